@@ -1,0 +1,147 @@
+#include "binaryformat.h"
+
+#include "atomicfilewriter.h"
+#include "littleendianreader.h"
+#include "table/stringtable.h"
+
+#include <QFile>
+
+namespace {
+
+const QString binaryEnding = QStringLiteral(".txt.strings.bin");
+
+// Checks the format's limits; walks the table, leaving the cursor on the last entry.
+WriteResult checkLimits(StringTable &table)
+{
+    int longest = 0;
+    table.rewind();
+    while (const StringEntry *entry = table.next())
+        longest = std::max({longest, int(entry->key.size()), int(entry->value.size())});
+    if (table.size() > binaryFormatMaxCount)
+        return WriteResult::failure(
+            QStringLiteral("the table has %1 entries; the format holds at most %2")
+                .arg(table.size())
+                .arg(binaryFormatMaxCount));
+    if (longest > binaryFormatMaxLength)
+        return WriteResult::failure(
+            QStringLiteral("a key or value has %1 characters; the format holds at most %2")
+                .arg(longest)
+                .arg(binaryFormatMaxLength));
+    return WriteResult::success();
+}
+
+// Collects the output in a buffer of a fixed size and hands it to the device a chunk at a time.
+class WordWriter
+{
+public:
+    explicit WordWriter(QIODevice &device) : device(device) { buffer.reserve(chunkSize); }
+
+    bool word(int value)
+    {
+        const char bytes[2] = {char(value & 0xff), char((value >> 8) & 0xff)};
+        buffer.append(bytes, 2);
+        return buffer.size() < chunkSize || flush();
+    }
+
+    bool text(const QString &text)
+    {
+        if (!word(int(text.size())))
+            return false;
+        for (const QChar unit : text) {
+            const char16_t code = unit.unicode();
+            const char bytes[2] = {char(code & 0xff), char(code >> 8)};
+            buffer.append(bytes, 2);
+            if (buffer.size() >= chunkSize && !flush())
+                return false;
+        }
+        return true;
+    }
+
+    bool flush()
+    {
+        result = writeAll(device, buffer.constData(), buffer.size());
+        buffer.clear();
+        return result.ok;
+    }
+
+    WriteResult result;
+
+private:
+    static constexpr qsizetype chunkSize = 256 * 1024;
+    QIODevice &device;
+    QByteArray buffer;
+};
+
+} // namespace
+
+QString binaryTableFileName(const QString &basePath)
+{
+    return basePath + binaryEnding;
+}
+
+bool readBinaryTable(QIODevice &device, StringTable &table, bool append)
+{
+    LittleEndianReader reader(device);
+    // The three header words are read before the table is touched: a damaged count must not cost
+    // the user the table they are working on.
+    int header[4] = {0, 0, 0, 0};
+    int headerWords = 0;
+    while (headerWords < 4 && !reader.atEnd())
+        header[headerWords++] = reader.readWord();
+    if (headerWords >= 3 && header[2] < 0)
+        return false;
+
+    if (!append)
+        table.clear();
+    if (headerWords < 4)
+        return true;
+
+    const int expectedStrings = 2 * header[2];
+    StringEntry *entry = nullptr;
+    for (int position = 0; position < expectedStrings && !reader.atEnd(); ++position) {
+        const int length = reader.readWord();
+        if (position % 2 == 0)
+            entry = table.insertAfterCursor();
+        if (length > 0)
+            (position % 2 == 0 ? entry->key : entry->value) = reader.readText(length);
+    }
+    return true;
+}
+
+bool readBinaryTable(const QString &path, StringTable &table, bool append)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return readBinaryTable(file, table, append);
+}
+
+WriteResult writeBinaryTable(QIODevice &device, StringTable &table)
+{
+    if (WriteResult limits = checkLimits(table); !limits.ok)
+        return limits;
+
+    WordWriter writer(device);
+    bool ok = writer.word(2) && writer.word(2048) && writer.word(table.size()) && writer.word(0);
+    table.rewind();
+    while (const StringEntry *entry = table.next()) {
+        if (ok)
+            ok = writer.text(entry->key) && writer.text(entry->value);
+    }
+    if (ok && writer.word(0))
+        writer.flush();
+    return writer.result;
+}
+
+WriteResult writeBinaryTableToPath(const QString &path, StringTable &table)
+{
+    if (WriteResult limits = checkLimits(table); !limits.ok)
+        return limits;
+    return writeFileAtomically(path,
+                               [&table](QIODevice &device) { return writeBinaryTable(device, table); });
+}
+
+WriteResult writeBinaryTable(const QString &basePath, StringTable &table)
+{
+    return writeBinaryTableToPath(binaryTableFileName(basePath), table);
+}

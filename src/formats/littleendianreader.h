@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+// Reads 16-bit little-endian words and UTF-16LE texts from a device through a large buffer, so a
+// file is read in one pass with few system calls and each text is built once, straight from the
+// buffer. A read past the end yields what was there: a word of one byte is that byte, a text is
+// cut where the data ends.
+class LittleEndianReader
+{
+public:
+    explicit LittleEndianReader(QIODevice &device);
+
+    bool atEnd();
+    // Reads one word as a signed 16-bit number.
+    int readWord();
+    // Reads one code unit; false when fewer than two bytes are left (an odd last byte is dropped).
+    bool readUnit(char16_t &unit);
+    // Reads `length` code units (fewer when the data ends) and cuts the text at its first U+0000;
+    // an odd last byte counts as a code unit whose high byte is 0.
+    QString readText(int length);
+    // Skips up to `count` bytes.
+    void skip(qint64 count);
+
+private:
+    bool fill();
+    qsizetype available() const { return buffer.size() - position; }
+
+    QIODevice &device;
+    QByteArray buffer;
+    qsizetype position = 0;
+};

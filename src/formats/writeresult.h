@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// What a writer reports: success, or failure with a reason a person can read.
+struct WriteResult
+{
+    bool ok = true;
+    QString error;
+
+    static WriteResult success() { return {}; }
+    static WriteResult failure(const QString &reason) { return {false, reason}; }
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class StringTable;
+
+// One key/value pair of a table. An entry never moves in memory while it lives, so views and
+// commands may hold a pointer to it and compare entries by address.
+class StringEntry
+{
+public:
+    QString key;
+    QString value; // line breaks are single line feeds
+
+    StringEntry(const StringEntry &) = delete;
+    StringEntry &operator=(const StringEntry &) = delete;
+
+private:
+    friend class StringTable;
+    StringEntry() = default;
+
+    StringEntry *previous = nullptr;
+    StringEntry *following = nullptr;
+};
+
+// An ordered list of entries with a cursor that stands on one entry or before the first.
+// The entries form a doubly linked chain that the table owns; every operation but clear takes
+// constant time and none copies or moves an entry. Where new entries land depends on the cursor,
+// which callers rely on: insertion is always directly after it.
+class StringTable
+{
+public:
+    StringTable() = default;
+    ~StringTable();
+    StringTable(const StringTable &) = delete;
+    StringTable &operator=(const StringTable &) = delete;
+
+    // Destroys every entry; the cursor goes before the first.
+    void clear();
+    // Puts the cursor before the first entry.
+    void rewind() { current = nullptr; }
+    // Moves the cursor on and returns the new current entry; at the end returns nullptr and the
+    // cursor stays on the last entry.
+    StringEntry *next();
+    // Links a new empty entry directly after the cursor (at the front when the cursor is before
+    // the first) and makes it current.
+    StringEntry *insertAfterCursor();
+    // Destroys the current entry; its predecessor becomes current, or the cursor goes before the
+    // first. Does nothing when the cursor is before the first.
+    void removeCurrent();
+    // Makes an entry of this table current.
+    void setCurrent(StringEntry *entry) { current = entry; }
+    // Exchanges the places of two entries of this table; the cursor stays on its entry.
+    void swapEntries(StringEntry *a, StringEntry *b);
+    int size() const { return count; }
+
+    StringEntry *currentEntry() const { return current; }
+    StringEntry *firstEntry() const { return first; }
+    StringEntry *lastEntry() const { return last; }
+
+    // Reorders the chain by relinking so that no entry comes after one that `mustPrecede` puts
+    // behind it; entries that neither must precede keep their order (a stable merge sort). No entry
+    // is copied, created or destroyed, and the cursor stays on its entry.
+    void sortStable(const std::function<bool(const StringEntry &, const StringEntry &)> &mustPrecede);
+
+private:
+    void unlink(StringEntry *entry);
+    void linkAfter(StringEntry *entry, StringEntry *anchor);
+
+    StringEntry *first = nullptr;
+    StringEntry *last = nullptr;
+    StringEntry *current = nullptr;
+    int count = 0;
+};

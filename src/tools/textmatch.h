@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+class StringEntry;
+
+// The system's only case folding: the code units A to Z become a to z, every other unit stays as
+// it is (accented and non-Latin capitals included), whatever the user's locale.
+QString lowerText(QStringView text);
+
+// True when `needle` is not empty and occurs in `haystack` as a run of equal code units.
+bool containsText(QStringView haystack, QStringView needle);
+
+// True when `foldedNeedle` (already passed through lowerText) is not empty and occurs in
+// lowerText(haystack). Folds while it compares, so it allocates nothing.
+bool containsFoldedText(QStringView haystack, QStringView foldedNeedle);
+
+// The search's test for one entry: the folded needle in its key, or else in its value.
+bool entryMatches(const StringEntry &entry, QStringView foldedNeedle);

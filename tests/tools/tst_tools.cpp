@@ -1,0 +1,184 @@
+#include "tools/duplicatekeys.h"
+#include "tools/sortentries.h"
+#include "table/stringtable.h"
+#include "testbytes.h"
+#include "tools/textmatch.h"
+
+#include <QTest>
+
+namespace {
+
+QStringList keysOf(StringTable &table)
+{
+    QStringList keys;
+    for (const auto &entry : entriesOf(table))
+        keys.append(entry.first);
+    return keys;
+}
+
+EntryList entriesWithKeys(const QStringList &keys)
+{
+    EntryList entries;
+    for (int i = 0; i < keys.size(); ++i)
+        entries.append({keys[i], QString::number(i)});
+    return entries;
+}
+
+} // namespace
+
+class TestTools : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lowerTextFoldsOnlyAsciiCapitals()
+    {
+        QCOMPARE(lowerText(u"AZaz@[`{"), QStringLiteral("azaz@[`{"));
+        QCOMPARE(lowerText(u"ÉÀΣЖ"), QStringLiteral("ÉÀΣЖ"));
+        QCOMPARE(lowerText(QString()), QString());
+        const QString surrogates = QStringLiteral("\U0001D400X");
+        QCOMPARE(lowerText(surrogates), QStringLiteral("\U0001D400x"));
+    }
+
+    void containsText_data()
+    {
+        QTest::addColumn<QString>("haystack");
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<bool>("exact");
+        QTest::addColumn<bool>("folded");
+        QTest::newRow("inside") << QStringLiteral("xaby") << QStringLiteral("ab") << true << true;
+        QTest::newRow("capitals fold") << QStringLiteral("ABC") << QStringLiteral("ab") << false
+                                       << true;
+        QTest::newRow("accented capitals do not") << QStringLiteral("É") << QStringLiteral("é")
+                                                  << false << false;
+        QTest::newRow("empty needle") << QStringLiteral("abc") << QString() << false << false;
+        QTest::newRow("empty haystack") << QString() << QStringLiteral("a") << false << false;
+        QTest::newRow("space kept") << QStringLiteral("xa") << QStringLiteral(" a") << false
+                                    << false;
+        QTest::newRow("space matches") << QStringLiteral("x A") << QStringLiteral(" a") << false
+                                       << true;
+        QTest::newRow("line feed takes part") << QStringLiteral("a\nB") << QStringLiteral("a\nb")
+                                              << false << true;
+        QTest::newRow("needle longer") << QStringLiteral("ab") << QStringLiteral("abc") << false
+                                       << false;
+        QTest::newRow("at the very end") << QStringLiteral("xxxAB") << QStringLiteral("ab")
+                                         << false << true;
+        QTest::newRow("partial then full") << QStringLiteral("aaB") << QStringLiteral("ab")
+                                           << false << true;
+    }
+
+    void containsText()
+    {
+        QFETCH(QString, haystack);
+        QFETCH(QString, needle);
+        QFETCH(bool, exact);
+        QFETCH(bool, folded);
+        QCOMPARE(::containsText(haystack, needle), exact);
+        QCOMPARE(containsFoldedText(haystack, lowerText(needle)), folded);
+        QCOMPARE(::containsText(lowerText(haystack), lowerText(needle)), folded);
+    }
+
+    void compareKeys_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("sign");
+        QTest::newRow("capitals before small") << QStringLiteral("Zebra") << QStringLiteral("apple")
+                                               << -1;
+        QTest::newRow("digits before letters") << QStringLiteral("9") << QStringLiteral("A") << -1;
+        QTest::newRow("prefix first") << QStringLiteral("a") << QStringLiteral("ab") << -1;
+        QTest::newRow("empty smallest") << QString() << QStringLiteral("\x01") << -1;
+        QTest::newRow("equal") << QStringLiteral("k") << QStringLiteral("k") << 0;
+        QTest::newRow("surrogate pair before U+E000")
+            << QStringLiteral("\U00010000") << QString(QChar(0xE000)) << -1;
+        QTest::newRow("unsigned units") << QString(QChar(0xFFFF)) << QString(QChar(0x7FFF)) << 1;
+    }
+
+    void compareKeys()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, sign);
+        const auto signOf = [](int n) { return (n > 0) - (n < 0); };
+        QCOMPARE(signOf(::compareKeys(a, b)), sign);
+        QCOMPARE(signOf(::compareKeys(b, a)), -sign);
+    }
+
+    void sortEntries_data()
+    {
+        QTest::addColumn<EntryList>("entries");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<EntryList>("expected");
+        const QString b1 = QStringLiteral("B"), a = QStringLiteral("A");
+        const EntryList mixed = entriesWithKeys({QStringLiteral("b"), QStringLiteral("B"),
+                                                 QStringLiteral("a"), QStringLiteral("A"),
+                                                 QStringLiteral("1"), QString()});
+        const auto pick = [&mixed](std::initializer_list<int> order) {
+            EntryList out;
+            for (int i : order)
+                out.append(mixed[i]);
+            return out;
+        };
+        QTest::newRow("mixed ascending") << mixed << 0 << pick({5, 4, 3, 1, 2, 0});
+        QTest::newRow("mixed descending") << mixed << 1 << pick({0, 2, 1, 3, 4, 5});
+        const EntryList ties = {{b1, QStringLiteral("1")}, {a, QString()}, {b1, QStringLiteral("2")}};
+        QTest::newRow("ties ascending") << ties << 0 << EntryList{ties[1], ties[0], ties[2]};
+        QTest::newRow("ties descending") << ties << 1 << EntryList{ties[0], ties[2], ties[1]};
+        const EntryList xs = {{QStringLiteral("x"), QStringLiteral("1")},
+                              {QStringLiteral("y"), QString()},
+                              {QStringLiteral("x"), QStringLiteral("2")}};
+        QTest::newRow("x y x descending") << xs << 1 << EntryList{xs[1], xs[0], xs[2]};
+        QTest::newRow("empty") << EntryList{} << 0 << EntryList{};
+    }
+
+    void sortEntries()
+    {
+        QFETCH(EntryList, entries);
+        QFETCH(int, direction);
+        QFETCH(EntryList, expected);
+        StringTable table;
+        fillTable(table, entries);
+        ::sortEntries(table, SortDirection(direction));
+        QCOMPARE(entriesOf(table), expected);
+    }
+
+    void removeDuplicateKeys_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("survivors");
+        QTest::addColumn<QList<int>>("survivorValues");
+        QTest::newRow("a b a c b a")
+            << QStringList{u"a"_qs, u"b"_qs, u"a"_qs, u"c"_qs, u"b"_qs, u"a"_qs}
+            << QStringList{u"a"_qs, u"b"_qs, u"c"_qs} << QList<int>{0, 1, 3};
+        QTest::newRow("case differs") << QStringList{u"Key"_qs, u"key"_qs}
+                                      << QStringList{u"Key"_qs, u"key"_qs} << QList<int>{0, 1};
+        QTest::newRow("trailing space") << QStringList{u"a"_qs, u"a "_qs}
+                                        << QStringList{u"a"_qs, u"a "_qs} << QList<int>{0, 1};
+        QTest::newRow("two empty keys") << QStringList{QString(), u"x"_qs, QString()}
+                                        << QStringList{QString(), u"x"_qs} << QList<int>{0, 1};
+        QTest::newRow("ten equal") << QStringList(10, u"k"_qs) << QStringList{u"k"_qs}
+                                   << QList<int>{0};
+        QTest::newRow("last is repeated") << QStringList{u"a"_qs, u"b"_qs, u"b"_qs}
+                                          << QStringList{u"a"_qs, u"b"_qs} << QList<int>{0, 1};
+        QTest::newRow("empty table") << QStringList{} << QStringList{} << QList<int>{};
+    }
+
+    void removeDuplicateKeys()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, survivors);
+        QFETCH(QList<int>, survivorValues);
+        StringTable table;
+        fillTable(table, entriesWithKeys(keys));
+        QCOMPARE(::removeDuplicateKeys(table), keys.size() - survivors.size());
+        QCOMPARE(table.currentEntry(), table.lastEntry());
+        QCOMPARE(keysOf(table), survivors);
+        QCOMPARE(table.size(), survivors.size());
+        const EntryList left = entriesOf(table);
+        for (int i = 0; i < left.size(); ++i)
+            QCOMPARE(left[i].second.toInt(), survivorValues[i]);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTools)
+#include "tst_tools.moc"
