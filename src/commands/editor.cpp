@@ -1,0 +1,32 @@
+#include "editor.h"
+
+#include "interfacetext.h"
+#include "titlemark.h"
+
+Editor::Editor(EditorState &state, EditorView &view) : state(state), view(view) {}
+
+QString Editor::text(QStringView key)
+{
+    return interfaceText(state.catalogueTable, key);
+}
+
+QList<StringEntry *> Editor::allEntries()
+{
+    QList<StringEntry *> entries;
+    entries.reserve(state.documentTable.size());
+    state.documentTable.rewind();
+    while (StringEntry *entry = state.documentTable.next())
+        entries.append(entry);
+    return entries;
+}
+
+void Editor::showHelp()
+{
+    // Relative to the working folder, which start-up made the program's own.
+    view.openWithDefaultApplication(QStringLiteral("README.txt"));
+}
+
+void Editor::showAbout()
+{
+    view.showInformation(text(u"WINDOW_ABOUT"), programName() + text(u"TEXT_ABOUT"));
+}

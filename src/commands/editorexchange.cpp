@@ -1,0 +1,7 @@
+#include "editor.h"
+
+void Editor::importDocument() {}
+
+void Editor::exportDocument() {}
+
+void Editor::importStartupDocument() {}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "table/stringtable.h"
+
+#include <QString>
+
+// The program-wide state that the commands share for the whole run.
+struct EditorState
+{
+    StringTable documentTable;  // the table being edited
+    StringTable catalogueTable; // the interface texts, read once at start-up
+    QString documentBase;       // the document's path without its ending; empty while untitled
+    QString chosenPath;         // what the last requester or the command line gave
+};

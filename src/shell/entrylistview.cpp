@@ -1,0 +1,87 @@
+#include "entrylistview.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+EntryListView::EntryListView(QWidget *parent) : QListView(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
+}
+
+int EntryListView::selectedRow() const
+{
+    if (!selectionModel())
+        return -1;
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void EntryListView::selectRow(int row)
+{
+    const QModelIndex index = model() ? model()->index(row, 0) : QModelIndex();
+    if (!index.isValid()) {
+        selectionModel()->clearSelection();
+        return;
+    }
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+}
+
+void EntryListView::mousePressEvent(QMouseEvent *event)
+{
+    const int before = selectedRow();
+    QListView::mousePressEvent(event);
+    pressPosition = event->position().toPoint();
+    pressedOnItem = indexAt(pressPosition).isValid();
+    dragRaised = false;
+    if (selectedRow() != before)
+        emit userEvent();
+}
+
+void EntryListView::mouseMoveEvent(QMouseEvent *event)
+{
+    const int before = selectedRow();
+    QListView::mouseMoveEvent(event);
+    if (selectedRow() != before) {
+        emit userEvent();
+        return;
+    }
+    const bool dragging = pressedOnItem && !dragRaised && (event->buttons() & Qt::LeftButton) &&
+                          (event->position().toPoint() - pressPosition).manhattanLength() >=
+                              QApplication::startDragDistance();
+    if (dragging) {
+        dragRaised = true;
+        emit userEvent();
+    }
+}
+
+void EntryListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QListView::mouseReleaseEvent(event);
+    if (pressedOnItem) {
+        pressedOnItem = false;
+        emit userEvent();
+    }
+}
+
+void EntryListView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QListView::mouseDoubleClickEvent(event);
+    if (indexAt(event->position().toPoint()).isValid())
+        emit userEvent();
+}
+
+void EntryListView::keyPressEvent(QKeyEvent *event)
+{
+    const int before = selectedRow();
+    QListView::keyPressEvent(event);
+    if (selectedRow() != before)
+        emit userEvent();
+}

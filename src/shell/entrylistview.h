@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QListView>
+#include <QPoint>
+
+// The single-selection entry list. It raises userEvent() for what the user does to it: a press that
+// changes the selection, the release of a press made on an item (so a click on the item already
+// selected counts), a double click, a keyboard move and a drag from an item beyond the drag
+// distance. A selection made through selectRow() raises nothing.
+class EntryListView : public QListView
+{
+    Q_OBJECT
+
+public:
+    explicit EntryListView(QWidget *parent = nullptr);
+
+    // The selected row, -1 when none.
+    int selectedRow() const;
+    // Selects `row` (none for -1) and scrolls it into view.
+    void selectRow(int row);
+
+signals:
+    void userEvent();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QPoint pressPosition;
+    bool pressedOnItem = false;
+    bool dragRaised = false;
+};

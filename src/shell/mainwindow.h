@@ -1,0 +1,95 @@
+#pragma once
+
+#include "commands/editor.h"
+#include "commands/editorview.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class EntryListModel;
+class EntryListView;
+class KeyField;
+class QAction;
+class QLabel;
+struct EditorState;
+class ValueField;
+
+// The editor's one window: the entry list, the key and value fields, the five buttons, the menus
+// with their shortcuts and the status counter, laid out at fixed places in a window that cannot be
+// resized. It implements EditorView for the commands and hands every menu command, control event
+// and close request to the Editor through the dispatch tables.
+class MainWindow : public QMainWindow, public EditorView
+{
+    Q_OBJECT
+
+public:
+    // Builds the window with every caption looked up in the state's catalogue.
+    explicit MainWindow(EditorState &state, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    Editor &editor() { return *commands; }
+
+    void clearEntries() override;
+    void showEntries(const QList<StringEntry *> &entries) override;
+    void appendEntry(StringEntry *entry) override;
+    void setEntryAt(int index, StringEntry *entry) override;
+    void removeEntryAt(int index) override;
+    int entryCount() const override;
+    StringEntry *entryAt(int index) const override;
+    int selectedIndex() const override;
+    void selectIndex(int index) override;
+
+    QString keyText() const override;
+    void setKeyText(const QString &text) override;
+    QString valueText() const override;
+    void setValueText(const QString &text) override;
+    void setKeyCase(KeyCase mode) override;
+    bool isKeyCaseChecked(KeyCase mark) const override;
+    void setKeyCaseChecked(KeyCase mark, bool checked) override;
+
+    QString title() const override;
+    void setTitle(const QString &title) override;
+    void setStatusText(const QString &text) override;
+
+    QString askOpenPath(const QString &title, const QString &defaultPath,
+                        const QString &pattern) override;
+    QString askSavePath(const QString &title, const QString &defaultPath,
+                        const QString &pattern) override;
+    QString askSearchText(const QString &title, const QString &prompt) override;
+    void showInformation(const QString &title, const QString &text) override;
+    void showWarning(const QString &title, const QString &text) override;
+    PromptAnswer askYesNoCancel(const QString &title, const QString &text) override;
+    void openWithDefaultApplication(const QString &path) override;
+    void endProgram() override;
+
+    // Puts the window in the middle of the screen's available area.
+    void centreOnScreen();
+
+signals:
+    // Raised just before a menu command or a control event is handed to its handler, so that
+    // observers see which command runs.
+    void menuCommandDispatched(int id);
+    void controlEventDispatched(int id);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls(EditorState &state);
+    void buildMenus(EditorState &state);
+    void runMenuCommand(int id);
+    void runControlEvent(int id);
+    QAction *keyCaseAction(KeyCase mark) const;
+
+    std::unique_ptr<Editor> commands;
+    EntryListModel *listModel = nullptr;
+    EntryListView *entryList = nullptr;
+    KeyField *keyField = nullptr;
+    ValueField *valueField = nullptr;
+    QAction *upperCaseAction = nullptr;
+    QAction *lowerCaseAction = nullptr;
+    QLabel *statusField = nullptr;
+    bool closing = false;
+    bool ending = false;
+};

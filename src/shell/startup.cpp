@@ -1,0 +1,30 @@
+#include "startup.h"
+
+#include "commands/editorstate.h"
+#include "formats/binaryformat.h"
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QDir>
+
+void enterProgramFolder(EditorState &state, const QString &programFolder)
+{
+    QDir::setCurrent(programFolder);
+    readBinaryTable(QString::fromUtf16(catalogueFileName), state.catalogueTable, false);
+}
+
+int runEditor(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    EditorState state;
+    enterProgramFolder(state, QCoreApplication::applicationDirPath());
+
+    MainWindow window(state);
+    const QStringList arguments = QCoreApplication::arguments();
+    window.editor().openStartupDocument(arguments.size() > 1 ? arguments.at(1) : QString());
+    window.editor().displayAll();
+    window.show();
+    window.centreOnScreen();
+    QApplication::exec();
+    return 0;
+}

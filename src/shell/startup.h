@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+struct EditorState;
+
+// The catalogue's file name; it is looked for in the program's own folder.
+inline constexpr char16_t catalogueFileName[] = u"quillet.txt.strings.bin";
+
+// Makes `programFolder` the working folder, where the catalogue, the help file and a relative
+// command-line parameter are looked for from then on, and reads the catalogue from it. A missing
+// or unreadable catalogue leaves the catalogue table empty, so every text shows its key.
+void enterProgramFolder(EditorState &state, const QString &programFolder);
+
+// Runs the editor: builds the application, the state and the window, opens the command-line
+// document, lists it and runs the event loop until the window closes. Always returns 0.
+int runEditor(int argc, char *argv[]);

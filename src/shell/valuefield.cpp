@@ -1,0 +1,22 @@
+#include "valuefield.h"
+
+#include <QTextDocument>
+
+ValueField::ValueField(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+QString ValueField::text() const
+{
+    QString raw = document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, u'\n');
+    return raw;
+}
+
+void ValueField::setText(const QString &text)
+{
+    setPlainText(text);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+
+// The multi-line value field: plain text, wrapped at its own width, Tab typed as a character.
+// It hands back exactly the code units it was given plus what the user typed: toPlainText() would
+// turn no-break spaces into spaces and line separators (U+2028) into line feeds, so a value that
+// was merely shown and stored again would change. Only the document's paragraph separators, which
+// are its line breaks, become line feeds.
+class ValueField : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit ValueField(QWidget *parent = nullptr);
+
+    QString text() const;
+    // Shows `text`, each line feed as a line break.
+    void setText(const QString &text);
+};
