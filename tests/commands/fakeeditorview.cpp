@@ -1,0 +1,90 @@
+#include "fakeeditorview.h"
+
+#include "table/stringtable.h"
+
+void FakeEditorView::showEntries(const QList<StringEntry *> &entries)
+{
+    items.clear();
+    for (StringEntry *entry : entries)
+        items.append({entry, entry->key});
+    selected = -1;
+}
+
+void FakeEditorView::appendEntry(StringEntry *entry)
+{
+    items.append({entry, entry->key});
+}
+
+void FakeEditorView::setEntryAt(int index, StringEntry *entry)
+{
+    items[index] = {entry, entry->key};
+}
+
+void FakeEditorView::removeEntryAt(int index)
+{
+    items.removeAt(index);
+    if (selected == index)
+        selected = -1;
+    else if (selected > index)
+        --selected;
+}
+
+StringEntry *FakeEditorView::entryAt(int index) const
+{
+    return (index >= 0 && index < items.size()) ? items[index].entry : nullptr;
+}
+
+bool FakeEditorView::isKeyCaseChecked(KeyCase mark) const
+{
+    return mark == KeyCase::Upper ? upperChecked : mark == KeyCase::Lower && lowerChecked;
+}
+
+void FakeEditorView::setKeyCaseChecked(KeyCase mark, bool checked)
+{
+    if (mark == KeyCase::Upper)
+        upperChecked = checked;
+    else if (mark == KeyCase::Lower)
+        lowerChecked = checked;
+}
+
+QString FakeEditorView::askOpenPath(const QString &title, const QString &, const QString &)
+{
+    requesters.append({title, QString()});
+    return pathAnswers.isEmpty() ? QString() : pathAnswers.takeFirst();
+}
+
+QString FakeEditorView::askSavePath(const QString &title, const QString &, const QString &)
+{
+    requesters.append({title, QString()});
+    return pathAnswers.isEmpty() ? QString() : pathAnswers.takeFirst();
+}
+
+QString FakeEditorView::askSearchText(const QString &title, const QString &prompt)
+{
+    requesters.append({title, prompt});
+    return searchAnswers.isEmpty() ? QString() : searchAnswers.takeFirst();
+}
+
+void FakeEditorView::showInformation(const QString &title, const QString &text)
+{
+    informations.append({title, text});
+}
+
+void FakeEditorView::showWarning(const QString &title, const QString &text)
+{
+    warnings.append({title, text});
+}
+
+PromptAnswer FakeEditorView::askYesNoCancel(const QString &title, const QString &text)
+{
+    requesters.append({title, text});
+    return promptAnswers.isEmpty() ? PromptAnswer::Cancel : promptAnswers.takeFirst();
+}
+
+QStringList FakeEditorView::itemTexts() const
+{
+    QStringList texts;
+    for (const Item &item : items)
+        texts.append(item.text);
+    return texts;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "commands/editorview.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// An EditorView held in memory: it keeps what the commands show, answers the requesters from a
+// script and records the message boxes, so command tests run without a window.
+class FakeEditorView : public EditorView
+{
+public:
+    struct Item
+    {
+        StringEntry *entry;
+        QString text;
+    };
+    struct Message
+    {
+        QString title;
+        QString text;
+    };
+
+    void clearEntries() override { showEntries({}); }
+    void showEntries(const QList<StringEntry *> &entries) override;
+    void appendEntry(StringEntry *entry) override;
+    void setEntryAt(int index, StringEntry *entry) override;
+    void removeEntryAt(int index) override;
+    int entryCount() const override { return int(items.size()); }
+    StringEntry *entryAt(int index) const override;
+    int selectedIndex() const override { return selected; }
+    void selectIndex(int index) override { selected = index; }
+
+    QString keyText() const override { return key; }
+    void setKeyText(const QString &text) override { key = text; }
+    QString valueText() const override { return value; }
+    void setValueText(const QString &text) override { value = text; }
+    void setKeyCase(KeyCase mode) override { keyCase = mode; }
+    bool isKeyCaseChecked(KeyCase mark) const override;
+    void setKeyCaseChecked(KeyCase mark, bool checked) override;
+
+    QString title() const override { return windowTitle; }
+    void setTitle(const QString &title) override { windowTitle = title; }
+    void setStatusText(const QString &text) override { statusText = text; }
+
+    QString askOpenPath(const QString &, const QString &, const QString &) override;
+    QString askSavePath(const QString &, const QString &, const QString &) override;
+    QString askSearchText(const QString &title, const QString &prompt) override;
+    void showInformation(const QString &title, const QString &text) override;
+    void showWarning(const QString &title, const QString &text) override;
+    PromptAnswer askYesNoCancel(const QString &title, const QString &text) override;
+    void openWithDefaultApplication(const QString &path) override { openedFiles.append(path); }
+    void endProgram() override { ended = true; }
+
+    // The texts of the items, in list order.
+    QStringList itemTexts() const;
+
+    QList<Item> items;
+    int selected = -1;
+    QString key;
+    QString value;
+    KeyCase keyCase = KeyCase::None;
+    bool upperChecked = false;
+    bool lowerChecked = false;
+    QString windowTitle = QStringLiteral("Quillet v3.0");
+    QString statusText;
+
+    // Answers given in order; an exhausted script answers with the empty text (a cancel).
+    QStringList pathAnswers;
+    QStringList searchAnswers;
+    QList<PromptAnswer> promptAnswers;
+    QList<Message> requesters; // title and prompt of each requester shown
+    QList<Message> informations;
+    QList<Message> warnings;
+    QStringList openedFiles;
+    bool ended = false;
+};

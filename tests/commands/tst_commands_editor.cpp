@@ -1,0 +1,162 @@
+#include "commands/editor.h"
+#include "commands/interfacetext.h"
+#include "fakeeditorview.h"
+#include "formats/binaryformat.h"
+#include "testbytes.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestCommandsEditor : public QObject
+{
+    Q_OBJECT
+
+private:
+    EditorState state;
+    FakeEditorView view;
+    Editor editor{state, view};
+
+    void resetState()
+    {
+        state.documentTable.clear();
+        state.catalogueTable.clear();
+        state.documentBase.clear();
+        state.chosenPath.clear();
+        view = FakeEditorView();
+    }
+
+private slots:
+    void init() { resetState(); }
+
+    void interfaceText_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first of two equal keys") << QStringLiteral("MENU_FILE")
+                                                 << QStringLiteral("&File");
+        QTest::newRow("empty value honoured") << QStringLiteral("MENU_NEW") << QString();
+        QTest::newRow("lower-case key does not match") << QStringLiteral("MENU_OPEN")
+                                                       << QStringLiteral("MENU_OPEN");
+        QTest::newRow("missing key shows itself") << QStringLiteral("MENU_QUIT")
+                                                  << QStringLiteral("MENU_QUIT");
+    }
+
+    void interfaceText()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, shown);
+        fillTable(state.catalogueTable, {{QStringLiteral("MENU_FILE"), QStringLiteral("&File")},
+                                         {QStringLiteral("MENU_FILE"), QStringLiteral("Second")},
+                                         {QStringLiteral("MENU_NEW"), QString()},
+                                         {QStringLiteral("menu_open"), QStringLiteral("Open")}});
+        QCOMPARE(::interfaceText(state.catalogueTable, key), shown);
+    }
+
+    void aboutShowsTheNameFollowedByTheCatalogueText_data()
+    {
+        QTest::addColumn<EntryList>("catalogue");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("catalogue") << EntryList{{QStringLiteral("WINDOW_ABOUT"), QStringLiteral("About")},
+                                                {QStringLiteral("TEXT_ABOUT"), QStringLiteral("\nHi")}}
+                                   << QStringLiteral("About") << QStringLiteral("Quillet v3.0\nHi");
+        QTest::newRow("no catalogue") << EntryList{} << QStringLiteral("WINDOW_ABOUT")
+                                      << QStringLiteral("Quillet v3.0TEXT_ABOUT");
+    }
+
+    void aboutShowsTheNameFollowedByTheCatalogueText()
+    {
+        QFETCH(EntryList, catalogue);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        fillTable(state.catalogueTable, catalogue);
+        editor.showAbout();
+        QCOMPARE(view.informations.size(), 1);
+        QCOMPARE(view.informations[0].title, title);
+        QCOMPARE(view.informations[0].text, message);
+    }
+
+    void helpOpensTheReadmeOfTheProgramFolder()
+    {
+        editor.showHelp();
+        QCOMPARE(view.openedFiles, QStringList{QStringLiteral("README.txt")});
+    }
+
+    void quitEndsOnlyWithoutUnsavedChanges()
+    {
+        editor.quitProgram();
+        QVERIFY(view.ended);
+        resetState();
+        view.windowTitle = QStringLiteral("Quillet v3.0*");
+        view.promptAnswers = {PromptAnswer::Cancel};
+        editor.quitProgram();
+        QVERIFY(!view.ended);
+        QCOMPARE(view.windowTitle, QStringLiteral("Quillet v3.0*"));
+    }
+
+    void startupDocument_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<bool>("loads");
+        QTest::addColumn<QString>("documentBase");
+        QTest::newRow("exact ending") << QStringLiteral("menu.txt.strings.bin")
+                                      << QStringLiteral("menu.txt.strings.bin") << true
+                                      << QStringLiteral("menu");
+        QTest::newRow("ending in capitals") << QStringLiteral("MENU.TXT.STRINGS.BIN")
+                                            << QStringLiteral("MENU.TXT.STRINGS.BIN") << true
+                                            << QStringLiteral("MENU");
+        QTest::newRow("mixed case keeps the base's case")
+            << QStringLiteral("Menu.Txt.Strings.Bin") << QStringLiteral("Menu.Txt.Strings.Bin")
+            << true << QStringLiteral("Menu");
+        QTest::newRow("missing file") << QStringLiteral("menu.txt.strings.bin")
+                                      << QStringLiteral("other.txt.strings.bin") << false
+                                      << QString();
+        QTest::newRow("no parameter") << QStringLiteral("menu.txt.strings.bin") << QString()
+                                      << false << QString();
+        QTest::newRow("other ending") << QStringLiteral("menu.dat") << QStringLiteral("menu.dat")
+                                      << false << QString();
+    }
+
+    // A relative parameter is read from the working folder, which start-up makes the program's.
+    void startupDocument()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, parameter);
+        QFETCH(bool, loads);
+        QFETCH(QString, documentBase);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        StringTable stored;
+        fillTable(stored, {{QStringLiteral("a"), QStringLiteral("1")},
+                           {QStringLiteral("b"), QStringLiteral("2")}});
+        const WriteResult written = writeBinaryTableToPath(folder.filePath(fileName), stored);
+        QVERIFY2(written.ok, qPrintable(written.error));
+        const QString previousFolder = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        editor.openStartupDocument(parameter);
+        QDir::setCurrent(previousFolder);
+
+        QCOMPARE(state.chosenPath, parameter);
+        QCOMPARE(state.documentBase, documentBase);
+        QCOMPARE(entriesOf(state.documentTable), loads ? entriesOf(stored) : EntryList{});
+        QCOMPARE(view.windowTitle, QStringLiteral("Quillet v3.0"));
+    }
+
+    void startupDocumentByAbsolutePath()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        StringTable stored;
+        fillTable(stored, {{QStringLiteral("k"), QStringLiteral("v")}});
+        const QString base = folder.filePath(QStringLiteral("table"));
+        QVERIFY(writeBinaryTable(base, stored).ok);
+        editor.openStartupDocument(binaryTableFileName(base));
+        QCOMPARE(state.documentBase, base);
+        QCOMPARE(entriesOf(state.documentTable), entriesOf(stored));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandsEditor)
+#include "tst_commands_editor.moc"

@@ -1,0 +1,189 @@
+#include "commands/editor.h"
+#include "fakeeditorview.h"
+#include "testbytes.h"
+
+#include <QTest>
+
+namespace {
+
+// A table of `size` entries "key0".."keyN" with values "value0".."valueN".
+EntryList numberedEntries(int size)
+{
+    EntryList entries;
+    for (int i = 0; i < size; ++i)
+        entries.append({QStringLiteral("key%1").arg(i), QStringLiteral("value%1").arg(i)});
+    return entries;
+}
+
+} // namespace
+
+class TestCommandsListing : public QObject
+{
+    Q_OBJECT
+
+private:
+    EditorState state;
+    FakeEditorView view;
+    Editor editor{state, view};
+
+private slots:
+    void init()
+    {
+        state.documentTable.clear();
+        state.catalogueTable.clear();
+        view = FakeEditorView();
+    }
+
+    void displayAllListsTheTableInOrder()
+    {
+        fillTable(state.documentTable, numberedEntries(40));
+        view.key = QStringLiteral("typed");
+        view.value = QStringLiteral("typed too");
+        view.selected = 3;
+        editor.displayAll();
+        QCOMPARE(view.entryCount(), 40);
+        state.documentTable.rewind();
+        for (int i = 0; i < 40; ++i)
+            QCOMPARE(view.entryAt(i), state.documentTable.next());
+        QCOMPARE(view.itemTexts().at(7), QStringLiteral("key7"));
+        QCOMPARE(view.selected, -1);
+        QCOMPARE(view.key, QString());
+        QCOMPARE(view.value, QString());
+        QCOMPARE(view.statusText, QStringLiteral("40/40"));
+        // The walk leaves the cursor on the last entry, so the next Add appends.
+        QCOMPARE(state.documentTable.currentEntry(), state.documentTable.lastEntry());
+        QCOMPARE(view.windowTitle, QStringLiteral("Quillet v3.0"));
+    }
+
+    void emptyTableListsNothing()
+    {
+        editor.displayAll();
+        QCOMPARE(view.entryCount(), 0);
+        QCOMPARE(view.statusText, QStringLiteral("0/0"));
+        view.searchAnswers = {QStringLiteral("a")};
+        editor.searchCommand();
+        QCOMPARE(view.entryCount(), 0);
+        QCOMPARE(view.statusText, QStringLiteral("0/0"));
+        QCOMPARE(state.documentTable.currentEntry(), nullptr);
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<EntryList>("entries");
+        QTest::addColumn<QString>("searchText");
+        QTest::addColumn<QStringList>("listedKeys");
+
+        const EntryList mixed{{QStringLiteral("xaby"), QString()},
+                              {QStringLiteral("none"), QStringLiteral("nothing")},
+                              {QStringLiteral("ABC"), QString()},
+                              {QStringLiteral("other"), QStringLiteral("has Ab inside")},
+                              {QStringLiteral("A B"), QStringLiteral("a\nb")}};
+        QTest::newRow("A-Z folded in key and value")
+            << mixed << QStringLiteral("AB")
+            << QStringList{QStringLiteral("xaby"), QStringLiteral("ABC"), QStringLiteral("other")};
+        QTest::newRow("accented capital does not fold")
+            << EntryList{{QStringLiteral("é"), QStringLiteral("café")},
+                         {QStringLiteral("É"), QString()}}
+            << QStringLiteral("É") << QStringList{QStringLiteral("É")};
+        QTest::newRow("key and value both match: listed once")
+            << EntryList{{QStringLiteral("apple"), QStringLiteral("apple pie")}}
+            << QStringLiteral("apple") << QStringList{QStringLiteral("apple")};
+        QTest::newRow("not trimmed")
+            << EntryList{{QStringLiteral("xa"), QString()},
+                         {QStringLiteral("x a"), QString()},
+                         {QStringLiteral("k"), QStringLiteral("one A")},
+                         {QStringLiteral("a"), QString()}}
+            << QStringLiteral(" a") << QStringList{QStringLiteral("x a"), QStringLiteral("k")};
+        QTest::newRow("empty key and value never match")
+            << EntryList{{QString(), QString()}, {QStringLiteral("a"), QString()}}
+            << QStringLiteral("a") << QStringList{QStringLiteral("a")};
+        QTest::newRow("line feed of a value takes part")
+            << mixed << QStringLiteral("A\nB") << QStringList{QStringLiteral("A B")};
+        QTest::newRow("no match lists nothing") << mixed << QStringLiteral("zz") << QStringList{};
+    }
+
+    void search()
+    {
+        QFETCH(EntryList, entries);
+        QFETCH(QString, searchText);
+        QFETCH(QStringList, listedKeys);
+        fillTable(state.documentTable, entries);
+        view.searchAnswers = {searchText};
+        editor.searchCommand();
+        QCOMPARE(view.itemTexts(), listedKeys);
+        QCOMPARE(view.statusText,
+                 QStringLiteral("%1/%2").arg(listedKeys.size()).arg(entries.size()));
+        QCOMPARE(entriesOf(state.documentTable), entries);
+    }
+
+    void searchListsMatchesInTableOrderThenDisplayAllListsAll()
+    {
+        EntryList entries = numberedEntries(40);
+        entries[4].second = QStringLiteral("needle");
+        entries[17].first = QStringLiteral("NEEDLE key");
+        entries[33].second = QStringLiteral("a needle\nin two lines");
+        fillTable(state.documentTable, entries);
+        view.key = QStringLiteral("typed");
+        view.value = QStringLiteral("typed");
+        view.searchAnswers = {QStringLiteral("Needle")};
+        editor.searchCommand();
+
+        QCOMPARE(view.itemTexts(), (QStringList{QStringLiteral("key4"),
+                                                QStringLiteral("NEEDLE key"),
+                                                QStringLiteral("key33")}));
+        // An item refers to its entry, not to the table position of the item.
+        QCOMPARE(view.entryAt(0)->value, QStringLiteral("needle"));
+        QCOMPARE(view.key, QString());
+        QCOMPARE(view.value, QString());
+        QCOMPARE(view.selected, -1);
+        QCOMPARE(view.statusText, QStringLiteral("3/40"));
+        QCOMPARE(state.documentTable.currentEntry(), state.documentTable.lastEntry());
+
+        editor.displayAll();
+        QCOMPARE(view.entryCount(), 40);
+        QCOMPARE(view.statusText, QStringLiteral("40/40"));
+    }
+
+    void secondSearchLooksThroughTheWholeTable()
+    {
+        fillTable(state.documentTable, numberedEntries(12));
+        view.searchAnswers = {QStringLiteral("key1"), QStringLiteral("value2")};
+        editor.searchCommand();
+        QCOMPARE(view.statusText, QStringLiteral("3/12")); // key1, key10, key11
+        editor.searchCommand();
+        QCOMPARE(view.itemTexts(), QStringList{QStringLiteral("key2")});
+        QCOMPARE(view.statusText, QStringLiteral("1/12"));
+    }
+
+    void emptySearchTextChangesNothing()
+    {
+        fillTable(state.documentTable, numberedEntries(5));
+        editor.displayAll();
+        view.selected = 2;
+        view.key = QStringLiteral("typed key");
+        view.value = QStringLiteral("typed value");
+        view.statusText = QStringLiteral("earlier");
+        state.documentTable.setCurrent(state.documentTable.firstEntry());
+        view.searchAnswers = {QString()}; // Escape, or OK on an empty field
+        editor.searchCommand();
+        QCOMPARE(view.entryCount(), 5);
+        QCOMPARE(view.selected, 2);
+        QCOMPARE(view.key, QStringLiteral("typed key"));
+        QCOMPARE(view.value, QStringLiteral("typed value"));
+        QCOMPARE(view.statusText, QStringLiteral("earlier"));
+        QCOMPARE(state.documentTable.currentEntry(), state.documentTable.firstEntry());
+    }
+
+    void searchRequesterTextsComeFromTheCatalogue()
+    {
+        fillTable(state.catalogueTable, {{QStringLiteral("WINDOW_INPUT"), QStringLiteral("Find")},
+                                         {QStringLiteral("TEXT_INPUT"), QStringLiteral("Text:")}});
+        editor.searchCommand();
+        QCOMPARE(view.requesters.size(), 1);
+        QCOMPARE(view.requesters[0].title, QStringLiteral("Find"));
+        QCOMPARE(view.requesters[0].text, QStringLiteral("Text:"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandsListing)
+#include "tst_commands_listing.moc"
