@@ -1,0 +1,359 @@
+#include "commands/editorstate.h"
+#include "scriptedmainwindow.h"
+#include "shell/entrylistview.h"
+#include "shell/keyfield.h"
+#include "shell/valuefield.h"
+#include "testbytes.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QList<QAction *> menuItems(QMainWindow &window)
+{
+    QList<QAction *> items;
+    for (QAction *menu : window.menuBar()->actions()) {
+        for (QAction *item : menu->menu()->actions()) {
+            if (!item->isSeparator())
+                items.append(item);
+        }
+    }
+    return items;
+}
+
+// The control that Tab moves the focus to from `widget`.
+QWidget *nextTabStop(QWidget *widget)
+{
+    do
+        widget = widget->nextInFocusChain();
+    while (!(widget->focusPolicy() & Qt::TabFocus));
+    return widget;
+}
+
+// Types `text` one key press per character, any character (QTest::keyClicks takes ASCII only).
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+}
+
+QStringList texts(const QList<QAction *> &actions)
+{
+    QStringList result;
+    for (const QAction *action : actions)
+        result.append(action->text());
+    return result;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    EditorState state;
+    std::unique_ptr<ScriptedMainWindow> window;
+
+    // A fresh window over `entries`, listed, shown and active.
+    void openWindow(const EntryList &entries = {}, const EntryList &catalogue = {})
+    {
+        window.reset();
+        state.documentBase.clear();
+        fillTable(state.catalogueTable, catalogue);
+        fillTable(state.documentTable, entries);
+        window = std::make_unique<ScriptedMainWindow>(state);
+        window->editor().displayAll();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    EntryListView *entryList() const { return window->findChild<EntryListView *>(); }
+    ValueField *valueField() const { return window->findChild<ValueField *>(); }
+    KeyField *keyField() const { return window->findChild<KeyField *>(); }
+    QList<QPushButton *> buttons() const
+    {
+        return window->centralWidget()->findChildren<QPushButton *>();
+    }
+    QString statusText() const { return window->statusBar()->findChild<QLabel *>()->text(); }
+
+    void clickItem(int row, bool twice = false)
+    {
+        EntryListView *list = entryList();
+        const QPoint centre = list->visualRect(list->model()->index(row, 0)).center();
+        if (twice)
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+        else
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    }
+
+private slots:
+    void cleanup() { window.reset(); }
+
+    void captionsComeFromTheCatalogue()
+    {
+        openWindow({}, {{QStringLiteral("ADD_ENTRY"), QStringLiteral("Add")},
+                        {QStringLiteral("ADD_ENTRY"), QStringLiteral("Second add")},
+                        {QStringLiteral("MODIFY_ENTRY"), QString()},
+                        {QStringLiteral("delete_entry"), QStringLiteral("Delete")},
+                        {QStringLiteral("MENU_FILE"), QStringLiteral("&File")},
+                        {QStringLiteral("menu_tools"), QStringLiteral("&Tools")},
+                        {QStringLiteral("MENU_SAVE_AS"), QStringLiteral("Save &As…")},
+                        {QStringLiteral("MENU_ABOUT"), QString()}});
+        const QList<QPushButton *> controls = buttons();
+        QCOMPARE(controls.size(), 5);
+        QCOMPARE(controls[0]->text(), QStringLiteral("Add"));
+        QCOMPARE(controls[1]->text(), QString());
+        QCOMPARE(controls[2]->text(), QStringLiteral("DELETE_ENTRY"));
+        QCOMPARE(texts(window->menuBar()->actions()),
+                 (QStringList{QStringLiteral("&File"), QStringLiteral("MENU_TOOLS"),
+                              QStringLiteral("MENU_?")}));
+        const QList<QAction *> items = menuItems(*window);
+        QCOMPARE(items[3]->text(), QStringLiteral("Save &As…"));
+        QCOMPARE(items[16]->text(), QString());
+        QCOMPARE(items[0]->text(), QStringLiteral("MENU_NEW"));
+    }
+
+    void withoutCatalogueEveryTextShowsItsKey()
+    {
+        openWindow();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Quillet v3.0"));
+        QCOMPARE(texts(window->menuBar()->actions()),
+                 (QStringList{QStringLiteral("MENU_FILE"), QStringLiteral("MENU_TOOLS"),
+                              QStringLiteral("MENU_?")}));
+        QCOMPARE(texts(menuItems(*window)),
+                 (QStringList{
+                     QStringLiteral("MENU_NEW"), QStringLiteral("MENU_OPEN"),
+                     QStringLiteral("MENU_SAVE"), QStringLiteral("MENU_SAVE_AS"),
+                     QStringLiteral("MENU_IMPORT"), QStringLiteral("MENU_EXPORT"),
+                     QStringLiteral("MENU_FUSION"), QStringLiteral("MENU_QUIT"),
+                     QStringLiteral("MENU_SEARCH"), QStringLiteral("MENU_DISPLAY_ALL"),
+                     QStringLiteral("MENU_AZ"), QStringLiteral("MENU_ZA"),
+                     QStringLiteral("MENU_UPPER"), QStringLiteral("MENU_LOWER"),
+                     QStringLiteral("MENU_DUPLICATES"), QStringLiteral("MENU_HELP"),
+                     QStringLiteral("MENU_ABOUT")}));
+        QCOMPARE(buttons()[0]->text(), QStringLiteral("ADD_ENTRY"));
+        QCOMPARE(statusText(), QStringLiteral("0/0"));
+    }
+
+    void menusHaveTheirSeparatorsAndCheckMarks()
+    {
+        openWindow();
+        QStringList layout;
+        for (QAction *menu : window->menuBar()->actions()) {
+            QString line;
+            for (QAction *item : menu->menu()->actions())
+                line += item->isSeparator() ? QStringLiteral("|") : item->isCheckable() ? u"c"_qs : u"i"_qs;
+            layout.append(line);
+        }
+        QCOMPARE(layout, (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii|ii|cc|i"),
+                                      QStringLiteral("ii")}));
+        window->setKeyCaseChecked(KeyCase::Lower, true);
+        QVERIFY(window->isKeyCaseChecked(KeyCase::Lower));
+        QVERIFY(!window->isKeyCaseChecked(KeyCase::Upper));
+    }
+
+    void shortcutsRunTheirCommands_data()
+    {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::addColumn<int>("id");
+        QTest::newRow("Ctrl+N") << (Qt::CTRL | Qt::Key_N) << 0;
+        QTest::newRow("Ctrl+O") << (Qt::CTRL | Qt::Key_O) << 1;
+        QTest::newRow("Ctrl+S") << (Qt::CTRL | Qt::Key_S) << 2;
+        QTest::newRow("Ctrl+I") << (Qt::CTRL | Qt::Key_I) << 4;
+        QTest::newRow("Ctrl+E") << (Qt::CTRL | Qt::Key_E) << 5;
+        QTest::newRow("Ctrl+Q") << (Qt::CTRL | Qt::Key_Q) << 7;
+        QTest::newRow("Ctrl+F") << (Qt::CTRL | Qt::Key_F) << 8;
+        QTest::newRow("F1") << QKeyCombination(Qt::Key_F1) << 15;
+    }
+
+    void shortcutsRunTheirCommands()
+    {
+        QFETCH(QKeyCombination, keys);
+        QFETCH(int, id);
+        openWindow();
+        QSignalSpy dispatched(window.get(), &MainWindow::menuCommandDispatched);
+        QTest::keyClick(window.get(), keys.key(), keys.keyboardModifiers());
+        QCOMPARE(dispatched.size(), 1);
+        QCOMPARE(dispatched[0][0].toInt(), id);
+    }
+
+    void onlyTheListedItemsHaveShortcuts()
+    {
+        openWindow();
+        QStringList shortcuts;
+        for (const QAction *item : menuItems(*window))
+            shortcuts.append(item->shortcut().toString(QKeySequence::PortableText));
+        QCOMPARE(shortcuts, (QStringList{u"Ctrl+N"_qs, u"Ctrl+O"_qs, u"Ctrl+S"_qs, QString(),
+                                         u"Ctrl+I"_qs, u"Ctrl+E"_qs, QString(), u"Ctrl+Q"_qs,
+                                         u"Ctrl+F"_qs, QString(), QString(), QString(), QString(),
+                                         QString(), QString(), u"F1"_qs, QString()}));
+    }
+
+    void helpAndAboutReachTheirHandlers()
+    {
+        openWindow({}, {{QStringLiteral("TEXT_ABOUT"), QStringLiteral(" - test")}});
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        QCOMPARE(window->openedFiles, QStringList{QStringLiteral("README.txt")});
+        menuItems(*window)[16]->trigger();
+        QCOMPARE(window->informations.size(), 1);
+        QCOMPARE(window->informations[0].text, QStringLiteral("Quillet v3.0 - test"));
+    }
+
+    void controlsStandAtTheirPlacesInTabOrder()
+    {
+        openWindow();
+        QCOMPARE(window->size(), QSize(590, 315));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        const QList<QPushButton *> controls = buttons();
+        const QList<QWidget *> order{entryList(), keyField(), valueField(), controls[0],
+                                     controls[1],  controls[2], controls[3],  controls[4]};
+        const QList<QRect> places{{10, 10, 250, 250}, {270, 10, 310, 20}, {270, 40, 310, 180},
+                                  {330, 230, 80, 30}, {415, 230, 80, 30}, {500, 230, 80, 30},
+                                  {270, 230, 25, 30}, {300, 230, 25, 30}};
+        for (int i = 0; i < order.size(); ++i) {
+            QCOMPARE(order[i]->geometry(), places[i]);
+            QVERIFY(order[i]->focusPolicy() & Qt::TabFocus);
+            if (i > 0)
+                QCOMPARE(nextTabStop(order[i - 1]), order[i]);
+        }
+        // Every control lies between the menu bar and the status bar.
+        const int top = window->centralWidget()->mapTo(window.get(), QPoint(0, 260)).y();
+        QVERIFY(top <= window->statusBar()->geometry().top());
+        QVERIFY(window->menuBar()->geometry().bottom() <
+                window->centralWidget()->mapTo(window.get(), QPoint(0, 10)).y());
+        QVERIFY(!controls[3]->icon().isNull());
+        QVERIFY(!controls[4]->icon().isNull());
+    }
+
+    void listEventsComeFromTheUserOnly()
+    {
+        openWindow({{QStringLiteral("a"), QString()},
+                    {QStringLiteral("b"), QString()},
+                    {QStringLiteral("c"), QString()}});
+        QSignalSpy events(window.get(), &MainWindow::controlEventDispatched);
+        window->selectIndex(1);
+        QCOMPARE(events.size(), 0);
+        QCOMPARE(window->selectedIndex(), 1);
+
+        clickItem(1); // the item already selected
+        QVERIFY(events.size() >= 1);
+        QCOMPARE(events.last()[0].toInt(), 1);
+        QCOMPARE(window->selectedIndex(), 1);
+
+        events.clear();
+        entryList()->setFocus();
+        QTest::keyClick(entryList(), Qt::Key_Down);
+        QCOMPARE(window->selectedIndex(), 2);
+        QCOMPARE(events.size(), 1);
+
+        events.clear();
+        clickItem(0, true);
+        QVERIFY(events.size() >= 1);
+        QCOMPARE(window->selectedIndex(), 0);
+    }
+
+    void buttonsRaiseTheirControlEvents()
+    {
+        openWindow();
+        QSignalSpy events(window.get(), &MainWindow::controlEventDispatched);
+        for (QPushButton *button : buttons())
+            QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(events.size(), 5);
+        QList<int> ids;
+        for (const QList<QVariant> &event : events)
+            ids.append(event[0].toInt());
+        QCOMPARE(ids, (QList<int>{4, 5, 6, 7, 8}));
+    }
+
+    void closeBoxRunsTheQuitPath()
+    {
+        openWindow();
+        window->setTitle(QStringLiteral("Quillet v3.0*"));
+        QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+        window->setTitle(QStringLiteral("Quillet v3.0"));
+        QVERIFY(window->close());
+        QVERIFY(!window->isVisible());
+    }
+
+    void quitCommandEndsWithoutUnsavedChanges()
+    {
+        openWindow();
+        QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!window->isVisible());
+    }
+
+    void searchAndDisplayAllThroughTheWindow()
+    {
+        EntryList entries;
+        for (int i = 0; i < 40; ++i)
+            entries.append({QStringLiteral("key%1").arg(i), QString()});
+        openWindow(entries);
+        QCOMPARE(statusText(), QStringLiteral("40/40"));
+        window->searchAnswers = {QStringLiteral("KEY3")};
+        QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(statusText(), QStringLiteral("11/40"));
+        const QAbstractItemModel *model = entryList()->model();
+        QCOMPARE(model->rowCount(), 11);
+        QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("key30"));
+        menuItems(*window)[9]->trigger();
+        QCOMPARE(model->rowCount(), 40);
+        QCOMPARE(statusText(), QStringLiteral("40/40"));
+    }
+
+    void valueFieldHandsBackExactlyWhatItShows()
+    {
+        openWindow();
+        const QString value = QStringLiteral("no\u00a0break\u2028line sep\ttab  \nnext line  ");
+        window->setValueText(value);
+        QCOMPARE(window->valueText(), value);
+        valueField()->setFocus();
+        valueField()->moveCursor(QTextCursor::End);
+        QTest::keyClick(valueField(), Qt::Key_Tab);
+        QTest::keyClick(valueField(), Qt::Key_Return);
+        QTest::keyClicks(valueField(), QStringLiteral("x"));
+        QCOMPARE(window->valueText(), value + QStringLiteral("\t\nx"));
+        QCOMPARE(QApplication::focusWidget(), valueField());
+    }
+
+    void keyFieldConvertsOnlyWhatIsTyped_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("upper") << int(KeyCase::Upper) << QString() << u"abc"_qs << u"ABC"_qs;
+        QTest::newRow("upper keeps shown text") << int(KeyCase::Upper) << u"abc"_qs << u"d"_qs
+                                                << u"abcD"_qs;
+        QTest::newRow("lower") << int(KeyCase::Lower) << u"ABC"_qs << u"DéÉ"_qs << u"ABCdéé"_qs;
+        QTest::newRow("none") << int(KeyCase::None) << QString() << u"aBc"_qs << u"aBc"_qs;
+    }
+
+    void keyFieldConvertsOnlyWhatIsTyped()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        openWindow();
+        window->setKeyCase(KeyCase(mode));
+        window->setKeyText(shown);
+        keyField()->setFocus();
+        typeText(keyField(), typed);
+        QCOMPARE(window->keyText(), result);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
