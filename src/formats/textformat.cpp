@@ -24,11 +24,18 @@ template <typename Append>
 void forEachReplacedPiece(QStringView text, QStringView pattern, QStringView replacement,
                           Append append)
 {
+    // Searching for the first unit alone is much faster than a search for the whole pattern.
+    const QChar patternStart = pattern.front();
     qsizetype from = 0;
-    for (qsizetype match; (match = text.indexOf(pattern, from)) >= 0;
-         from = match + pattern.size()) {
-        append(text.sliced(from, match - from));
+    for (qsizetype at = 0; (at = text.indexOf(patternStart, at)) >= 0;) {
+        if (!text.sliced(at).startsWith(pattern)) {
+            ++at;
+            continue;
+        }
+        append(text.sliced(from, at - from));
         append(replacement);
+        at += pattern.size();
+        from = at;
     }
     append(text.sliced(from));
 }
@@ -45,6 +52,26 @@ QString replaceAll(QStringView text, QStringView pattern, QStringView replacemen
 bool isLineTerminator(char16_t unit)
 {
     return unit <= u'\r' && (unit == u'\n' || unit == u'\r' || unit == u'\0');
+}
+
+// The index of the first line terminator among `count` UTF-16LE code units at `bytes`, or `count`.
+qsizetype findLineTerminator(const char *bytes, qsizetype count)
+{
+    // Four units at a time: the subtraction borrows into a lane's top bit only when the lane holds
+    // a unit below U+000E (the classic "has a lane less than n" test), which almost no text unit
+    // is.
+    constexpr quint64 lanes = 0x0001000100010001;
+    qsizetype index = 0;
+    for (; index + 4 <= count; index += 4) {
+        const quint64 block = qFromLittleEndian<quint64>(bytes + 2 * index);
+        if (((block - 0x000E * lanes) & ~block & 0x8000 * lanes) != 0)
+            break;
+    }
+    for (; index < count; ++index) {
+        if (isLineTerminator(qFromLittleEndian<quint16>(bytes + 2 * index)))
+            break;
+    }
+    return index;
 }
 
 // Appends `count` UTF-16LE code units from `bytes` to `line`.
@@ -68,19 +95,15 @@ void readTextLineInto(LittleEndianReader &reader, QString &line)
             reader.consume(bytes.size()); // an odd last byte is not a code unit
             return;
         }
-        const char *data = bytes.data();
-        qsizetype length = 0;
-        char16_t unit = 0;
-        while (length < units &&
-               !isLineTerminator(unit = qFromLittleEndian<quint16>(data + 2 * length)))
-            ++length;
-        appendUnits(line, data, length);
+        const qsizetype length = findLineTerminator(bytes.data(), units);
+        appendUnits(line, bytes.data(), length);
         if (length == units) {
             reader.consume(2 * length);
             continue;
         }
+        const char16_t terminator = qFromLittleEndian<quint16>(bytes.data() + 2 * length);
         reader.consume(2 * length + 2);
-        if (unit == u'\r') {
+        if (terminator == u'\r') {
             // A line feed right after a carriage return belongs to the same terminator.
             const QByteArrayView following = reader.peekBuffer();
             if (following.size() >= 2 && qFromLittleEndian<quint16>(following.data()) == u'\n')
