@@ -57,9 +57,9 @@ bool isLineTerminator(char16_t unit)
 // The index of the first line terminator among `count` UTF-16LE code units at `bytes`, or `count`.
 qsizetype findLineTerminator(const char *bytes, qsizetype count)
 {
-    // Four units at a time: the subtraction borrows into a lane's top bit only when the lane holds
-    // a unit below U+000E (the classic "has a lane less than n" test), which almost no text unit
-    // is.
+    // Four units at a time: the subtraction sets a lane's top bit (or, after a borrow, a higher
+    // lane's) only when the lane holds a unit below U+000E, the classic "has a lane less than n"
+    // test. Text units almost never are, so the exact check below runs only near a terminator.
     constexpr quint64 lanes = 0x0001000100010001;
     qsizetype index = 0;
     for (; index + 4 <= count; index += 4) {
@@ -169,8 +169,7 @@ WriteResult exportText(QIODevice &device, StringTable &table)
     writer.word(0xFEFF);
     write(headerLine);
     write(lineEnd);
-    // After a failed write the writer ignores everything, but the walk still ends on the last
-    // entry.
+    // After a failed write the writer ignores the rest; the walk goes on to the last entry.
     table.rewind();
     while (const StringEntry *entry = table.next()) {
         write(u"{");
