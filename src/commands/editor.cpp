@@ -3,7 +3,8 @@
 #include "interfacetext.h"
 #include "titlemark.h"
 
-Editor::Editor(EditorState &state, EditorView &view) : state(state), view(view) {}
+Editor::Editor(EditorState &state, EditorView &view) : state(state), view(view)
+{}
 
 QString Editor::text(QStringView key)
 {

@@ -23,15 +23,20 @@ void Editor::openStartupDocument(const QString &parameter)
         state.documentBase = state.chosenPath.chopped(binaryEnding.size());
 }
 
-void Editor::newDocument() {}
+void Editor::newDocument()
+{}
 
-void Editor::openDocument() {}
+void Editor::openDocument()
+{}
 
-void Editor::saveDocument() {}
+void Editor::saveDocument()
+{}
 
-void Editor::saveDocumentAs() {}
+void Editor::saveDocumentAs()
+{}
 
-void Editor::mergeDocument() {}
+void Editor::mergeDocument()
+{}
 
 void Editor::quitProgram()
 {

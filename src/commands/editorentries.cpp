@@ -1,15 +1,22 @@
 #include "editor.h"
 
-void Editor::selectEntry() {}
+void Editor::selectEntry()
+{}
 
-void Editor::addEntry() {}
+void Editor::addEntry()
+{}
 
-void Editor::modifyEntry() {}
+void Editor::modifyEntry()
+{}
 
-void Editor::deleteEntry() {}
+void Editor::deleteEntry()
+{}
 
-void Editor::moveEntryUp() {}
+void Editor::moveEntryUp()
+{}
 
-void Editor::moveEntryDown() {}
+void Editor::moveEntryDown()
+{}
 
-void Editor::toggleKeyCase(KeyCase) {}
+void Editor::toggleKeyCase(KeyCase)
+{}

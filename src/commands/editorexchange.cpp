@@ -1,7 +1,10 @@
 #include "editor.h"
 
-void Editor::importDocument() {}
+void Editor::importDocument()
+{}
 
-void Editor::exportDocument() {}
+void Editor::exportDocument()
+{}
 
-void Editor::importStartupDocument() {}
+void Editor::importStartupDocument()
+{}

@@ -16,8 +16,8 @@ QIcon arrowIcon(Qt::ArrowType direction, const QColor &color)
         painter.translate(0, size);
         painter.scale(1, -1);
     }
-    const QPolygonF arrow({{8, 1}, {15, 8.5}, {10.5, 8.5}, {10.5, 15}, {5.5, 15}, {5.5, 8.5},
-                           {1, 8.5}});
+    const QPolygonF arrow(
+        {{8, 1}, {15, 8.5}, {10.5, 8.5}, {10.5, 15}, {5.5, 15}, {5.5, 8.5}, {1, 8.5}});
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
     painter.drawPolygon(arrow);

@@ -12,7 +12,6 @@ EntryListView::EntryListView(QWidget *parent) : QListView(parent)
     setUniformItemSizes(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setTextElideMode(Qt::ElideRight);
 }
 
 int EntryListView::selectedRow() const

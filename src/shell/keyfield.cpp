@@ -18,9 +18,8 @@ KeyField::KeyField(QWidget *parent) : QLineEdit(parent)
     // textEdited() comes only from the user's input (typing, pasting, dropping, input methods),
     // never from setText(): the part that changed is exactly what the user put in.
     connect(this, &QLineEdit::textEdited, this, &KeyField::convertEditedText);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
-        previousText = text;
-    });
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString &text) { previousText = text; });
 }
 
 void KeyField::setCaseMode(KeyCase newMode)

@@ -16,7 +16,6 @@ public:
     explicit KeyField(QWidget *parent = nullptr);
 
     void setCaseMode(KeyCase mode);
-    KeyCase caseMode() const { return mode; }
 
 private:
     void convertEditedText(const QString &edited);

@@ -96,8 +96,8 @@ void MainWindow::buildControls(EditorState &state)
 void MainWindow::buildMenus(EditorState &state)
 {
     for (const MenuDefinition &menuDefinition : menuDefinitions()) {
-        QMenu *menu = menuBar()->addMenu(interfaceText(state.catalogueTable,
-                                                       menuDefinition.titleKey));
+        QMenu *menu =
+            menuBar()->addMenu(interfaceText(state.catalogueTable, menuDefinition.titleKey));
         for (const MenuItemDefinition &item : menuDefinition.items) {
             if (item.separatorBefore)
                 menu->addSeparator();
@@ -287,10 +287,9 @@ void MainWindow::showWarning(const QString &title, const QString &text)
 
 PromptAnswer MainWindow::askYesNoCancel(const QString &title, const QString &text)
 {
-    const auto answer = QMessageBox::warning(this, title, text,
-                                             QMessageBox::Yes | QMessageBox::No |
-                                                 QMessageBox::Cancel,
-                                             QMessageBox::Cancel);
+    const auto answer = QMessageBox::warning(
+        this, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+        QMessageBox::Cancel);
     if (answer == QMessageBox::Yes)
         return PromptAnswer::Yes;
     return answer == QMessageBox::No ? PromptAnswer::No : PromptAnswer::Cancel;

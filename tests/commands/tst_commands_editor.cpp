@@ -33,13 +33,13 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("first of two equal keys") << QStringLiteral("MENU_FILE")
-                                                 << QStringLiteral("&File");
+        QTest::newRow("first of two equal keys")
+            << QStringLiteral("MENU_FILE") << QStringLiteral("&File");
         QTest::newRow("empty value honoured") << QStringLiteral("MENU_NEW") << QString();
-        QTest::newRow("lower-case key does not match") << QStringLiteral("MENU_OPEN")
-                                                       << QStringLiteral("MENU_OPEN");
-        QTest::newRow("missing key shows itself") << QStringLiteral("MENU_QUIT")
-                                                  << QStringLiteral("MENU_QUIT");
+        QTest::newRow("lower-case key does not match")
+            << QStringLiteral("MENU_OPEN") << QStringLiteral("MENU_OPEN");
+        QTest::newRow("missing key shows itself")
+            << QStringLiteral("MENU_QUIT") << QStringLiteral("MENU_QUIT");
     }
 
     void interfaceText()
@@ -58,9 +58,10 @@ private slots:
         QTest::addColumn<EntryList>("catalogue");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("message");
-        QTest::newRow("catalogue") << EntryList{{QStringLiteral("WINDOW_ABOUT"), QStringLiteral("About")},
-                                                {QStringLiteral("TEXT_ABOUT"), QStringLiteral("\nHi")}}
-                                   << QStringLiteral("About") << QStringLiteral("Quillet v3.0\nHi");
+        QTest::newRow("catalogue")
+            << EntryList{{QStringLiteral("WINDOW_ABOUT"), QStringLiteral("About")},
+                         {QStringLiteral("TEXT_ABOUT"), QStringLiteral("\nHi")}}
+            << QStringLiteral("About") << QStringLiteral("Quillet v3.0\nHi");
         QTest::newRow("no catalogue") << EntryList{} << QStringLiteral("WINDOW_ABOUT")
                                       << QStringLiteral("Quillet v3.0TEXT_ABOUT");
     }
@@ -101,22 +102,22 @@ private slots:
         QTest::addColumn<QString>("parameter");
         QTest::addColumn<bool>("loads");
         QTest::addColumn<QString>("documentBase");
-        QTest::newRow("exact ending") << QStringLiteral("menu.txt.strings.bin")
-                                      << QStringLiteral("menu.txt.strings.bin") << true
-                                      << QStringLiteral("menu");
-        QTest::newRow("ending in capitals") << QStringLiteral("MENU.TXT.STRINGS.BIN")
-                                            << QStringLiteral("MENU.TXT.STRINGS.BIN") << true
-                                            << QStringLiteral("MENU");
+        QTest::newRow("exact ending")
+            << QStringLiteral("menu.txt.strings.bin") << QStringLiteral("menu.txt.strings.bin")
+            << true << QStringLiteral("menu");
+        QTest::newRow("ending in capitals")
+            << QStringLiteral("MENU.TXT.STRINGS.BIN") << QStringLiteral("MENU.TXT.STRINGS.BIN")
+            << true << QStringLiteral("MENU");
         QTest::newRow("mixed case keeps the base's case")
             << QStringLiteral("Menu.Txt.Strings.Bin") << QStringLiteral("Menu.Txt.Strings.Bin")
             << true << QStringLiteral("Menu");
-        QTest::newRow("missing file") << QStringLiteral("menu.txt.strings.bin")
-                                      << QStringLiteral("other.txt.strings.bin") << false
-                                      << QString();
-        QTest::newRow("no parameter") << QStringLiteral("menu.txt.strings.bin") << QString()
-                                      << false << QString();
-        QTest::newRow("other ending") << QStringLiteral("menu.dat") << QStringLiteral("menu.dat")
-                                      << false << QString();
+        QTest::newRow("missing file")
+            << QStringLiteral("menu.txt.strings.bin") << QStringLiteral("other.txt.strings.bin")
+            << false << QString();
+        QTest::newRow("no parameter")
+            << QStringLiteral("menu.txt.strings.bin") << QString() << false << QString();
+        QTest::newRow("other ending")
+            << QStringLiteral("menu.dat") << QStringLiteral("menu.dat") << false << QString();
     }
 
     // A relative parameter is read from the working folder, which start-up makes the program's.

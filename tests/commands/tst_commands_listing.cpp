@@ -128,9 +128,9 @@ private slots:
         view.searchAnswers = {QStringLiteral("Needle")};
         editor.searchCommand();
 
-        QCOMPARE(view.itemTexts(), (QStringList{QStringLiteral("key4"),
-                                                QStringLiteral("NEEDLE key"),
-                                                QStringLiteral("key33")}));
+        QCOMPARE(view.itemTexts(),
+                 (QStringList{QStringLiteral("key4"), QStringLiteral("NEEDLE key"),
+                              QStringLiteral("key33")}));
         // An item refers to its entry, not to the table position of the item.
         QCOMPARE(view.entryAt(0)->value, QStringLiteral("needle"));
         QCOMPARE(view.key, QString());

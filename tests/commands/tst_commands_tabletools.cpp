@@ -50,19 +50,17 @@ private slots:
         QTest::addColumn<QStringList>("sortedKeys");
         const QStringList letters{QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"),
                                   QStringLiteral("A"), QStringLiteral("1"), QString()};
-        const QStringList ascending{QString(),          QStringLiteral("1"), QStringLiteral("A"),
+        const QStringList ascending{QString(),           QStringLiteral("1"), QStringLiteral("A"),
                                     QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("b")};
         QStringList descending = ascending;
         std::reverse(descending.begin(), descending.end());
         QTest::newRow("code units, ascending") << letters << 0 << ascending;
         QTest::newRow("code units, descending") << letters << 1 << descending;
-        QTest::newRow("prefix first") << QStringList{QStringLiteral("ab"), QStringLiteral("a")}
-                                      << 0
+        QTest::newRow("prefix first") << QStringList{QStringLiteral("ab"), QStringLiteral("a")} << 0
                                       << QStringList{QStringLiteral("a"), QStringLiteral("ab")};
         const QString privateUse = QString(QChar(0xE000));
         const QString surrogatePair = QStringLiteral("\U0001F600");
-        QTest::newRow("surrogate pair before U+E000") << QStringList{privateUse, surrogatePair}
-                                                      << 0
+        QTest::newRow("surrogate pair before U+E000") << QStringList{privateUse, surrogatePair} << 0
                                                       << QStringList{surrogatePair, privateUse};
     }
 
@@ -101,8 +99,8 @@ private slots:
 
     void sortKeepsTheSelectedEntrySelected()
     {
-        fillTable(state.documentTable, entriesWithKeys({QStringLiteral("c"), QStringLiteral("a"),
-                                                        QStringLiteral("b")}));
+        fillTable(state.documentTable,
+                  entriesWithKeys({QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b")}));
         editor.displayAll();
         StringEntry *second = view.entryAt(1);
         view.selected = 1;
@@ -165,15 +163,14 @@ private slots:
             << EntryList{entry(u"a", u"1"), entry(u"b", u"2"), entry(u"a", u"3"),
                          entry(u"c", u"4"), entry(u"b", u"5"), entry(u"a", u"6")}
             << EntryList{entry(u"a", u"1"), entry(u"b", u"2"), entry(u"c", u"4")};
-        QTest::newRow("first value survives") << EntryList{entry(u"x", u"1"), entry(u"x", u"2")}
-                                              << EntryList{entry(u"x", u"1")};
+        QTest::newRow("first value survives")
+            << EntryList{entry(u"x", u"1"), entry(u"x", u"2")} << EntryList{entry(u"x", u"1")};
         QTest::newRow("case matters") << EntryList{entry(u"Key", u"1"), entry(u"key", u"2")}
                                       << EntryList{entry(u"Key", u"1"), entry(u"key", u"2")};
-        QTest::newRow("trailing space matters")
-            << EntryList{entry(u"a", u"1"), entry(u"a ", u"2")}
-            << EntryList{entry(u"a", u"1"), entry(u"a ", u"2")};
-        QTest::newRow("two empty keys") << EntryList{entry(u"", u"1"), entry(u"", u"2")}
-                                        << EntryList{entry(u"", u"1")};
+        QTest::newRow("trailing space matters") << EntryList{entry(u"a", u"1"), entry(u"a ", u"2")}
+                                                << EntryList{entry(u"a", u"1"), entry(u"a ", u"2")};
+        QTest::newRow("two empty keys")
+            << EntryList{entry(u"", u"1"), entry(u"", u"2")} << EntryList{entry(u"", u"1")};
         EntryList tenEqual;
         for (int i = 0; i < 10; ++i)
             tenEqual.append({QStringLiteral("same"), QString::number(i)});

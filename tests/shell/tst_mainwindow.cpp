@@ -131,16 +131,15 @@ private slots:
                  (QStringList{QStringLiteral("MENU_FILE"), QStringLiteral("MENU_TOOLS"),
                               QStringLiteral("MENU_?")}));
         QCOMPARE(texts(menuItems(*window)),
-                 (QStringList{
-                     QStringLiteral("MENU_NEW"), QStringLiteral("MENU_OPEN"),
-                     QStringLiteral("MENU_SAVE"), QStringLiteral("MENU_SAVE_AS"),
-                     QStringLiteral("MENU_IMPORT"), QStringLiteral("MENU_EXPORT"),
-                     QStringLiteral("MENU_FUSION"), QStringLiteral("MENU_QUIT"),
-                     QStringLiteral("MENU_SEARCH"), QStringLiteral("MENU_DISPLAY_ALL"),
-                     QStringLiteral("MENU_AZ"), QStringLiteral("MENU_ZA"),
-                     QStringLiteral("MENU_UPPER"), QStringLiteral("MENU_LOWER"),
-                     QStringLiteral("MENU_DUPLICATES"), QStringLiteral("MENU_HELP"),
-                     QStringLiteral("MENU_ABOUT")}));
+                 (QStringList{QStringLiteral("MENU_NEW"), QStringLiteral("MENU_OPEN"),
+                              QStringLiteral("MENU_SAVE"), QStringLiteral("MENU_SAVE_AS"),
+                              QStringLiteral("MENU_IMPORT"), QStringLiteral("MENU_EXPORT"),
+                              QStringLiteral("MENU_FUSION"), QStringLiteral("MENU_QUIT"),
+                              QStringLiteral("MENU_SEARCH"), QStringLiteral("MENU_DISPLAY_ALL"),
+                              QStringLiteral("MENU_AZ"), QStringLiteral("MENU_ZA"),
+                              QStringLiteral("MENU_UPPER"), QStringLiteral("MENU_LOWER"),
+                              QStringLiteral("MENU_DUPLICATES"), QStringLiteral("MENU_HELP"),
+                              QStringLiteral("MENU_ABOUT")}));
         QCOMPARE(buttons()[0]->text(), QStringLiteral("ADD_ENTRY"));
         QCOMPARE(statusText(), QStringLiteral("0/0"));
     }
@@ -152,7 +151,9 @@ private slots:
         for (QAction *menu : window->menuBar()->actions()) {
             QString line;
             for (QAction *item : menu->menu()->actions())
-                line += item->isSeparator() ? QStringLiteral("|") : item->isCheckable() ? u"c"_qs : u"i"_qs;
+                line += item->isSeparator()   ? QStringLiteral("|")
+                        : item->isCheckable() ? u"c"_qs
+                                              : u"i"_qs;
             layout.append(line);
         }
         QCOMPARE(layout, (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii|ii|cc|i"),
@@ -216,8 +217,8 @@ private slots:
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
         const QList<QPushButton *> controls = buttons();
-        const QList<QWidget *> order{entryList(), keyField(), valueField(), controls[0],
-                                     controls[1],  controls[2], controls[3],  controls[4]};
+        const QList<QWidget *> order{entryList(), keyField(),  valueField(), controls[0],
+                                     controls[1], controls[2], controls[3],  controls[4]};
         const QList<QRect> places{{10, 10, 250, 250}, {270, 10, 310, 20}, {270, 40, 310, 180},
                                   {330, 230, 80, 30}, {415, 230, 80, 30}, {500, 230, 80, 30},
                                   {270, 230, 25, 30}, {300, 230, 25, 30}};
@@ -334,8 +335,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
         QTest::newRow("upper") << int(KeyCase::Upper) << QString() << u"abc"_qs << u"ABC"_qs;
-        QTest::newRow("upper keeps shown text") << int(KeyCase::Upper) << u"abc"_qs << u"d"_qs
-                                                << u"abcD"_qs;
+        QTest::newRow("upper keeps shown text")
+            << int(KeyCase::Upper) << u"abc"_qs << u"d"_qs << u"abcD"_qs;
         QTest::newRow("lower") << int(KeyCase::Lower) << u"ABC"_qs << u"DéÉ"_qs << u"ABCdéé"_qs;
         QTest::newRow("none") << int(KeyCase::None) << QString() << u"aBc"_qs << u"aBc"_qs;
     }

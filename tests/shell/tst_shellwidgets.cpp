@@ -126,9 +126,9 @@ private slots:
         QVERIFY(programFolder.isValid());
         StringTable catalogue;
         fillTable(catalogue, {{u"MENU_FILE"_qs, u"&Fichier"_qs}});
-        QVERIFY(writeBinaryTableToPath(programFolder.filePath(u"quillet.txt.strings.bin"_qs),
-                                       catalogue)
-                    .ok);
+        QVERIFY(
+            writeBinaryTableToPath(programFolder.filePath(u"quillet.txt.strings.bin"_qs), catalogue)
+                .ok);
         const QString startFolder = QDir::currentPath();
         EditorState state;
         enterProgramFolder(state, programFolder.path());
