@@ -5,6 +5,7 @@
 #include "table/stringtable.h"
 
 #include <QFile>
+#include <QtEndian>
 
 namespace {
 
@@ -30,37 +31,44 @@ WriteResult checkLimits(StringTable &table)
     return WriteResult::success();
 }
 
-// Collects the output in a buffer of a fixed size and hands it to the device a chunk at a time.
+// Collects the output in a buffer of a fixed size and hands it to the device a chunk at a time;
+// texts go in with one bulk conversion each, not unit by unit.
 class WordWriter
 {
 public:
-    explicit WordWriter(QIODevice &device) : device(device) { buffer.reserve(chunkSize); }
+    explicit WordWriter(QIODevice &device) : device(device), buffer(chunkSize, Qt::Uninitialized) {}
 
     bool word(int value)
     {
-        const char bytes[2] = {char(value & 0xff), char((value >> 8) & 0xff)};
-        buffer.append(bytes, 2);
-        return buffer.size() < chunkSize || flush();
+        if (chunkSize - used < 2 && !flush())
+            return false;
+        qToLittleEndian<quint16>(quint16(value), buffer.data() + used);
+        used += 2;
+        return true;
     }
 
     bool text(const QString &text)
     {
         if (!word(int(text.size())))
             return false;
-        for (const QChar unit : text) {
-            const char16_t code = unit.unicode();
-            const char bytes[2] = {char(code & 0xff), char(code >> 8)};
-            buffer.append(bytes, 2);
-            if (buffer.size() >= chunkSize && !flush())
+        const ushort *units = text.utf16();
+        qsizetype left = text.size();
+        while (left > 0) {
+            if (used == chunkSize && !flush())
                 return false;
+            const qsizetype take = std::min<qsizetype>(left, (chunkSize - used) / 2);
+            qToLittleEndian<quint16>(units, take, buffer.data() + used);
+            used += take * 2;
+            units += take;
+            left -= take;
         }
         return true;
     }
 
     bool flush()
     {
-        result = writeAll(device, buffer.constData(), buffer.size());
-        buffer.clear();
+        result = writeAll(device, buffer.constData(), used);
+        used = 0;
         return result.ok;
     }
 
@@ -70,7 +78,23 @@ private:
     static constexpr qsizetype chunkSize = 256 * 1024;
     QIODevice &device;
     QByteArray buffer;
+    qsizetype used = 0;
 };
+
+// Writes a table already known to be within the format's limits.
+WriteResult writeCheckedTable(QIODevice &device, StringTable &table)
+{
+    WordWriter writer(device);
+    bool ok = writer.word(2) && writer.word(2048) && writer.word(table.size()) && writer.word(0);
+    table.rewind();
+    while (const StringEntry *entry = table.next()) {
+        if (ok)
+            ok = writer.text(entry->key) && writer.text(entry->value);
+    }
+    if (ok && writer.word(0))
+        writer.flush();
+    return writer.result;
+}
 
 } // namespace
 
@@ -120,25 +144,17 @@ WriteResult writeBinaryTable(QIODevice &device, StringTable &table)
 {
     if (WriteResult limits = checkLimits(table); !limits.ok)
         return limits;
-
-    WordWriter writer(device);
-    bool ok = writer.word(2) && writer.word(2048) && writer.word(table.size()) && writer.word(0);
-    table.rewind();
-    while (const StringEntry *entry = table.next()) {
-        if (ok)
-            ok = writer.text(entry->key) && writer.text(entry->value);
-    }
-    if (ok && writer.word(0))
-        writer.flush();
-    return writer.result;
+    return writeCheckedTable(device, table);
 }
 
 WriteResult writeBinaryTableToPath(const QString &path, StringTable &table)
 {
     if (WriteResult limits = checkLimits(table); !limits.ok)
         return limits;
+    // Checked before the file is opened: where the file is rewritten in place, opening it already
+    // empties it.
     return writeFileAtomically(path,
-                               [&table](QIODevice &device) { return writeBinaryTable(device, table); });
+                               [&table](QIODevice &device) { return writeCheckedTable(device, table); });
 }
 
 WriteResult writeBinaryTable(const QString &basePath, StringTable &table)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+class StringTable;
+
+// The files the benchmarks read and write, made once per run in a temporary folder.
+class BenchFiles
+{
+public:
+    static BenchFiles &instance();
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+    // The max table written as a binary file; its bytes.
+    const QString &maxBinaryPath();
+    const QByteArray &maxBinaryBytes();
+
+private:
+    QTemporaryDir folder;
+    QString binaryPath;
+    QByteArray binaryBytes;
+};
