@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -34,15 +36,30 @@ void baselineReadBytes(benchmark::State &state)
 }
 BENCHMARK(baselineReadBytes)->Unit(benchmark::kMillisecond);
 
+// Into an empty table, as at start-up; freeing the table afterwards is not part of the read.
 void readBinary(benchmark::State &state)
 {
     const QString path = BenchFiles::instance().maxBinaryPath();
-    StringTable table;
-    for (auto _ : state)
-        readBinaryTable(path, table, false);
-    state.counters["entries"] = table.size();
+    for (auto _ : state) {
+        auto table = std::make_unique<StringTable>();
+        readBinaryTable(path, *table, false);
+        state.PauseTiming();
+        table.reset();
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(readBinary)->Unit(benchmark::kMillisecond);
+
+// Open over a loaded max table: the old entries are freed first.
+void readBinaryReplacingMaxTable(benchmark::State &state)
+{
+    const QString path = BenchFiles::instance().maxBinaryPath();
+    StringTable table;
+    readBinaryTable(path, table, false);
+    for (auto _ : state)
+        readBinaryTable(path, table, false);
+}
+BENCHMARK(readBinaryReplacingMaxTable)->Unit(benchmark::kMillisecond);
 
 void baselineWriteBytesAtomic(benchmark::State &state)
 {
@@ -104,8 +121,8 @@ BENCHMARK(searchAbsent)->Unit(benchmark::kMillisecond);
 void searchOnePercent(benchmark::State &state)
 {
     StringTable &table = sharedMaxTable();
-    // Three letters that occur in about 1% of the generated entries.
-    const QString needle = QStringLiteral("xQj");
+    // An accented letter before a capital: found in about 1% of the generated entries.
+    const QString needle = QStringLiteral("àB");
     int found = 0;
     for (auto _ : state)
         found = countMatches(table, needle);
@@ -162,32 +179,3 @@ void dedupeHalfRepeated(benchmark::State &state)
 BENCHMARK(dedupeHalfRepeated)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
-namespace {
-void experimentReadFresh(benchmark::State &state)
-{
-    const QString path = BenchFiles::instance().maxBinaryPath();
-    for (auto _ : state) {
-        auto *table = new StringTable;
-        readBinaryTable(path, *table, false);
-        state.PauseTiming();
-        delete table;
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(experimentReadFresh)->Unit(benchmark::kMillisecond);
-void experimentAllocOnly(benchmark::State &state)
-{
-    for (auto _ : state) {
-        auto *table = new StringTable;
-        for (int i = 0; i < 32767; ++i) {
-            StringEntry *e = table->insertAfterCursor();
-            e->key = QString(24, Qt::Uninitialized);
-            e->value = QString(200, Qt::Uninitialized);
-        }
-        state.PauseTiming();
-        delete table;
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(experimentAllocOnly)->Unit(benchmark::kMillisecond);
-}

@@ -41,7 +41,7 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs)
-            milliseconds[run.benchmark_name()] =
+            milliseconds[run.run_name.function_name] =
                 run.GetAdjustedRealTime() *
                 benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
                 benchmark::GetTimeUnitMultiplier(run.time_unit);

@@ -11,13 +11,17 @@ namespace {
 
 const QString binaryEnding = QStringLiteral(".txt.strings.bin");
 
-// Checks the format's limits; walks the table, leaving the cursor on the last entry.
-WriteResult checkLimits(StringTable &table)
+// Checks the format's limits and measures the file the table makes; walks the table, leaving the
+// cursor on the last entry.
+WriteResult checkLimits(StringTable &table, qint64 &fileSize)
 {
-    int longest = 0;
+    qsizetype longest = 0;
+    fileSize = 10;
     table.rewind();
-    while (const StringEntry *entry = table.next())
-        longest = std::max({longest, int(entry->key.size()), int(entry->value.size())});
+    while (const StringEntry *entry = table.next()) {
+        longest = std::max({longest, entry->key.size(), entry->value.size()});
+        fileSize += 4 + 2 * (entry->key.size() + entry->value.size());
+    }
     if (table.size() > binaryFormatMaxCount)
         return WriteResult::failure(
             QStringLiteral("the table has %1 entries; the format holds at most %2")
@@ -36,11 +40,14 @@ WriteResult checkLimits(StringTable &table)
 class WordWriter
 {
 public:
-    explicit WordWriter(QIODevice &device) : device(device), buffer(chunkSize, Qt::Uninitialized) {}
+    WordWriter(QIODevice &device, qint64 totalSize)
+        : device(device), buffer(std::min<qint64>(totalSize, chunkSize), Qt::Uninitialized)
+    {
+    }
 
     bool word(int value)
     {
-        if (chunkSize - used < 2 && !flush())
+        if (buffer.size() - used < 2 && !flush())
             return false;
         qToLittleEndian<quint16>(quint16(value), buffer.data() + used);
         used += 2;
@@ -54,9 +61,9 @@ public:
         const ushort *units = text.utf16();
         qsizetype left = text.size();
         while (left > 0) {
-            if (used == chunkSize && !flush())
+            if (buffer.size() - used < 2 && !flush())
                 return false;
-            const qsizetype take = std::min<qsizetype>(left, (chunkSize - used) / 2);
+            const qsizetype take = std::min<qsizetype>(left, (buffer.size() - used) / 2);
             qToLittleEndian<quint16>(units, take, buffer.data() + used);
             used += take * 2;
             units += take;
@@ -81,10 +88,10 @@ private:
     qsizetype used = 0;
 };
 
-// Writes a table already known to be within the format's limits.
-WriteResult writeCheckedTable(QIODevice &device, StringTable &table)
+// Writes a table already known to be within the format's limits, `fileSize` bytes in all.
+WriteResult writeCheckedTable(QIODevice &device, StringTable &table, qint64 fileSize)
 {
-    WordWriter writer(device);
+    WordWriter writer(device, fileSize);
     bool ok = writer.word(2) && writer.word(2048) && writer.word(table.size()) && writer.word(0);
     table.rewind();
     while (const StringEntry *entry = table.next()) {
@@ -142,19 +149,21 @@ bool readBinaryTable(const QString &path, StringTable &table, bool append)
 
 WriteResult writeBinaryTable(QIODevice &device, StringTable &table)
 {
-    if (WriteResult limits = checkLimits(table); !limits.ok)
+    qint64 fileSize = 0;
+    if (WriteResult limits = checkLimits(table, fileSize); !limits.ok)
         return limits;
-    return writeCheckedTable(device, table);
+    return writeCheckedTable(device, table, fileSize);
 }
 
 WriteResult writeBinaryTableToPath(const QString &path, StringTable &table)
 {
-    if (WriteResult limits = checkLimits(table); !limits.ok)
+    qint64 fileSize = 0;
+    if (WriteResult limits = checkLimits(table, fileSize); !limits.ok)
         return limits;
     // Checked before the file is opened: where the file is rewritten in place, opening it already
     // empties it.
     return writeFileAtomically(path,
-                               [&table](QIODevice &device) { return writeCheckedTable(device, table); });
+                               [&](QIODevice &device) { return writeCheckedTable(device, table, fileSize); });
 }
 
 WriteResult writeBinaryTable(const QString &basePath, StringTable &table)

@@ -2,7 +2,7 @@
 
 #include <QtEndian>
 
-#include <cstring>
+#include <algorithm>
 
 namespace {
 constexpr qint64 chunkSize = 1 << 20;
@@ -16,8 +16,12 @@ bool LittleEndianReader::fill()
     buffer.remove(0, position);
     position = 0;
     const qsizetype kept = buffer.size();
-    buffer.resize(kept + chunkSize);
-    const qint64 got = device.read(buffer.data() + kept, chunkSize);
+    // A small file needs no large buffer; a device of unknown size gets a full chunk.
+    qint64 wanted = chunkSize;
+    if (!device.isSequential())
+        wanted = std::clamp<qint64>(device.size() - device.pos(), 1, chunkSize);
+    buffer.resize(kept + wanted);
+    const qint64 got = device.read(buffer.data() + kept, wanted);
     buffer.resize(kept + std::max<qint64>(got, 0));
     return got > 0;
 }

@@ -1,0 +1,82 @@
+#include "fuzzbodies.h"
+
+#include "formats/binaryformat.h"
+#include "table/stringtable.h"
+
+#include <QBuffer>
+#include <QList>
+
+#include <cstdlib>
+
+namespace {
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+using Pairs = QList<std::pair<QString, QString>>;
+
+Pairs pairsOf(StringTable &table)
+{
+    Pairs pairs;
+    table.rewind();
+    while (const StringEntry *entry = table.next())
+        pairs.append({entry->key, entry->value});
+    require(pairs.size() == table.size());
+    return pairs;
+}
+
+// Three entries with the cursor on the second.
+void fillThree(StringTable &table)
+{
+    for (const char16_t *key : {u"one", u"two", u"three"})
+        table.insertAfterCursor()->key = QString::fromUtf16(key);
+    table.rewind();
+    table.next();
+    table.next();
+}
+
+bool readFrom(const QByteArray &bytes, StringTable &table, bool append)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readBinaryTable(buffer, table, append);
+}
+
+} // namespace
+
+void fuzzBinaryReader(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    StringTable replaced;
+    fillThree(replaced);
+    const Pairs before = pairsOf(replaced);
+    replaced.rewind();
+    replaced.next();
+    if (!readFrom(bytes, replaced, false))
+        require(pairsOf(replaced) == before);
+
+    StringTable appended;
+    fillThree(appended);
+    StringEntry *const second = appended.currentEntry();
+    if (readFrom(bytes, appended, true)) {
+        const Pairs after = pairsOf(appended);
+        require(after.size() >= 3 && after.first() == before.first());
+        require(after.last() == before.last() && after.at(1) == before.at(1));
+    } else {
+        require(appended.currentEntry() == second && pairsOf(appended) == before);
+    }
+
+    // Whatever was read is within the format's limits and must come back unchanged.
+    const Pairs read = pairsOf(replaced);
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    require(writeBinaryTable(written, replaced).ok);
+    StringTable again;
+    require(readFrom(written.data(), again, false));
+    require(pairsOf(again) == read);
+}
