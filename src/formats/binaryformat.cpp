@@ -2,10 +2,10 @@
 
 #include "atomicfilewriter.h"
 #include "littleendianreader.h"
+#include "littleendianwriter.h"
 #include "table/stringtable.h"
 
 #include <QFile>
-#include <QtEndian>
 
 namespace {
 
@@ -35,72 +35,25 @@ WriteResult checkLimits(StringTable &table, qint64 &fileSize)
     return WriteResult::success();
 }
 
-// Collects the output in a buffer of a fixed size and hands it to the device a chunk at a time;
-// texts go in with one bulk conversion each, not unit by unit.
-class WordWriter
+// Writes a key or value as its length word followed by its code units.
+bool writeText(LittleEndianWriter &writer, const QString &text)
 {
-public:
-    WordWriter(QIODevice &device, qint64 totalSize)
-        : device(device), buffer(std::min<qint64>(totalSize, chunkSize), Qt::Uninitialized)
-    {
-    }
-
-    bool word(int value)
-    {
-        if (buffer.size() - used < 2 && !flush())
-            return false;
-        qToLittleEndian<quint16>(quint16(value), buffer.data() + used);
-        used += 2;
-        return true;
-    }
-
-    bool text(const QString &text)
-    {
-        if (!word(int(text.size())))
-            return false;
-        const ushort *units = text.utf16();
-        qsizetype left = text.size();
-        while (left > 0) {
-            if (buffer.size() - used < 2 && !flush())
-                return false;
-            const qsizetype take = std::min<qsizetype>(left, (buffer.size() - used) / 2);
-            qToLittleEndian<quint16>(units, take, buffer.data() + used);
-            used += take * 2;
-            units += take;
-            left -= take;
-        }
-        return true;
-    }
-
-    bool flush()
-    {
-        result = writeAll(device, buffer.constData(), used);
-        used = 0;
-        return result.ok;
-    }
-
-    WriteResult result;
-
-private:
-    static constexpr qsizetype chunkSize = 256 * 1024;
-    QIODevice &device;
-    QByteArray buffer;
-    qsizetype used = 0;
-};
+    return writer.word(int(text.size())) && writer.units(text);
+}
 
 // Writes a table already known to be within the format's limits, `fileSize` bytes in all.
 WriteResult writeCheckedTable(QIODevice &device, StringTable &table, qint64 fileSize)
 {
-    WordWriter writer(device, fileSize);
+    LittleEndianWriter writer(device, fileSize);
     bool ok = writer.word(2) && writer.word(2048) && writer.word(table.size()) && writer.word(0);
     table.rewind();
     while (const StringEntry *entry = table.next()) {
         if (ok)
-            ok = writer.text(entry->key) && writer.text(entry->value);
+            ok = writeText(writer, entry->key) && writeText(writer, entry->value);
     }
     if (ok && writer.word(0))
         writer.flush();
-    return writer.result;
+    return writer.result();
 }
 
 } // namespace
@@ -157,13 +110,13 @@ WriteResult writeBinaryTable(QIODevice &device, StringTable &table)
 
 WriteResult writeBinaryTableToPath(const QString &path, StringTable &table)
 {
+    // Checked before the file is opened: where the file is rewritten in place, opening it already
+    // empties it.
     qint64 fileSize = 0;
     if (WriteResult limits = checkLimits(table, fileSize); !limits.ok)
         return limits;
-    // Checked before the file is opened: where the file is rewritten in place, opening it already
-    // empties it.
-    return writeFileAtomically(path,
-                               [&](QIODevice &device) { return writeCheckedTable(device, table, fileSize); });
+    return writeFileAtomically(
+        path, [&](QIODevice &device) { return writeCheckedTable(device, table, fileSize); });
 }
 
 WriteResult writeBinaryTable(const QString &basePath, StringTable &table)
