@@ -1,6 +1,7 @@
 #include "benchfiles.h"
 
 #include "formats/binaryformat.h"
+#include "formats/textformat.h"
 #include "table/stringtable.h"
 #include "tablegenerator.h"
 
@@ -23,12 +24,38 @@ const QString &BenchFiles::maxBinaryPath()
     return binaryPath;
 }
 
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+} // namespace
+
 const QByteArray &BenchFiles::maxBinaryBytes()
 {
-    if (binaryBytes.isEmpty()) {
-        QFile file(maxBinaryPath());
-        file.open(QIODevice::ReadOnly);
-        binaryBytes = file.readAll();
-    }
+    if (binaryBytes.isEmpty())
+        binaryBytes = readAll(maxBinaryPath());
     return binaryBytes;
+}
+
+const QString &BenchFiles::maxTextPath()
+{
+    if (textPath.isEmpty()) {
+        StringTable table;
+        generateTable(table, maxTable);
+        textPath = path(QStringLiteral("max.txt"));
+        exportTextToPath(textPath, table);
+    }
+    return textPath;
+}
+
+const QByteArray &BenchFiles::maxTextBytes()
+{
+    if (textBytes.isEmpty())
+        textBytes = readAll(maxTextPath());
+    return textBytes;
 }

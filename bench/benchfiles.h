@@ -16,9 +16,14 @@ public:
     // The max table written as a binary file; its bytes.
     const QString &maxBinaryPath();
     const QByteArray &maxBinaryBytes();
+    // The max table exported as a text file; its bytes.
+    const QString &maxTextPath();
+    const QByteArray &maxTextBytes();
 
 private:
     QTemporaryDir folder;
     QString binaryPath;
     QByteArray binaryBytes;
+    QString textPath;
+    QByteArray textBytes;
 };

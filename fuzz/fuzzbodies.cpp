@@ -1,6 +1,7 @@
 #include "fuzzbodies.h"
 
 #include "formats/binaryformat.h"
+#include "formats/textformat.h"
 #include "table/stringtable.h"
 
 #include <QBuffer>
@@ -38,12 +39,17 @@ void fillThree(StringTable &table)
     table.next();
 }
 
+QBuffer *openForReading(QBuffer &buffer, const QByteArray &bytes)
+{
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return &buffer;
+}
+
 bool readFrom(const QByteArray &bytes, StringTable &table, bool append)
 {
     QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return readBinaryTable(buffer, table, append);
+    return readBinaryTable(*openForReading(buffer, bytes), table, append);
 }
 
 } // namespace
@@ -78,5 +84,32 @@ void fuzzBinaryReader(const std::uint8_t *data, std::size_t size)
     require(writeBinaryTable(written, replaced).ok);
     StringTable again;
     require(readFrom(written.data(), again, false));
+    require(pairsOf(again) == read);
+}
+
+void fuzzTextImport(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    StringTable table;
+    fillThree(table);
+    QBuffer input;
+    require(importText(*openForReading(input, bytes), table));
+    const Pairs read = pairsOf(table);
+    require(table.currentEntry() == table.lastEntry());
+    for (const auto &[key, value] : read) {
+        for (const QChar unit : key)
+            require(unit != u'}' && unit != u'\u00AC' && unit != u'\r' && unit != u'\n' &&
+                    unit != u'\0');
+        for (const QChar unit : value)
+            require(unit != u'\u00AC' && unit != u'\r' && unit != u'\0');
+    }
+
+    // What an import yields always comes back unchanged through an export.
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    require(exportText(written, table).ok);
+    StringTable again;
+    QBuffer output;
+    require(importText(*openForReading(output, written.data()), again));
     require(pairsOf(again) == read);
 }

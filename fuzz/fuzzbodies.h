@@ -10,3 +10,7 @@
 // The binary reader in replace mode and in append mode, each into a non-empty table, then a
 // round trip of what it read.
 void fuzzBinaryReader(const std::uint8_t *data, std::size_t size);
+
+// Text import into a non-empty table, then the grammar's guarantees on what it read and an
+// export/import round trip of it.
+void fuzzTextImport(const std::uint8_t *data, std::size_t size);

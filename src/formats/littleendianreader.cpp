@@ -29,8 +29,8 @@ bool LittleEndianReader::atEnd()
 
 int LittleEndianReader::readWord()
 {
-    if (available() < 2)
-        fill();
+    while (available() < 2 && fill()) {
+    }
     if (available() == 0)
         return 0;
     const auto *bytes = reinterpret_cast<const uchar *>(buffer.constData() + position);
@@ -40,19 +40,6 @@ int LittleEndianReader::readWord()
     }
     position += 2;
     return qint16(qFromLittleEndian<quint16>(bytes));
-}
-
-bool LittleEndianReader::readUnit(char16_t &unit)
-{
-    if (available() < 2)
-        fill();
-    if (available() < 2) {
-        position = buffer.size();
-        return false;
-    }
-    unit = qFromLittleEndian<quint16>(buffer.constData() + position);
-    position += 2;
-    return true;
 }
 
 QString LittleEndianReader::readText(int length)

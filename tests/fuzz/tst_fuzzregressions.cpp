@@ -38,6 +38,8 @@ private slots:
         const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
         if (target == QStringLiteral("binary"))
             fuzzBinaryReader(data, std::size_t(bytes.size()));
+        else if (target == QStringLiteral("text"))
+            fuzzTextImport(data, std::size_t(bytes.size()));
         else
             QFAIL("no fuzz body for this folder");
     }
