@@ -16,6 +16,9 @@ void enterProgramFolder(EditorState &state, const QString &programFolder)
 int runEditor(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillet"));
+    // Lets desktops match the window with quillet.desktop and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quillet"));
     EditorState state;
     enterProgramFolder(state, QCoreApplication::applicationDirPath());
 
