@@ -264,6 +264,29 @@ private slots:
         QCOMPARE(window->selectedIndex(), 0);
     }
 
+    void dragFromAnItemRaisesTheListEvent()
+    {
+        openWindow({{QStringLiteral("a"), QString()}});
+        window->selectIndex(0);
+        EntryListView *list = entryList();
+        const QRect item = list->visualRect(list->model()->index(0, 0));
+        const QPoint start(item.left() + 5, item.center().y());
+        QSignalSpy events(window.get(), &MainWindow::controlEventDispatched);
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, start);
+        QCOMPARE(events.size(), 0); // the item was selected already
+        QTest::mouseMove(list->viewport(), start + QPoint(2, 0));
+        QCOMPARE(events.size(), 0); // not yet a drag
+        QTest::mouseMove(list->viewport(),
+                         start + QPoint(QApplication::startDragDistance() + 5, 0));
+        QCOMPARE(events.size(), 1);
+        QTest::mouseMove(list->viewport(),
+                         start + QPoint(QApplication::startDragDistance() + 9, 0));
+        QCOMPARE(events.size(), 1); // once per drag
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {},
+                            start + QPoint(QApplication::startDragDistance() + 9, 0));
+        QCOMPARE(events.size(), 2);
+    }
+
     void buttonsRaiseTheirControlEvents()
     {
         openWindow();
