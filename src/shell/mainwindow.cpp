@@ -37,6 +37,14 @@ void makeCommandCheckable(QAction *action)
                      [action](bool checked) { action->setChecked(!checked); });
 }
 
+// The PNG shows even where Qt has no SVG support; the SVG, where it has, gives sharp large sizes.
+QIcon applicationIcon()
+{
+    QIcon icon(QStringLiteral(":/quillet/quillet.png"));
+    icon.addFile(QStringLiteral(":/quillet/quillet.svg"));
+    return icon;
+}
+
 } // namespace
 
 MainWindow::MainWindow(EditorState &state, QWidget *parent)
@@ -46,7 +54,7 @@ MainWindow::MainWindow(EditorState &state, QWidget *parent)
       commands(std::make_unique<Editor>(state, *this))
 {
     setWindowTitle(programName());
-    setWindowIcon(QIcon(QStringLiteral(":/quillet/quillet.png")));
+    setWindowIcon(applicationIcon());
     buildControls(state);
     buildMenus(state);
     statusField = new QLabel(this);
