@@ -14,6 +14,7 @@ bool LittleEndianReader::fill()
 {
     // Keep the unread tail (at most one byte when called from the readers below) in front.
     buffer.remove(0, position);
+    bufferOffset += position;
     position = 0;
     const qsizetype kept = buffer.size();
     buffer.resize(kept + chunkSize);

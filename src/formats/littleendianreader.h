@@ -23,6 +23,8 @@ public:
     QString readText(int length);
     // Skips up to `count` bytes.
     void skip(qint64 count);
+    // How many bytes of the device have been read or skipped so far.
+    qint64 offset() const { return bufferOffset + position; }
 
 private:
     bool fill();
@@ -31,4 +33,5 @@ private:
     QIODevice &device;
     QByteArray buffer;
     qsizetype position = 0;
+    qint64 bufferOffset = 0; // the device offset of the buffer's first byte
 };

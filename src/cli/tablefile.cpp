@@ -1,0 +1,100 @@
+#include "tablefile.h"
+
+#include "formats/binaryformat.h"
+#include "formats/jsonformat.h"
+#include "formats/tablecheck.h"
+#include "table/stringtable.h"
+#include "tools/textmatch.h"
+
+#include <QFile>
+
+namespace {
+
+TableReadResult damaged(const QString &problem)
+{
+    return {TableReadResult::Damaged, problem};
+}
+
+TableReadResult readBinaryFile(QFile &file, StringTable &table)
+{
+    BinaryReadReport report;
+    if (!readBinaryTable(file, table, false, &report)) {
+        table.clear();
+        return damaged(QStringLiteral("the entry count 0x%1 is negative as a signed 16-bit "
+                                      "number; the file holds no readable table")
+                           .arg(quint16(report.headerWords[2]), 4, 16, QChar(u'0')));
+    }
+    if (report.size < 8)
+        return damaged(QStringLiteral("the file ends after %1 bytes, inside its 8-byte header")
+                           .arg(report.size));
+    if (report.endedEarly)
+        return damaged(QStringLiteral("the file ends before the %1 entries its count announces "
+                                      "are complete (%2 read)")
+                           .arg(report.headerWords[2])
+                           .arg(table.size()));
+    return {};
+}
+
+} // namespace
+
+std::optional<TableFormat> tableFormatOf(const QString &path)
+{
+    const QString folded = lowerText(path);
+    if (folded.endsWith(QStringLiteral(".txt.strings.bin")))
+        return TableFormat::Binary;
+    if (folded.endsWith(QStringLiteral(".json")))
+        return TableFormat::Json;
+    return std::nullopt;
+}
+
+QString unknownFormatReason()
+{
+    return QStringLiteral("unknown format: the name must end in .txt.strings.bin or .json");
+}
+
+TableReadResult readTableFile(const QString &path, StringTable &table)
+{
+    const std::optional<TableFormat> format = tableFormatOf(path);
+    if (!format)
+        return {TableReadResult::Failed, unknownFormatReason()};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {TableReadResult::Failed, QStringLiteral("cannot open: ") + file.errorString()};
+    switch (*format) {
+    case TableFormat::Binary:
+        return readBinaryFile(file, table);
+    case TableFormat::Json:
+        if (QString error; !readJsonTable(file, table, error))
+            return {TableReadResult::Failed, error};
+        return {};
+    }
+    return {};
+}
+
+QStringList entriesLostIn(TableFormat format, StringTable &table)
+{
+    QStringList losses;
+    int number = 0;
+    table.rewind();
+    while (const StringEntry *entry = table.next()) {
+        ++number;
+        const QString loss = format == TableFormat::Binary ? binaryFormatLoss(*entry) : QString();
+        if (!loss.isEmpty())
+            losses.append(entryLabel(number, entry->key) + QStringLiteral(": ") + loss);
+    }
+    return losses;
+}
+
+WriteResult writeTableFile(const QString &path, StringTable &table)
+{
+    const std::optional<TableFormat> format = tableFormatOf(path);
+    if (!format)
+        return WriteResult::failure(unknownFormatReason());
+    switch (*format) {
+    case TableFormat::Binary:
+        return writeBinaryTableToPath(path, table);
+    case TableFormat::Json:
+        return writeJsonTableToPath(path, table);
+    }
+    return WriteResult::failure(unknownFormatReason());
+}
