@@ -75,7 +75,8 @@ bool JsonTableParser::parseEntry(QString &key, QString &value)
     bool haveKey = false;
     bool haveValue = false;
     skipWhitespace();
-    while (atEnd() || peek() != '}') {
+    bool moreMembers = atEnd() || peek() != '}';
+    while (moreMembers) {
         const qsizetype nameStart = position;
         if (atEnd() || peek() != '"')
             return failExpecting("a member name in double quotes");
@@ -101,10 +102,11 @@ bool JsonTableParser::parseEntry(QString &key, QString &value)
             return false;
         (isKey ? haveKey : haveValue) = true;
         skipWhitespace();
-        if (atEnd() || peek() != ',')
-            break;
-        ++position;
-        skipWhitespace();
+        moreMembers = !atEnd() && peek() == ',';
+        if (moreMembers) {
+            ++position;
+            skipWhitespace();
+        }
     }
     if (atEnd() || peek() != '}')
         return failExpecting("\",\" or \"}\" after a member");
@@ -150,8 +152,7 @@ bool JsonTableParser::parseEscape(QString &text)
 {
     const qsizetype escapeStart = position;
     ++position; // the backslash
-    const uchar kind = atEnd() ? 0 : peek();
-    ++position;
+    const uchar kind = atEnd() ? 0 : uchar(data[position++]);
     switch (kind) {
     case '"':
     case '\\':
