@@ -39,6 +39,11 @@ bool writeOutputTable(const QString &path, StringTable &table, bool allowLossy,
     return result.ok;
 }
 
+QString outputPathOf(const QCommandLineParser &parser, const QString &input)
+{
+    return parser.isSet(outputOption()) ? parser.value(outputOption()) : input;
+}
+
 QCommandLineOption allowLossyOption()
 {
     return QCommandLineOption(QStringLiteral("allow-lossy"),
@@ -49,6 +54,6 @@ QCommandLineOption allowLossyOption()
 QCommandLineOption outputOption()
 {
     return QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
-                              QStringLiteral("Write the result to OUTPUT instead of INPUT."),
+                              QStringLiteral("Write the result to OUTPUT."),
                               QStringLiteral("OUTPUT"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QString>
 
 class StringTable;
@@ -18,6 +19,9 @@ bool readInputTable(const QString &path, StringTable &table, ToolConsole &consol
 bool writeOutputTable(const QString &path, StringTable &table, bool allowLossy,
                       ToolConsole &console);
 
-// The options that every command writing a table shares.
+// Where a command that may rewrite its input writes: OUTPUT when -o was given, else INPUT itself.
+QString outputPathOf(const QCommandLineParser &parser, const QString &input);
+
+// The options that the commands writing a table share.
 QCommandLineOption allowLossyOption();
 QCommandLineOption outputOption();

@@ -9,7 +9,8 @@ namespace {
 
 QList<ToolCommand> allCommands()
 {
-    return {convertCommand()};
+    return {convertCommand(), sortCommand(), dedupeCommand(), mergeCommand(), diffCommand(),
+            checkCommand()};
 }
 
 QString optionNames(const QCommandLineOption &option)
@@ -28,17 +29,36 @@ QString usageOf(const ToolCommand &command)
     return QStringLiteral("quillet-tool ") + command.name + QStringLiteral(" ") + command.synopsis;
 }
 
-// A command's usage line, description, arguments and options, indented by `indent`.
-QString commandHelp(const ToolCommand &command, const QString &indent)
+// Breaks `text` into lines of at most 100 columns at spaces; the first line starts with
+// `firstPrefix`, the others with spaces of the same width.
+QString wrapped(const QString &firstPrefix, const QString &text)
 {
-    QString text = indent + usageOf(command) + QStringLiteral("\n");
-    text += indent + QStringLiteral("    ") + command.description + QStringLiteral("\n");
+    constexpr qsizetype width = 100;
+    const QString indent(firstPrefix.size(), QChar(u' '));
+    QString result;
+    QString line = firstPrefix;
+    for (const QString &word : text.split(QChar(u' '), Qt::SkipEmptyParts)) {
+        if (line.size() > indent.size() && line.size() + 1 + word.size() > width) {
+            result += line + QStringLiteral("\n");
+            line = indent;
+        }
+        if (line.size() > indent.size())
+            line += QChar(u' ');
+        line += word;
+    }
+    return result + line + QStringLiteral("\n");
+}
+
+// A command's usage line, then its description, arguments and options.
+QString commandHelp(const ToolCommand &command)
+{
+    const QString indent = QStringLiteral("      ");
+    QString text = QStringLiteral("  ") + usageOf(command) + QStringLiteral("\n");
+    text += wrapped(indent, command.description);
     for (const auto &[name, description] : command.arguments)
-        text += indent + QStringLiteral("    ") + name.leftJustified(22) + description +
-                QStringLiteral("\n");
+        text += wrapped(indent + name.leftJustified(22), description);
     for (const QCommandLineOption &option : command.options)
-        text += indent + QStringLiteral("    ") + optionNames(option).leftJustified(22) +
-                option.description() + QStringLiteral("\n");
+        text += wrapped(indent + optionNames(option).leftJustified(22), option.description());
     return text;
 }
 
@@ -52,7 +72,7 @@ QString toolHelp()
         "  .json             JSON: an array of {\"key\": ..., \"value\": ...} objects\n"
         "\nCommands:\n");
     for (const ToolCommand &command : allCommands())
-        text += commandHelp(command, QStringLiteral("  ")) + QStringLiteral("\n");
+        text += commandHelp(command) + QStringLiteral("\n");
     text += QStringLiteral(
         "Every output is written atomically to exactly the path given; a failure leaves the old "
         "file whole.\n"
@@ -81,7 +101,7 @@ int runCommand(const ToolCommand &command, const QStringList &arguments, ToolCon
     if (!parser.parse(arguments))
         return usageError(console, parser.errorText());
     if (parser.isSet(helpOption)) {
-        console.printLine(QStringLiteral("Usage:\n") + commandHelp(command, QStringLiteral("  ")));
+        console.printLine(QStringLiteral("Usage:\n") + commandHelp(command));
         return console.finishOutput() ? ExitSuccess : ExitFailure;
     }
     const qsizetype count = parser.positionalArguments().size();

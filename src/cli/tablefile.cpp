@@ -15,9 +15,8 @@ TableReadResult damaged(const QString &problem)
     return {TableReadResult::Damaged, problem};
 }
 
-TableReadResult readBinaryFile(QFile &file, StringTable &table)
+TableReadResult readBinaryFile(QFile &file, StringTable &table, BinaryReadReport &report)
 {
-    BinaryReadReport report;
     if (!readBinaryTable(file, table, false, &report)) {
         table.clear();
         return damaged(QStringLiteral("the entry count 0x%1 is negative as a signed 16-bit "
@@ -52,7 +51,7 @@ QString unknownFormatReason()
     return QStringLiteral("unknown format: the name must end in .txt.strings.bin or .json");
 }
 
-TableReadResult readTableFile(const QString &path, StringTable &table)
+TableReadResult readTableFile(const QString &path, StringTable &table, BinaryReadReport *report)
 {
     const std::optional<TableFormat> format = tableFormatOf(path);
     if (!format)
@@ -61,11 +60,13 @@ TableReadResult readTableFile(const QString &path, StringTable &table)
     if (!file.open(QIODevice::ReadOnly))
         return {TableReadResult::Failed, QStringLiteral("cannot open: ") + file.errorString()};
     switch (*format) {
-    case TableFormat::Binary:
-        return readBinaryFile(file, table);
+    case TableFormat::Binary: {
+        BinaryReadReport ownReport;
+        return readBinaryFile(file, table, report ? *report : ownReport);
+    }
     case TableFormat::Json:
         if (QString error; !readJsonTable(file, table, error))
-            return {TableReadResult::Failed, error};
+            return {TableReadResult::Invalid, error};
         return {};
     }
     return {};

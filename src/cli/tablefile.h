@@ -8,6 +8,7 @@
 #include <optional>
 
 class StringTable;
+struct BinaryReadReport;
 
 // The formats a table file can be in, chosen by the ending of its name.
 enum class TableFormat { Binary, Json };
@@ -20,15 +21,18 @@ QString unknownFormatReason();
 
 struct TableReadResult
 {
-    enum Outcome { Read, Damaged, Failed };
+    // Damaged: a binary file with a negative count, or one that ends before the entries its count
+    // announces; the table holds what could be read. Invalid: a JSON file that is not a table.
+    // Failed: no file of a known format could be opened.
+    enum Outcome { Read, Damaged, Invalid, Failed };
     Outcome outcome = Read;
     QString problem; // why the read failed, or how the file is damaged
 };
 
-// Reads the file at `path` in the format of its ending, replacing the table's entries. A binary
-// file with a negative count or one that ends before the entries its count announces is Damaged:
-// the table then holds what could be read.
-TableReadResult readTableFile(const QString &path, StringTable &table);
+// Reads the file at `path` in the format of its ending, replacing the table's entries. For a
+// binary file, `report` receives what the reader met besides the entries.
+TableReadResult readTableFile(const QString &path, StringTable &table,
+                              BinaryReadReport *report = nullptr);
 
 // One message per entry that would not come back unchanged from a file in `format`; walks the
 // table.

@@ -26,3 +26,8 @@ struct ToolCommand
 
 // The commands, in the order the help lists them. Each lives in its own file.
 ToolCommand convertCommand();
+ToolCommand sortCommand();
+ToolCommand dedupeCommand();
+ToolCommand mergeCommand();
+ToolCommand diffCommand();
+ToolCommand checkCommand();

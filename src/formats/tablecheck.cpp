@@ -1,8 +1,9 @@
 #include "tablecheck.h"
 
+#include "binaryformat.h"
 #include "table/stringtable.h"
 
-#include <QStringList>
+#include <QHash>
 
 namespace {
 
@@ -44,6 +45,20 @@ const TroubleCharacter backslashN{u"\\n", u"a backslash-n"};
 const char16_t nulUnit[] = {0};
 const TroubleCharacter nul{QStringView(nulUnit, 1), u"U+0000"};
 
+QString hexWord(int word)
+{
+    return QStringLiteral("0x") +
+           QString::number(quint16(word), 16).rightJustified(4, QChar(u'0')).toUpper();
+}
+
+QString stringPlace(const BinaryReadReport::StringPlace &place)
+{
+    return QStringLiteral("entry %1, %2 at byte %3")
+        .arg(place.entry + 1)
+        .arg(place.isValue ? QStringLiteral("value") : QStringLiteral("key"))
+        .arg(place.offset);
+}
+
 } // namespace
 
 QString singleLineText(QStringView text)
@@ -78,4 +93,78 @@ QString binaryFormatLoss(const StringEntry &entry)
 {
     return joinReasons(describeHeld(u"key", entry.key, {nul}),
                        describeHeld(u"value", entry.value, {nul}));
+}
+
+QStringList binaryLayoutProblems(const BinaryReadReport &report)
+{
+    QStringList problems;
+    const int expectedHeader[4] = {2, 2048, 0, 0};
+    for (int index : {0, 1, 3}) {
+        if (index < report.headerWords.size() && report.headerWords[index] != expectedHeader[index])
+            problems.append(QStringLiteral("the header word at byte %1 is %2, not %3")
+                                .arg(2 * index)
+                                .arg(quint16(report.headerWords[index]))
+                                .arg(expectedHeader[index]));
+    }
+    const int count = report.headerWords.size() > 2 ? report.headerWords[2] : 0;
+    if (count < 0) {
+        problems.append(QStringLiteral("the entry count ") + hexWord(count) +
+                        QStringLiteral(" is negative as a signed 16-bit number; the reader refuses "
+                                       "the file"));
+        return problems;
+    }
+    if (report.size < 8)
+        problems.append(
+            QStringLiteral("the file ends after %1 bytes, inside its 8-byte header").arg(report.size));
+    else if (report.endedEarly)
+        problems.append(QStringLiteral("the file ends after %1 bytes, before the %2 entries its "
+                                       "count announces are complete")
+                            .arg(report.size)
+                            .arg(count));
+    for (const BinaryReadReport::StringPlace &place : report.negativeLengths)
+        problems.append(stringPlace(place) + QStringLiteral(": the length word ") +
+                        hexWord(place.lengthWord) +
+                        QStringLiteral(" is negative as a signed 16-bit number; no text is read "
+                                       "and the strings after it are read out of step"));
+    for (const BinaryReadReport::StringPlace &place : report.textsCutAtZero)
+        problems.append(stringPlace(place) +
+                        QStringLiteral(": the text holds U+0000 after %1 code units; the reader "
+                                       "cuts it there")
+                            .arg(place.keptUnits));
+    if (report.endedEarly)
+        return problems;
+    if (report.bytesAfterEntries < 2)
+        problems.append(QStringLiteral("the closing word 0 after the last entry is missing"));
+    else if (report.closingWord != 0)
+        problems.append(QStringLiteral("the word after the last entry is %1, not the closing word 0")
+                            .arg(quint16(report.closingWord)));
+    if (report.bytesAfterEntries > 2)
+        problems.append(QStringLiteral("%1 bytes follow the closing word")
+                            .arg(report.bytesAfterEntries - 2));
+    return problems;
+}
+
+QStringList entryProblems(StringTable &table)
+{
+    QStringList problems;
+    // The views point into the keys of the table's entries, which outlive the hash.
+    QHash<QStringView, int> firstNumberOfKey;
+    firstNumberOfKey.reserve(table.size());
+    int number = 0;
+    table.rewind();
+    while (const StringEntry *entry = table.next()) {
+        ++number;
+        const QString label = entryLabel(number, entry->key);
+        if (const QString loss = textExchangeLoss(*entry); !loss.isEmpty())
+            problems.append(label + QStringLiteral(" would not survive the text exchange format: ") +
+                            loss);
+        if (const QString loss = binaryFormatLoss(*entry); !loss.isEmpty())
+            problems.append(label + QStringLiteral(" would not survive the binary format: ") + loss);
+        if (const auto first = firstNumberOfKey.constFind(entry->key);
+            first != firstNumberOfKey.constEnd())
+            problems.append(label + QStringLiteral(": the key repeats entry %1").arg(*first));
+        else
+            firstNumberOfKey.insert(entry->key, number);
+    }
+    return problems;
 }

@@ -1,11 +1,24 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 class StringEntry;
+class StringTable;
+struct BinaryReadReport;
 
-// Finds what in a table would not come through a file format unchanged.
+// Finds what in a table, or in the layout of a binary file, would not come through unchanged.
+
+// One line per irregularity that a read of a binary file met: header words other than 2, 2048
+// and 0, a negative entry count, a file that ends before its header or the entries its count
+// announces are complete, a negative length word, a text cut at U+0000, a missing or wrong closing
+// word, and bytes after the closing word.
+QStringList binaryLayoutProblems(const BinaryReadReport &report);
+
+// One line per entry that would not come back unchanged through the text exchange format or the
+// binary format, and per entry whose key repeats an earlier one. Walks the table.
+QStringList entryProblems(StringTable &table);
 
 // Names an entry in a message by its number (counting from 1) and its key in quotes, with line
 // breaks shown as \r and \n so that the message stays on one line.
