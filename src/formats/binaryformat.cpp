@@ -2,6 +2,7 @@
 
 #include "atomicfilewriter.h"
 #include "littleendianreader.h"
+#include "littleendianwriter.h"
 #include "table/stringtable.h"
 
 #include <QFile>
@@ -32,47 +33,11 @@ WriteResult checkLimits(StringTable &table)
     return WriteResult::success();
 }
 
-// Collects the output in a buffer of a fixed size and hands it to the device a chunk at a time.
-class WordWriter
+// Writes a key or value as its length word followed by its code units.
+bool writeText(LittleEndianWriter &writer, const QString &text)
 {
-public:
-    explicit WordWriter(QIODevice &device) : device(device) { buffer.reserve(chunkSize); }
-
-    bool word(int value)
-    {
-        const char bytes[2] = {char(value & 0xff), char((value >> 8) & 0xff)};
-        buffer.append(bytes, 2);
-        return buffer.size() < chunkSize || flush();
-    }
-
-    bool text(const QString &text)
-    {
-        if (!word(int(text.size())))
-            return false;
-        for (const QChar unit : text) {
-            const char16_t code = unit.unicode();
-            const char bytes[2] = {char(code & 0xff), char(code >> 8)};
-            buffer.append(bytes, 2);
-            if (buffer.size() >= chunkSize && !flush())
-                return false;
-        }
-        return true;
-    }
-
-    bool flush()
-    {
-        result = writeAll(device, buffer.constData(), buffer.size());
-        buffer.clear();
-        return result.ok;
-    }
-
-    WriteResult result;
-
-private:
-    static constexpr qsizetype chunkSize = 256 * 1024;
-    QIODevice &device;
-    QByteArray buffer;
-};
+    return writer.word(int(text.size())) && writer.units(text);
+}
 
 // Notes a string that ended at `end` if it was cut short, had a negative length or held U+0000.
 void noteString(BinaryReadReport &report, const BinaryReadReport::StringPlace &place, qint64 end)
@@ -162,24 +127,24 @@ WriteResult writeBinaryTable(QIODevice &device, StringTable &table)
     if (WriteResult limits = checkLimits(table); !limits.ok)
         return limits;
 
-    WordWriter writer(device);
+    LittleEndianWriter writer(device);
     bool ok = writer.word(2) && writer.word(2048) && writer.word(table.size()) && writer.word(0);
     table.rewind();
     while (const StringEntry *entry = table.next()) {
         if (ok)
-            ok = writer.text(entry->key) && writer.text(entry->value);
+            ok = writeText(writer, entry->key) && writeText(writer, entry->value);
     }
     if (ok && writer.word(0))
         writer.flush();
-    return writer.result;
+    return writer.result();
 }
 
 WriteResult writeBinaryTableToPath(const QString &path, StringTable &table)
 {
     if (WriteResult limits = checkLimits(table); !limits.ok)
         return limits;
-    return writeFileAtomically(path,
-                               [&table](QIODevice &device) { return writeBinaryTable(device, table); });
+    return writeFileAtomically(
+        path, [&table](QIODevice &device) { return writeBinaryTable(device, table); });
 }
 
 WriteResult writeBinaryTable(const QString &basePath, StringTable &table)

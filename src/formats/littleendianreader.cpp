@@ -4,10 +4,6 @@
 
 #include <cstring>
 
-namespace {
-constexpr qint64 chunkSize = 1 << 20;
-}
-
 LittleEndianReader::LittleEndianReader(QIODevice &device) : device(device) {}
 
 bool LittleEndianReader::fill()
@@ -87,4 +83,12 @@ void LittleEndianReader::skip(qint64 count)
         position += take;
         count -= take;
     }
+}
+
+QByteArrayView LittleEndianReader::peekBuffer()
+{
+    // A device may hand out an odd number of bytes; keep reading until a code unit is complete.
+    while (available() < 2 && fill()) {
+    }
+    return QByteArrayView(buffer.constData() + position, available());
 }

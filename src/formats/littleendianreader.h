@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
+
+#include <algorithm>
 
 // Reads 16-bit little-endian words and UTF-16LE texts from a device through a large buffer, so a
 // file is read in one pass with few system calls and each text is built once, straight from the
@@ -11,6 +14,9 @@
 class LittleEndianReader
 {
 public:
+    // Bytes read from the device at a time.
+    static constexpr qint64 chunkSize = 1 << 20;
+
     explicit LittleEndianReader(QIODevice &device);
 
     bool atEnd();
@@ -25,6 +31,13 @@ public:
     void skip(qint64 count);
     // How many bytes of the device have been read or skipped so far.
     qint64 offset() const { return bufferOffset + position; }
+
+    // The unread bytes in the buffer, refilled first when fewer than two are left, so the view
+    // holds at least one whole code unit unless the data ends. Lets a caller scan for a delimiter
+    // without a call per code unit; the view is valid until the next read, and `consume` then
+    // marks how much of it was used.
+    QByteArrayView peekBuffer();
+    void consume(qsizetype count) { position += std::min(count, available()); }
 
 private:
     bool fill();

@@ -23,12 +23,14 @@ bool importText(const QString &path, StringTable &table);
 
 // Writes the table to an open device; walks the table, so its cursor ends on its last entry.
 WriteResult exportText(QIODevice &device, StringTable &table);
-// Writes the table atomically to `path` exactly as given.
+// Writes the table atomically to `path` exactly as given; an existing file stays whole when the
+// write fails. Either way the cursor ends on the table's last entry.
 WriteResult exportTextToPath(const QString &path, StringTable &table);
 // Writes the table atomically to basePath + ".txt"; the ending is always appended.
 WriteResult exportText(const QString &basePath, StringTable &table);
 
-// Reads the next line (without its terminator: LF, CR LF, lone CR or U+0000) from `reader`.
+// Reads the next line (without its terminator: LF, CR LF, lone CR or U+0000) from `reader`; a
+// last line needs no terminator, and an odd last byte is dropped.
 class LittleEndianReader;
 QString readTextLine(LittleEndianReader &reader);
 

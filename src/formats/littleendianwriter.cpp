@@ -1,0 +1,38 @@
+#include "littleendianwriter.h"
+
+#include "atomicfilewriter.h"
+
+#include <QtEndian>
+
+LittleEndianWriter::LittleEndianWriter(QIODevice &device) : device(device)
+{
+    buffer.reserve(chunkSize);
+}
+
+bool LittleEndianWriter::word(int value)
+{
+    const char16_t unit = char16_t(value & 0xffff);
+    return units(QStringView(&unit, 1));
+}
+
+bool LittleEndianWriter::units(QStringView text)
+{
+    while (outcome.ok && !text.isEmpty()) {
+        if (buffer.size() == chunkSize && !flush())
+            break;
+        const qsizetype take = std::min(text.size(), (chunkSize - buffer.size()) / 2);
+        const qsizetype start = buffer.size();
+        buffer.resize(start + take * 2);
+        qToLittleEndian<quint16>(text.utf16(), take, buffer.data() + start);
+        text = text.sliced(take);
+    }
+    return outcome.ok;
+}
+
+bool LittleEndianWriter::flush()
+{
+    if (outcome.ok && !buffer.isEmpty())
+        outcome = writeAll(device, buffer.constData(), buffer.size());
+    buffer.resize(0); // keeps the allocation for the next chunk
+    return outcome.ok;
+}

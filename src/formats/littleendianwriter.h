@@ -1,0 +1,31 @@
+#pragma once
+
+#include "writeresult.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QStringView>
+
+// Writes 16-bit little-endian words and UTF-16LE texts to a device through a fixed buffer that goes
+// out a chunk at a time, so a file is written in one pass with few system calls. The first failed
+// write is kept in `result`; every later call then does nothing and returns false.
+class LittleEndianWriter
+{
+public:
+    explicit LittleEndianWriter(QIODevice &device);
+
+    bool word(int value);
+    // Writes the text's code units as they are, without a length or a terminator.
+    bool units(QStringView text);
+    // Hands what is buffered to the device; call it once at the end.
+    bool flush();
+
+    const WriteResult &result() const { return outcome; }
+
+private:
+    static constexpr qsizetype chunkSize = 256 * 1024;
+
+    QIODevice &device;
+    QByteArray buffer;
+    WriteResult outcome;
+};
