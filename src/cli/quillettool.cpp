@@ -9,7 +9,7 @@ namespace {
 
 QList<ToolCommand> allCommands()
 {
-    return {convertCommand(), sortCommand(), dedupeCommand(), mergeCommand(), diffCommand(),
+    return {dumpCommand(), convertCommand(), sortCommand(), dedupeCommand(), mergeCommand(), diffCommand(),
             checkCommand()};
 }
 
@@ -69,6 +69,7 @@ QString toolHelp()
         "Works on Quillet string tables without the editor, for batch jobs, CI and git.\n"
         "A file's format is chosen by its ending, letters A-Z in any case:\n"
         "  .txt.strings.bin  the binary string-table format\n"
+        "  .txt              the UTF-16 text exchange format\n"
         "  .json             JSON: an array of {\"key\": ..., \"value\": ...} objects\n"
         "\nCommands:\n");
     for (const ToolCommand &command : allCommands())

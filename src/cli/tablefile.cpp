@@ -3,6 +3,7 @@
 #include "formats/binaryformat.h"
 #include "formats/jsonformat.h"
 #include "formats/tablecheck.h"
+#include "formats/textformat.h"
 #include "table/stringtable.h"
 #include "tools/textmatch.h"
 
@@ -41,6 +42,8 @@ std::optional<TableFormat> tableFormatOf(const QString &path)
     const QString folded = lowerText(path);
     if (folded.endsWith(QStringLiteral(".txt.strings.bin")))
         return TableFormat::Binary;
+    if (folded.endsWith(QStringLiteral(".txt")))
+        return TableFormat::Text;
     if (folded.endsWith(QStringLiteral(".json")))
         return TableFormat::Json;
     return std::nullopt;
@@ -48,7 +51,7 @@ std::optional<TableFormat> tableFormatOf(const QString &path)
 
 QString unknownFormatReason()
 {
-    return QStringLiteral("unknown format: the name must end in .txt.strings.bin or .json");
+    return QStringLiteral("unknown format: the name must end in .txt.strings.bin, .txt or .json");
 }
 
 TableReadResult readTableFile(const QString &path, StringTable &table, BinaryReadReport *report)
@@ -64,6 +67,9 @@ TableReadResult readTableFile(const QString &path, StringTable &table, BinaryRea
         BinaryReadReport ownReport;
         return readBinaryFile(file, table, report ? *report : ownReport);
     }
+    case TableFormat::Text:
+        importText(file, table);
+        return {};
     case TableFormat::Json:
         if (QString error; !readJsonTable(file, table, error))
             return {TableReadResult::Invalid, error};
@@ -79,7 +85,9 @@ QStringList entriesLostIn(TableFormat format, StringTable &table)
     table.rewind();
     while (const StringEntry *entry = table.next()) {
         ++number;
-        const QString loss = format == TableFormat::Binary ? binaryFormatLoss(*entry) : QString();
+        const QString loss = format == TableFormat::Binary ? binaryFormatLoss(*entry)
+                             : format == TableFormat::Text ? textExchangeLoss(*entry)
+                                                           : QString();
         if (!loss.isEmpty())
             losses.append(entryLabel(number, entry->key) + QStringLiteral(": ") + loss);
     }
@@ -94,6 +102,8 @@ WriteResult writeTableFile(const QString &path, StringTable &table)
     switch (*format) {
     case TableFormat::Binary:
         return writeBinaryTableToPath(path, table);
+    case TableFormat::Text:
+        return exportTextToPath(path, table);
     case TableFormat::Json:
         return writeJsonTableToPath(path, table);
     }

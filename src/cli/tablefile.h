@@ -11,10 +11,10 @@ class StringTable;
 struct BinaryReadReport;
 
 // The formats a table file can be in, chosen by the ending of its name.
-enum class TableFormat { Binary, Json };
+enum class TableFormat { Binary, Text, Json };
 
-// The format that `path` names by its ending (".txt.strings.bin" or ".json", letters A-Z in any
-// case); none for any other ending.
+// The format that `path` names by its ending (".txt.strings.bin", ".txt" or ".json", letters A-Z
+// in any case); none for any other ending.
 std::optional<TableFormat> tableFormatOf(const QString &path);
 // What to tell someone who named a file of no known format.
 QString unknownFormatReason();

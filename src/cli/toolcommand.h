@@ -25,6 +25,7 @@ struct ToolCommand
 };
 
 // The commands, in the order the help lists them. Each lives in its own file.
+ToolCommand dumpCommand();
 ToolCommand convertCommand();
 ToolCommand sortCommand();
 ToolCommand dedupeCommand();

@@ -128,9 +128,10 @@ QStringList binaryLayoutProblems(const BinaryReadReport &report)
                                        "and the strings after it are read out of step"));
     for (const BinaryReadReport::StringPlace &place : report.textsCutAtZero)
         problems.append(stringPlace(place) +
-                        QStringLiteral(": the text holds U+0000 after %1 code units; the reader "
-                                       "cuts it there")
-                            .arg(place.keptUnits));
+                        QStringLiteral(": the text holds U+0000, where the reader cuts it (%1 of "
+                                       "%2 code units kept)")
+                            .arg(place.keptUnits)
+                            .arg(place.lengthWord));
     if (report.endedEarly)
         return problems;
     if (report.bytesAfterEntries < 2)
