@@ -25,9 +25,8 @@ bool writeOutputTable(const QString &path, StringTable &table, bool allowLossy,
     for (const QString &loss : losses)
         console.report(path, loss);
     if (!losses.isEmpty() && !allowLossy) {
-        const QString count = losses.size() == 1
-                                  ? QStringLiteral("1 entry")
-                                  : QStringLiteral("%1 entries").arg(losses.size());
+        const QString count = losses.size() == 1 ? QStringLiteral("1 entry")
+                                                 : QStringLiteral("%1 entries").arg(losses.size());
         console.report(path, count + QStringLiteral(" would not come back unchanged from this "
                                                     "format; nothing written (--allow-lossy "
                                                     "writes anyway)"));

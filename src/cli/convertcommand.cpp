@@ -23,7 +23,7 @@ ToolCommand convertCommand()
             return ExitFailure;
         const bool allowLossy = parser.isSet(allowLossyOption());
         return writeOutputTable(arguments[1], table, allowLossy, console) ? ExitSuccess
-                                                                           : ExitFailure;
+                                                                          : ExitFailure;
     };
     return command;
 }

@@ -30,7 +30,8 @@ ToolCommand diffCommand()
     command.description = QStringLiteral(
         "Compares two tables by key, taking the first entry of each key, and prints one line per "
         "difference: \"- KEY\" for a key only in A, \"+ KEY\" for a key only in B, \"~ KEY\" for a "
-        "key whose value differs (line breaks in a key shown as \\n and \\r). Lines for A's keys "
+        "key whose value differs (CR, LF and U+0000 in a key shown as \\r, \\n and \\0). Lines for "
+        "A's keys "
         "come first, in A's order, then B's new keys in B's order. Exits with 0 when the tables "
         "agree and 1 when they differ.");
     command.arguments = {{QStringLiteral("A"), QStringLiteral("The old table.")},

@@ -9,8 +9,8 @@ namespace {
 
 QList<ToolCommand> allCommands()
 {
-    return {dumpCommand(), convertCommand(), sortCommand(), dedupeCommand(), mergeCommand(), diffCommand(),
-            checkCommand()};
+    return {dumpCommand(),  convertCommand(), sortCommand(), dedupeCommand(),
+            mergeCommand(), diffCommand(),    checkCommand()};
 }
 
 QString optionNames(const QCommandLineOption &option)
@@ -126,10 +126,9 @@ int runQuilletTool(const QStringList &arguments, ToolConsole &console)
     if (!parser.parse(arguments))
         return usageError(console, parser.errorText());
     if (parser.isSet(helpOption) || parser.isSet(versionOption)) {
-        console.printLine(parser.isSet(helpOption)
-                              ? toolHelp()
-                              : QStringLiteral("quillet-tool ") +
-                                    QCoreApplication::applicationVersion());
+        console.printLine(parser.isSet(helpOption) ? toolHelp()
+                                                   : QStringLiteral("quillet-tool ") +
+                                                         QCoreApplication::applicationVersion());
         return console.finishOutput() ? ExitSuccess : ExitFailure;
     }
     const QStringList positional = parser.positionalArguments();
@@ -137,8 +136,7 @@ int runQuilletTool(const QStringList &arguments, ToolConsole &console)
         return usageError(console, QStringLiteral("no command given"));
     for (const ToolCommand &command : allCommands()) {
         if (command.name == positional.first())
-            return runCommand(command, QStringList{arguments.first()} + positional.mid(1),
-                              console);
+            return runCommand(command, QStringList{arguments.first()} + positional.mid(1), console);
     }
     return usageError(console, QStringLiteral("unknown command \"") + positional.first() +
                                    QStringLiteral("\""));

@@ -28,10 +28,9 @@ TableReadResult readBinaryFile(QFile &file, StringTable &table, BinaryReadReport
         return damaged(QStringLiteral("the file ends after %1 bytes, inside its 8-byte header")
                            .arg(report.size));
     if (report.endedEarly)
-        return damaged(QStringLiteral("the file ends before the %1 entries its count announces "
-                                      "are complete (%2 read)")
-                           .arg(report.headerWords[2])
-                           .arg(table.size()));
+        return damaged(QStringLiteral("the file ends before ") +
+                       announcedEntries(report.headerWords[2]) +
+                       QStringLiteral(" (%1 read)").arg(table.size()));
     return {};
 }
 

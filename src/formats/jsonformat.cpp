@@ -11,8 +11,12 @@ constexpr qsizetype chunkSize = 256 * 1024;
 void appendUnitEscape(QByteArray &out, char16_t unit)
 {
     static const char digits[] = "0123456789abcdef";
-    const char escape[6] = {'\\', 'u', digits[unit >> 12], digits[(unit >> 8) & 0xf],
-                            digits[(unit >> 4) & 0xf], digits[unit & 0xf]};
+    const char escape[6] = {'\\',
+                            'u',
+                            digits[unit >> 12],
+                            digits[(unit >> 8) & 0xf],
+                            digits[(unit >> 4) & 0xf],
+                            digits[unit & 0xf]};
     out.append(escape, 6);
 }
 
@@ -62,8 +66,7 @@ void appendJsonString(QByteArray &out, QStringView text)
             appendUnitEscape(out, unit);
         } else if (unit < 0x80) {
             out.append(char(unit));
-        } else if (QChar::isHighSurrogate(unit) && i + 1 < size &&
-                   text[i + 1].isLowSurrogate()) {
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < size && text[i + 1].isLowSurrogate()) {
             appendUtf8(out, QChar::surrogateToUcs4(unit, text[i + 1].unicode()));
             ++i;
         } else if (QChar::isSurrogate(unit)) {
@@ -126,6 +129,6 @@ WriteResult writeJsonTable(QIODevice &device, StringTable &table)
 
 WriteResult writeJsonTableToPath(const QString &path, StringTable &table)
 {
-    return writeFileAtomically(path,
-                               [&table](QIODevice &device) { return writeJsonTable(device, table); });
+    return writeFileAtomically(
+        path, [&table](QIODevice &device) { return writeJsonTable(device, table); });
 }

@@ -89,9 +89,8 @@ bool JsonTableParser::parseEntry(QString &key, QString &value)
                                          QStringLiteral("\"; an entry holds only \"key\" and "
                                                         "\"value\""));
         if (isKey ? haveKey : haveValue)
-            return failAt(nameStart,
-                          QStringLiteral("the member \"") + name +
-                              QStringLiteral("\" appears twice in this entry"));
+            return failAt(nameStart, QStringLiteral("the member \"") + name +
+                                         QStringLiteral("\" appears twice in this entry"));
         skipWhitespace();
         if (!expect(':', "\":\" after the member name"))
             return false;
@@ -223,8 +222,8 @@ bool JsonTableParser::parseMultiByteCharacter(QString &text)
     for (int i = 1; i < length; ++i) {
         const qsizetype at = position + i;
         const uchar byte = at < data.size() ? uchar(data[at]) : 0;
-        const bool inRange = i == 1 ? byte >= secondLow && byte <= secondHigh
-                                    : byte >= 0x80 && byte <= 0xBF;
+        const bool inRange =
+            i == 1 ? byte >= secondLow && byte <= secondHigh : byte >= 0x80 && byte <= 0xBF;
         if (!inRange) {
             if (lead == 0xED && i == 1 && byte >= 0xA0 && byte <= 0xBF)
                 return fail(QStringLiteral("invalid UTF-8: a surrogate cannot be encoded in UTF-8; "

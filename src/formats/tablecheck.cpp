@@ -25,8 +25,8 @@ QString describeHeld(QStringView what, QStringView text,
     if (held.isEmpty())
         return {};
     const QString last = held.takeLast();
-    const QString names = held.isEmpty() ? last : held.join(QStringLiteral(", ")) +
-                                                      QStringLiteral(" and ") + last;
+    const QString names =
+        held.isEmpty() ? last : held.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
     return QStringLiteral("the ") + what.toString() + QStringLiteral(" holds ") + names;
 }
 
@@ -61,6 +61,13 @@ QString stringPlace(const BinaryReadReport::StringPlace &place)
 
 } // namespace
 
+QString announcedEntries(int count)
+{
+    return count == 1
+               ? QStringLiteral("the 1 entry its count announces is complete")
+               : QStringLiteral("the %1 entries its count announces are complete").arg(count);
+}
+
 QString singleLineText(QStringView text)
 {
     QString line;
@@ -70,6 +77,8 @@ QString singleLineText(QStringView text)
             line += QStringLiteral("\\n");
         else if (unit == u'\r')
             line += QStringLiteral("\\r");
+        else if (unit == u'\0')
+            line += QStringLiteral("\\0");
         else
             line += unit;
     }
@@ -78,8 +87,7 @@ QString singleLineText(QStringView text)
 
 QString entryLabel(int number, QStringView key)
 {
-    return QStringLiteral("entry %1 (\"").arg(number) + singleLineText(key) +
-           QStringLiteral("\")");
+    return QStringLiteral("entry %1 (\"").arg(number) + singleLineText(key) + QStringLiteral("\")");
 }
 
 QString textExchangeLoss(const StringEntry &entry)
@@ -114,13 +122,11 @@ QStringList binaryLayoutProblems(const BinaryReadReport &report)
         return problems;
     }
     if (report.size < 8)
-        problems.append(
-            QStringLiteral("the file ends after %1 bytes, inside its 8-byte header").arg(report.size));
+        problems.append(QStringLiteral("the file ends after %1 bytes, inside its 8-byte header")
+                            .arg(report.size));
     else if (report.endedEarly)
-        problems.append(QStringLiteral("the file ends after %1 bytes, before the %2 entries its "
-                                       "count announces are complete")
-                            .arg(report.size)
-                            .arg(count));
+        problems.append(QStringLiteral("the file ends after %1 bytes, before ").arg(report.size) +
+                        announcedEntries(count));
     for (const BinaryReadReport::StringPlace &place : report.negativeLengths)
         problems.append(stringPlace(place) + QStringLiteral(": the length word ") +
                         hexWord(place.lengthWord) +
@@ -137,11 +143,12 @@ QStringList binaryLayoutProblems(const BinaryReadReport &report)
     if (report.bytesAfterEntries < 2)
         problems.append(QStringLiteral("the closing word 0 after the last entry is missing"));
     else if (report.closingWord != 0)
-        problems.append(QStringLiteral("the word after the last entry is %1, not the closing word 0")
-                            .arg(quint16(report.closingWord)));
+        problems.append(
+            QStringLiteral("the word after the last entry is %1, not the closing word 0")
+                .arg(quint16(report.closingWord)));
     if (report.bytesAfterEntries > 2)
-        problems.append(QStringLiteral("%1 bytes follow the closing word")
-                            .arg(report.bytesAfterEntries - 2));
+        problems.append(
+            QStringLiteral("%1 bytes follow the closing word").arg(report.bytesAfterEntries - 2));
     return problems;
 }
 
@@ -157,10 +164,11 @@ QStringList entryProblems(StringTable &table)
         ++number;
         const QString label = entryLabel(number, entry->key);
         if (const QString loss = textExchangeLoss(*entry); !loss.isEmpty())
-            problems.append(label + QStringLiteral(" would not survive the text exchange format: ") +
-                            loss);
+            problems.append(label +
+                            QStringLiteral(" would not survive the text exchange format: ") + loss);
         if (const QString loss = binaryFormatLoss(*entry); !loss.isEmpty())
-            problems.append(label + QStringLiteral(" would not survive the binary format: ") + loss);
+            problems.append(label + QStringLiteral(" would not survive the binary format: ") +
+                            loss);
         if (const auto first = firstNumberOfKey.constFind(entry->key);
             first != firstNumberOfKey.constEnd())
             problems.append(label + QStringLiteral(": the key repeats entry %1").arg(*first));

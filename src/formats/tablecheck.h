@@ -20,11 +20,13 @@ QStringList binaryLayoutProblems(const BinaryReadReport &report);
 // binary format, and per entry whose key repeats an earlier one. Walks the table.
 QStringList entryProblems(StringTable &table);
 
-// Names an entry in a message by its number (counting from 1) and its key in quotes, with line
-// breaks shown as \r and \n so that the message stays on one line.
+// Names an entry in a message by its number (counting from 1) and its key in quotes, the key
+// shown as singleLineText shows it.
 QString entryLabel(int number, QStringView key);
-// The text with CR and LF shown as \r and \n, so that it fits on one line.
+// The text with CR, LF and U+0000 shown as \r, \n and \0, so that it fits on one line of output.
 QString singleLineText(QStringView text);
+// "the 3 entries its count announces are complete", for a message about a file cut short.
+QString announcedEntries(int count);
 
 // Why the entry would not come back unchanged through the text exchange format, or an empty text
 // when it would. The reader ends a key at the first "}", cuts a line at "¬", breaks lines at CR,

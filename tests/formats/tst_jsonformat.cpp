@@ -111,13 +111,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<EntryList>("expected");
-        QTest::newRow("empty array with white space") << QByteArray(" \t\r\n[ \n ]\r\n")
-                                                      << EntryList{};
+        QTest::newRow("empty array with white space")
+            << QByteArray(" \t\r\n[ \n ]\r\n") << EntryList{};
         QTest::newRow("no white space at all")
             << QByteArray("[{\"key\":\"a\",\"value\":\"1\"},{\"key\":\"b\",\"value\":\"2\"}]")
             << twoEntries;
         QTest::newRow("value before key")
-            << QByteArray("[{\"value\": \"1\", \"key\": \"a\"}, {\"value\": \"2\", \"key\": \"b\"}]")
+            << QByteArray(
+                   "[{\"value\": \"1\", \"key\": \"a\"}, {\"value\": \"2\", \"key\": \"b\"}]")
             << twoEntries;
         QTest::newRow("escaped member names")
             << QByteArray("[{\"k\\u0065y\": \"a\", \"valu\\u0065\": \"1\"},"
@@ -163,14 +164,16 @@ private slots:
         const auto row = [](const char *name, const QByteArray &json, const char *error) {
             QTest::newRow(name) << json << QString::fromUtf8(error);
         };
-        row("empty file", "", "line 1, column 1: expected \"[\" to open the table, found the end "
-                              "of the file");
+        row("empty file", "",
+            "line 1, column 1: expected \"[\" to open the table, found the end "
+            "of the file");
         row("an object instead of the array", "{\"key\": \"a\", \"value\": \"b\"}",
             "line 1, column 1: expected \"[\" to open the table, found \"{\"");
         row("an array of strings", "[\"a\"]",
             "line 1, column 2: expected \"{\" to open an entry, found \"\"\"");
-        row("a nested array", "[[]]", "line 1, column 2: expected \"{\" to open an entry, found "
-                                      "\"[\"");
+        row("a nested array", "[[]]",
+            "line 1, column 2: expected \"{\" to open an entry, found "
+            "\"[\"");
         row("a trailing comma in the array", "[{\"key\": \"a\", \"value\": \"b\"},]",
             "line 1, column 29: expected \"{\" to open an entry, found \"]\"");
         row("a missing comma between entries",
@@ -188,7 +191,8 @@ private slots:
         row("the key missing", "[{\"value\": \"a\"}]",
             "line 1, column 15: the entry lacks its \"key\" member");
         row("an unknown member", "[{\"key\": \"a\", \"value\": \"b\", \"note\": \"c\"}]",
-            "line 1, column 29: unknown member \"note\"; an entry holds only \"key\" and \"value\"");
+            "line 1, column 29: unknown member \"note\"; an entry holds only \"key\" and "
+            "\"value\"");
         row("a member twice", "[{\"key\": \"a\", \"key\": \"b\", \"value\": \"c\"}]",
             "line 1, column 15: the member \"key\" appears twice in this entry");
         row("a trailing comma in the entry", "[{\"key\": \"a\", \"value\": \"b\",}]",
@@ -271,8 +275,8 @@ private slots:
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                      QStringList{QStringLiteral("t.json")});
         }
-        QVERIFY(!writeJsonTableToPath(dir.filePath(QStringLiteral("t.json/inside.json")), table)
-                     .ok);
+        QVERIFY(
+            !writeJsonTableToPath(dir.filePath(QStringLiteral("t.json/inside.json")), table).ok);
     }
 };
 
