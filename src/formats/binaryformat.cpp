@@ -13,13 +13,17 @@ namespace {
 
 const QString binaryEnding = QStringLiteral(".txt.strings.bin");
 
-// Checks the format's limits; walks the table, leaving the cursor on the last entry.
-WriteResult checkLimits(StringTable &table)
+// Checks the format's limits and measures the file the table makes; walks the table, leaving the
+// cursor on the last entry.
+WriteResult checkLimits(StringTable &table, qint64 &fileSize)
 {
-    int longest = 0;
+    qsizetype longest = 0;
+    fileSize = 10;
     table.rewind();
-    while (const StringEntry *entry = table.next())
-        longest = std::max({longest, int(entry->key.size()), int(entry->value.size())});
+    while (const StringEntry *entry = table.next()) {
+        longest = std::max({longest, entry->key.size(), entry->value.size()});
+        fileSize += 4 + 2 * (entry->key.size() + entry->value.size());
+    }
     if (table.size() > binaryFormatMaxCount)
         return WriteResult::failure(
             QStringLiteral("the table has %1 entries; the format holds at most %2")
@@ -37,6 +41,21 @@ WriteResult checkLimits(StringTable &table)
 bool writeText(LittleEndianWriter &writer, const QString &text)
 {
     return writer.word(int(text.size())) && writer.units(text);
+}
+
+// Writes a table already known to be within the format's limits, `fileSize` bytes in all.
+WriteResult writeCheckedTable(QIODevice &device, StringTable &table, qint64 fileSize)
+{
+    LittleEndianWriter writer(device, fileSize);
+    bool ok = writer.word(2) && writer.word(2048) && writer.word(table.size()) && writer.word(0);
+    table.rewind();
+    while (const StringEntry *entry = table.next()) {
+        if (ok)
+            ok = writeText(writer, entry->key) && writeText(writer, entry->value);
+    }
+    if (ok && writer.word(0))
+        writer.flush();
+    return writer.result();
 }
 
 // Notes a string that ended at `end` if it was cut short, had a negative length or held U+0000.
@@ -124,27 +143,21 @@ bool readBinaryTable(const QString &path, StringTable &table, bool append)
 
 WriteResult writeBinaryTable(QIODevice &device, StringTable &table)
 {
-    if (WriteResult limits = checkLimits(table); !limits.ok)
+    qint64 fileSize = 0;
+    if (WriteResult limits = checkLimits(table, fileSize); !limits.ok)
         return limits;
-
-    LittleEndianWriter writer(device);
-    bool ok = writer.word(2) && writer.word(2048) && writer.word(table.size()) && writer.word(0);
-    table.rewind();
-    while (const StringEntry *entry = table.next()) {
-        if (ok)
-            ok = writeText(writer, entry->key) && writeText(writer, entry->value);
-    }
-    if (ok && writer.word(0))
-        writer.flush();
-    return writer.result();
+    return writeCheckedTable(device, table, fileSize);
 }
 
 WriteResult writeBinaryTableToPath(const QString &path, StringTable &table)
 {
-    if (WriteResult limits = checkLimits(table); !limits.ok)
+    // Checked before the file is opened: where the file is rewritten in place, opening it already
+    // empties it.
+    qint64 fileSize = 0;
+    if (WriteResult limits = checkLimits(table, fileSize); !limits.ok)
         return limits;
     return writeFileAtomically(
-        path, [&table](QIODevice &device) { return writeBinaryTable(device, table); });
+        path, [&](QIODevice &device) { return writeCheckedTable(device, table, fileSize); });
 }
 
 WriteResult writeBinaryTable(const QString &basePath, StringTable &table)

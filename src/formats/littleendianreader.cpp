@@ -2,7 +2,7 @@
 
 #include <QtEndian>
 
-#include <cstring>
+#include <algorithm>
 
 LittleEndianReader::LittleEndianReader(QIODevice &device) : device(device) {}
 
@@ -13,8 +13,12 @@ bool LittleEndianReader::fill()
     bufferOffset += position;
     position = 0;
     const qsizetype kept = buffer.size();
-    buffer.resize(kept + chunkSize);
-    const qint64 got = device.read(buffer.data() + kept, chunkSize);
+    // A small file needs no large buffer; a device of unknown size gets a full chunk.
+    qint64 wanted = chunkSize;
+    if (!device.isSequential())
+        wanted = std::clamp<qint64>(device.size() - device.pos(), 1, chunkSize);
+    buffer.resize(kept + wanted);
+    const qint64 got = device.read(buffer.data() + kept, wanted);
     buffer.resize(kept + std::max<qint64>(got, 0));
     return got > 0;
 }
@@ -26,8 +30,8 @@ bool LittleEndianReader::atEnd()
 
 int LittleEndianReader::readWord()
 {
-    if (available() < 2)
-        fill();
+    while (available() < 2 && fill()) {
+    }
     if (available() == 0)
         return 0;
     const auto *bytes = reinterpret_cast<const uchar *>(buffer.constData() + position);
@@ -37,19 +41,6 @@ int LittleEndianReader::readWord()
     }
     position += 2;
     return qint16(qFromLittleEndian<quint16>(bytes));
-}
-
-bool LittleEndianReader::readUnit(char16_t &unit)
-{
-    if (available() < 2)
-        fill();
-    if (available() < 2) {
-        position = buffer.size();
-        return false;
-    }
-    unit = qFromLittleEndian<quint16>(buffer.constData() + position);
-    position += 2;
-    return true;
 }
 
 QString LittleEndianReader::readText(int length)

@@ -22,8 +22,6 @@ public:
     bool atEnd();
     // Reads one word as a signed 16-bit number.
     int readWord();
-    // Reads one code unit; false when fewer than two bytes are left (an odd last byte is dropped).
-    bool readUnit(char16_t &unit);
     // Reads `length` code units (fewer when the data ends) and cuts the text at its first U+0000;
     // an odd last byte counts as a code unit whose high byte is 0.
     QString readText(int length);

@@ -4,9 +4,11 @@
 
 #include <QtEndian>
 
-LittleEndianWriter::LittleEndianWriter(QIODevice &device) : device(device)
+#include <algorithm>
+
+LittleEndianWriter::LittleEndianWriter(QIODevice &device, qint64 expectedSize) : device(device)
 {
-    buffer.reserve(chunkSize);
+    buffer.reserve(std::clamp<qint64>(expectedSize, 2, chunkSize));
 }
 
 bool LittleEndianWriter::word(int value)
@@ -20,6 +22,7 @@ bool LittleEndianWriter::units(QStringView text)
     while (outcome.ok && !text.isEmpty()) {
         if (buffer.size() == chunkSize && !flush())
             break;
+        // The buffer grows to a chunk at most, also when the expected size was too small.
         const qsizetype take = std::min(text.size(), (chunkSize - buffer.size()) / 2);
         const qsizetype start = buffer.size();
         buffer.resize(start + take * 2);

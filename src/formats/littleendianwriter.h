@@ -12,7 +12,8 @@
 class LittleEndianWriter
 {
 public:
-    explicit LittleEndianWriter(QIODevice &device);
+    // `expectedSize`, when known, keeps the buffer no larger than the output needs.
+    explicit LittleEndianWriter(QIODevice &device, qint64 expectedSize = chunkSize);
 
     bool word(int value);
     // Writes the text's code units as they are, without a length or a terminator.
@@ -22,8 +23,9 @@ public:
 
     const WriteResult &result() const { return outcome; }
 
-private:
     static constexpr qsizetype chunkSize = 256 * 1024;
+
+private:
 
     QIODevice &device;
     QByteArray buffer;

@@ -97,52 +97,18 @@ void StringTable::linkAfter(StringEntry *entry, StringEntry *anchor)
         first = entry;
 }
 
-void StringTable::sortStable(
-    const std::function<bool(const StringEntry &, const StringEntry &)> &mustPrecede)
+void StringTable::relink(std::span<StringEntry *const> order)
 {
-    if (count < 2)
-        return;
-    // Bottom-up merge sort over the `following` links only; `previous` and `last` are rebuilt in
-    // one pass at the end. Runs of width 1, 2, 4, ... are merged pairwise; on a tie the left run's
-    // head is taken, which keeps equal entries in their former order.
-    StringEntry *head = first;
-    for (int width = 1; width < count; width *= 2) {
-        StringEntry *remaining = head;
-        StringEntry *mergedHead = nullptr;
-        StringEntry **tail = &mergedHead;
-        while (remaining) {
-            StringEntry *left = remaining;
-            int leftLength = 0;
-            StringEntry *right = left;
-            while (leftLength < width && right) {
-                right = right->following;
-                ++leftLength;
-            }
-            int rightLength = 0;
-            StringEntry *rest = right;
-            while (rightLength < width && rest) {
-                rest = rest->following;
-                ++rightLength;
-            }
-            while (leftLength > 0 || rightLength > 0) {
-                const bool takeRight =
-                    leftLength == 0 || (rightLength > 0 && mustPrecede(*right, *left));
-                StringEntry *&taken = takeRight ? right : left;
-                *tail = taken;
-                tail = &taken->following;
-                taken = taken->following;
-                --(takeRight ? rightLength : leftLength);
-            }
-            *tail = nullptr;
-            remaining = rest;
-        }
-        head = mergedHead;
-    }
-    first = head;
     StringEntry *previous = nullptr;
-    for (StringEntry *entry = first; entry; entry = entry->following) {
+    for (StringEntry *entry : order) {
         entry->previous = previous;
+        if (previous)
+            previous->following = entry;
+        else
+            first = entry;
         previous = entry;
     }
+    if (previous)
+        previous->following = nullptr;
     last = previous;
 }

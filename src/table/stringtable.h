@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <functional>
+#include <span>
 
 class StringTable;
 
@@ -60,10 +60,9 @@ public:
     StringEntry *firstEntry() const { return first; }
     StringEntry *lastEntry() const { return last; }
 
-    // Reorders the chain by relinking so that no entry comes after one that `mustPrecede` puts
-    // behind it; entries that neither must precede keep their order (a stable merge sort). No entry
-    // is copied, created or destroyed, and the cursor stays on its entry.
-    void sortStable(const std::function<bool(const StringEntry &, const StringEntry &)> &mustPrecede);
+    // Relinks the chain in the order given, which must hold every entry of this table exactly once.
+    // No entry is copied, created or destroyed, and the cursor stays on its entry.
+    void relink(std::span<StringEntry *const> order);
 
 private:
     void unlink(StringEntry *entry);

@@ -2,6 +2,40 @@
 
 #include "table/stringtable.h"
 
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// An entry with the first four code units of its key packed into one number, most significant
+// first and padded with zeros: comparing two of these numbers orders the keys exactly as their
+// first four units do, so most comparisons never touch the key's text (the costly part on a large
+// table, where each text lies elsewhere in memory).
+struct SortItem
+{
+    quint64 prefix;
+    StringEntry *entry;
+};
+
+quint64 keyPrefix(QStringView key)
+{
+    quint64 prefix = 0;
+    for (qsizetype i = 0; i < 4; ++i)
+        prefix = (prefix << 16) | (i < key.size() ? key[i].unicode() : 0);
+    return prefix;
+}
+
+// True when `a` must come before `b` in ascending order. Equal prefixes mean the first four units
+// agree (a padding zero sorts like the end of the key), so the full comparison decides.
+bool keyLess(const SortItem &a, const SortItem &b)
+{
+    if (a.prefix != b.prefix)
+        return a.prefix < b.prefix;
+    return compareKeys(a.entry->key, b.entry->key) < 0;
+}
+
+} // namespace
+
 int compareKeys(QStringView a, QStringView b)
 {
     // QStringView's case-sensitive comparison works on the code units as unsigned 16-bit numbers.
@@ -10,12 +44,24 @@ int compareKeys(QStringView a, QStringView b)
 
 void sortEntries(StringTable &table, SortDirection direction)
 {
+    std::vector<SortItem> items;
+    items.reserve(table.size());
+    StringEntry *const cursor = table.currentEntry();
+    table.rewind();
+    while (StringEntry *entry = table.next())
+        items.push_back({keyPrefix(entry->key), entry});
+    table.setCurrent(cursor);
+
+    // Descending reverses the test, not the result, so equal keys keep their order either way.
     if (direction == SortDirection::Ascending)
-        table.sortStable([](const StringEntry &later, const StringEntry &earlier) {
-            return compareKeys(earlier.key, later.key) > 0;
-        });
+        std::stable_sort(items.begin(), items.end(), keyLess);
     else
-        table.sortStable([](const StringEntry &later, const StringEntry &earlier) {
-            return compareKeys(earlier.key, later.key) < 0;
-        });
+        std::stable_sort(items.begin(), items.end(),
+                         [](const SortItem &a, const SortItem &b) { return keyLess(b, a); });
+
+    std::vector<StringEntry *> order;
+    order.reserve(items.size());
+    for (const SortItem &item : items)
+        order.push_back(item.entry);
+    table.relink(order);
 }

@@ -196,9 +196,11 @@ private slots:
         table.setCurrent(entries[2]);
         table.removeCurrent();
         table.insertAfterCursor();
-        table.sortStable([](const StringEntry &later, const StringEntry &earlier) {
-            return later.key < earlier.key;
-        });
+        std::vector<StringEntry *> reversed;
+        table.rewind();
+        while (StringEntry *entry = table.next())
+            reversed.insert(reversed.begin(), entry);
+        table.relink(reversed);
         QSet<StringEntry *> seen;
         table.rewind();
         while (StringEntry *entry = table.next())
@@ -229,38 +231,37 @@ private slots:
         QCOMPARE(keysInOrder(table), QStringLiteral("x"));
     }
 
-    void sortStableOrdersAnySize_data()
+    void relinkFollowsTheOrderGiven_data()
     {
         QTest::addColumn<int>("size");
-        for (int size : {0, 1, 2, 3, 5, 8, 13, 100, 1000})
-            QTest::addRow("%d entries", size) << size;
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("one entry") << 1 << QList<int>{0};
+        QTest::newRow("reversed") << 4 << QList<int>{3, 2, 1, 0};
+        QTest::newRow("rotated") << 5 << QList<int>{2, 3, 4, 0, 1};
+        QTest::newRow("unchanged") << 3 << QList<int>{0, 1, 2};
     }
 
-    void sortStableOrdersAnySize()
+    void relinkFollowsTheOrderGiven()
     {
         QFETCH(int, size);
+        QFETCH(QList<int>, order);
         StringTable table;
-        // Keys repeat (i % 7), values record the original order to prove stability.
-        for (int i = 0; i < size; ++i) {
-            StringEntry *entry = table.insertAfterCursor();
-            entry->key = QString::number((i * 5) % 7);
-            entry->value = QString::number(i);
-        }
-        StringEntry *cursor = table.firstEntry();
+        const auto entries = makeTable(table, size);
+        StringEntry *cursor = entries[size / 2];
         table.setCurrent(cursor);
-        table.sortStable([](const StringEntry &later, const StringEntry &earlier) {
-            return later.key < earlier.key;
-        });
-        QCOMPARE(table.currentEntry(), cursor);
-        const EntryList sorted = entriesOf(table);
-        QCOMPARE(sorted.size(), size);
-        for (int i = 1; i < sorted.size(); ++i) {
-            QVERIFY(sorted[i - 1].first <= sorted[i].first);
-            if (sorted[i - 1].first == sorted[i].first)
-                QVERIFY(sorted[i - 1].second.toInt() < sorted[i].second.toInt());
+        std::vector<StringEntry *> newOrder;
+        QString expected;
+        for (int i : order) {
+            newOrder.push_back(entries[i]);
+            expected += QString::number(i);
         }
-        const QString forward = keysInOrder(table);
-        QCOMPARE(keysBackwardsEmptying(table), forward);
+        table.relink(newOrder);
+        QCOMPARE(table.currentEntry(), cursor);
+        QCOMPARE(table.size(), size);
+        QCOMPARE(table.firstEntry(), newOrder.front());
+        QCOMPARE(table.lastEntry(), newOrder.back());
+        QCOMPARE(keysInOrder(table), expected);
+        QCOMPARE(keysBackwardsEmptying(table), expected);
     }
 };
 

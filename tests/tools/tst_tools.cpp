@@ -142,6 +142,42 @@ private slots:
         QCOMPARE(entriesOf(table), expected);
     }
 
+    // Many short keys over a tiny alphabet that includes U+0000 and U+FFFF: lots of ties, shared
+    // prefixes and keys that are prefixes of others, checked against a plain stable sort.
+    void sortEntriesMatchesStableSort_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("ascending") << 0;
+        QTest::newRow("descending") << 1;
+    }
+
+    void sortEntriesMatchesStableSort()
+    {
+        QFETCH(int, direction);
+        const QString alphabet = QStringLiteral("ab") + QChar(0) + QChar(0xFFFF);
+        EntryList entries;
+        quint32 state = 12345;
+        for (int i = 0; i < 3000; ++i) {
+            QString key;
+            state = state * 1103515245 + 12345;
+            const int length = (state >> 16) % 7;
+            for (int j = 0; j < length; ++j) {
+                state = state * 1103515245 + 12345;
+                key += alphabet.at((state >> 16) % alphabet.size());
+            }
+            entries.append({key, QString::number(i)});
+        }
+        EntryList expected = entries;
+        std::stable_sort(expected.begin(), expected.end(), [direction](const auto &a, const auto &b) {
+            const int order = ::compareKeys(a.first, b.first);
+            return direction == 0 ? order < 0 : order > 0;
+        });
+        StringTable table;
+        fillTable(table, entries);
+        ::sortEntries(table, SortDirection(direction));
+        QCOMPARE(entriesOf(table), expected);
+    }
+
     void removeDuplicateKeys_data()
     {
         QTest::addColumn<QStringList>("keys");

@@ -1,0 +1,181 @@
+// Benchmarks of the core on the max table, each beside the baseline it is judged against.
+
+#include "benchfiles.h"
+#include "formats/binaryformat.h"
+#include "table/stringtable.h"
+#include "tablegenerator.h"
+#include "tools/duplicatekeys.h"
+#include "tools/sortentries.h"
+#include "tools/textmatch.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+StringTable &sharedMaxTable()
+{
+    static StringTable table;
+    if (table.size() == 0)
+        generateTable(table, maxTable);
+    return table;
+}
+
+void baselineReadBytes(benchmark::State &state)
+{
+    const QString path = BenchFiles::instance().maxBinaryPath();
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(file.readAll());
+    }
+}
+BENCHMARK(baselineReadBytes)->Unit(benchmark::kMillisecond);
+
+// Into an empty table, as at start-up; freeing the table afterwards is not part of the read.
+void readBinary(benchmark::State &state)
+{
+    const QString path = BenchFiles::instance().maxBinaryPath();
+    for (auto _ : state) {
+        auto table = std::make_unique<StringTable>();
+        readBinaryTable(path, *table, false);
+        state.PauseTiming();
+        table.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(readBinary)->Unit(benchmark::kMillisecond);
+
+// Open over a loaded max table: the old entries are freed first.
+void readBinaryReplacingMaxTable(benchmark::State &state)
+{
+    const QString path = BenchFiles::instance().maxBinaryPath();
+    StringTable table;
+    readBinaryTable(path, table, false);
+    for (auto _ : state)
+        readBinaryTable(path, table, false);
+}
+BENCHMARK(readBinaryReplacingMaxTable)->Unit(benchmark::kMillisecond);
+
+void baselineWriteBytesAtomic(benchmark::State &state)
+{
+    const QByteArray &bytes = BenchFiles::instance().maxBinaryBytes();
+    const QString path = BenchFiles::instance().path(QStringLiteral("bytes.bin"));
+    for (auto _ : state) {
+        QSaveFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        file.commit();
+    }
+    state.counters["bytes"] = double(bytes.size());
+}
+BENCHMARK(baselineWriteBytesAtomic)->Unit(benchmark::kMillisecond);
+
+void writeBinary(benchmark::State &state)
+{
+    StringTable &table = sharedMaxTable();
+    const QString base = BenchFiles::instance().path(QStringLiteral("written"));
+    for (auto _ : state)
+        writeBinaryTable(base, table);
+}
+BENCHMARK(writeBinary)->Unit(benchmark::kMillisecond);
+
+const QString absentNeedle = QStringLiteral("qqxqz");
+
+void baselineIndexOfWalk(benchmark::State &state)
+{
+    StringTable &table = sharedMaxTable();
+    for (auto _ : state) {
+        int found = 0;
+        table.rewind();
+        while (const StringEntry *entry = table.next())
+            found += entry->key.indexOf(absentNeedle) >= 0 || entry->value.indexOf(absentNeedle) >= 0;
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(baselineIndexOfWalk)->Unit(benchmark::kMillisecond);
+
+// The search's walk over the table, as the editor runs it, minus the list.
+int countMatches(StringTable &table, const QString &searchText)
+{
+    const QString needle = lowerText(searchText);
+    int found = 0;
+    table.rewind();
+    while (const StringEntry *entry = table.next())
+        found += entryMatches(*entry, needle);
+    return found;
+}
+
+void searchAbsent(benchmark::State &state)
+{
+    StringTable &table = sharedMaxTable();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(countMatches(table, absentNeedle));
+}
+BENCHMARK(searchAbsent)->Unit(benchmark::kMillisecond);
+
+void searchOnePercent(benchmark::State &state)
+{
+    StringTable &table = sharedMaxTable();
+    // An accented letter before a capital: found in about 1% of the generated entries.
+    const QString needle = QStringLiteral("àB");
+    int found = 0;
+    for (auto _ : state)
+        found = countMatches(table, needle);
+    state.counters["matches%"] = 100.0 * found / table.size();
+}
+BENCHMARK(searchOnePercent)->Unit(benchmark::kMillisecond);
+
+void sortCase(benchmark::State &state, SortDirection direction)
+{
+    StringTable table;
+    for (auto _ : state) {
+        state.PauseTiming();
+        generateTable(table, maxTable);
+        state.ResumeTiming();
+        sortEntries(table, direction);
+    }
+}
+
+void sortAscending(benchmark::State &state)
+{
+    sortCase(state, SortDirection::Ascending);
+}
+BENCHMARK(sortAscending)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void sortDescending(benchmark::State &state)
+{
+    sortCase(state, SortDirection::Descending);
+}
+BENCHMARK(sortDescending)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void dedupeCase(benchmark::State &state, int distinctKeys)
+{
+    StringTable table;
+    int removed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        generateTable(table, {maxTable.entries, distinctKeys, 3});
+        state.ResumeTiming();
+        removed = removeDuplicateKeys(table);
+    }
+    state.counters["removed"] = removed;
+}
+
+void dedupeDistinct(benchmark::State &state)
+{
+    dedupeCase(state, maxTable.entries);
+}
+BENCHMARK(dedupeDistinct)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void dedupeHalfRepeated(benchmark::State &state)
+{
+    dedupeCase(state, maxTable.entries / 2);
+}
+BENCHMARK(dedupeHalfRepeated)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace

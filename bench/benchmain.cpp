@@ -1,0 +1,94 @@
+// Runs the benchmarks, then prints each case's time beside its baseline's, so the ratios hold on
+// a noisy machine: a case and its baseline run in the same process, one after the other.
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Goal
+{
+    const char *name;
+    const char *baseline; // nullptr: judged by absolute time
+    double limit;         // ratio to the baseline, or milliseconds
+};
+
+const std::vector<Goal> goals = {
+    {"readBinary", "baselineReadBytes", 2},
+    {"writeBinary", "baselineWriteBytesAtomic", 2},
+    {"importText", "baselineReadTextBytes", 4},
+    {"exportText", "baselineWriteTextBytesAtomic", 4},
+    {"searchAbsent", "baselineIndexOfWalk", 2},
+    {"searchOnePercent", "baselineIndexOfWalk", 0},
+    {"sortAscending", nullptr, 40},
+    {"sortDescending", nullptr, 40},
+    {"dedupeDistinct", nullptr, 10},
+    {"dedupeHalfRepeated", nullptr, 10},
+    {"listAllIntoView", nullptr, 20},
+    {"startupWithMaxTable", "startupEmptyPlusReadBinary", 2},
+};
+
+// Keeps the real time per iteration of every run, in milliseconds, while printing as usual.
+class RecordingReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            milliseconds[run.run_name.function_name] =
+                run.GetAdjustedRealTime() *
+                benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                benchmark::GetTimeUnitMultiplier(run.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, double> milliseconds;
+};
+
+void printSummary(const std::map<std::string, double> &times)
+{
+    std::printf("\n%-22s %10s  %-30s %10s %8s %8s  %s\n", "case", "ms", "baseline", "ms", "ratio",
+                "goal", "met");
+    for (const Goal &goal : goals) {
+        const auto found = times.find(goal.name);
+        if (found == times.end())
+            continue;
+        const double time = found->second;
+        if (!goal.baseline) {
+            std::printf("%-22s %10.2f  %-30s %10s %8s %6.0fms  %s\n", goal.name, time, "-", "-",
+                        "-", goal.limit, time <= goal.limit ? "yes" : "NO");
+            continue;
+        }
+        const auto base = times.find(goal.baseline);
+        if (base == times.end())
+            continue;
+        const double ratio = time / base->second;
+        if (goal.limit > 0)
+            std::printf("%-22s %10.2f  %-30s %10.2f %8.2f %7.1fx  %s\n", goal.name, time,
+                        goal.baseline, base->second, ratio, goal.limit,
+                        ratio <= goal.limit ? "yes" : "NO");
+        else
+            std::printf("%-22s %10.2f  %-30s %10.2f %8.2f %8s  %s\n", goal.name, time,
+                        goal.baseline, base->second, ratio, "-", "-");
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Benchmarks that show the real window need a GUI application; the rest only QtCore.
+    benchmark::Initialize(&argc, argv);
+    QCoreApplication app(argc, argv);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    printSummary(reporter.milliseconds);
+    return 0;
+}

@@ -1,0 +1,115 @@
+#include "fuzzbodies.h"
+
+#include "formats/binaryformat.h"
+#include "formats/textformat.h"
+#include "table/stringtable.h"
+
+#include <QBuffer>
+#include <QList>
+
+#include <cstdlib>
+
+namespace {
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+using Pairs = QList<std::pair<QString, QString>>;
+
+Pairs pairsOf(StringTable &table)
+{
+    Pairs pairs;
+    table.rewind();
+    while (const StringEntry *entry = table.next())
+        pairs.append({entry->key, entry->value});
+    require(pairs.size() == table.size());
+    return pairs;
+}
+
+// Three entries with the cursor on the second.
+void fillThree(StringTable &table)
+{
+    for (const char16_t *key : {u"one", u"two", u"three"})
+        table.insertAfterCursor()->key = QString::fromUtf16(key);
+    table.rewind();
+    table.next();
+    table.next();
+}
+
+QBuffer *openForReading(QBuffer &buffer, const QByteArray &bytes)
+{
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return &buffer;
+}
+
+bool readFrom(const QByteArray &bytes, StringTable &table, bool append)
+{
+    QBuffer buffer;
+    return readBinaryTable(*openForReading(buffer, bytes), table, append);
+}
+
+} // namespace
+
+void fuzzBinaryReader(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    StringTable replaced;
+    fillThree(replaced);
+    const Pairs before = pairsOf(replaced);
+    replaced.rewind();
+    replaced.next();
+    if (!readFrom(bytes, replaced, false))
+        require(pairsOf(replaced) == before);
+
+    StringTable appended;
+    fillThree(appended);
+    StringEntry *const second = appended.currentEntry();
+    if (readFrom(bytes, appended, true)) {
+        const Pairs after = pairsOf(appended);
+        require(after.size() >= 3 && after.first() == before.first());
+        require(after.last() == before.last() && after.at(1) == before.at(1));
+    } else {
+        require(appended.currentEntry() == second && pairsOf(appended) == before);
+    }
+
+    // Whatever was read is within the format's limits and must come back unchanged.
+    const Pairs read = pairsOf(replaced);
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    require(writeBinaryTable(written, replaced).ok);
+    StringTable again;
+    require(readFrom(written.data(), again, false));
+    require(pairsOf(again) == read);
+}
+
+void fuzzTextImport(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    StringTable table;
+    fillThree(table);
+    QBuffer input;
+    require(importText(*openForReading(input, bytes), table));
+    const Pairs read = pairsOf(table);
+    require(table.currentEntry() == table.lastEntry());
+    for (const auto &[key, value] : read) {
+        for (const QChar unit : key)
+            require(unit != u'}' && unit != u'\u00AC' && unit != u'\r' && unit != u'\n' &&
+                    unit != u'\0');
+        for (const QChar unit : value)
+            require(unit != u'\u00AC' && unit != u'\r' && unit != u'\0');
+    }
+
+    // What an import yields always comes back unchanged through an export.
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    require(exportText(written, table).ok);
+    StringTable again;
+    QBuffer output;
+    require(importText(*openForReading(output, written.data()), again));
+    require(pairsOf(again) == read);
+}

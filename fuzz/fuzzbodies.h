@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// What each fuzz target does with one input. The fuzzers call these, and the test suite replays
+// the saved inputs through them, so a crash once found stays covered. Each aborts when an
+// invariant of the reader breaks.
+
+// The binary reader in replace mode and in append mode, each into a non-empty table, then a
+// round trip of what it read.
+void fuzzBinaryReader(const std::uint8_t *data, std::size_t size);
+
+// Text import into a non-empty table, then the grammar's guarantees on what it read and an
+// export/import round trip of it.
+void fuzzTextImport(const std::uint8_t *data, std::size_t size);
