@@ -102,7 +102,7 @@ int runCommand(const ToolCommand &command, const QStringList &arguments, ToolCon
     if (!parser.parse(arguments))
         return usageError(console, parser.errorText());
     if (parser.isSet(helpOption)) {
-        console.printLine(QStringLiteral("Usage:\n") + commandHelp(command));
+        console.printLine((QStringLiteral("Usage:\n") + commandHelp(command)).trimmed());
         return console.finishOutput() ? ExitSuccess : ExitFailure;
     }
     const qsizetype count = parser.positionalArguments().size();
@@ -126,7 +126,7 @@ int runQuilletTool(const QStringList &arguments, ToolConsole &console)
     if (!parser.parse(arguments))
         return usageError(console, parser.errorText());
     if (parser.isSet(helpOption) || parser.isSet(versionOption)) {
-        console.printLine(parser.isSet(helpOption) ? toolHelp()
+        console.printLine(parser.isSet(helpOption) ? toolHelp().trimmed()
                                                    : QStringLiteral("quillet-tool ") +
                                                          QCoreApplication::applicationVersion());
         return console.finishOutput() ? ExitSuccess : ExitFailure;

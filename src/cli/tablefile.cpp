@@ -11,26 +11,12 @@
 
 namespace {
 
-TableReadResult damaged(const QString &problem)
-{
-    return {TableReadResult::Damaged, problem};
-}
-
 TableReadResult readBinaryFile(QFile &file, StringTable &table, BinaryReadReport &report)
 {
-    if (!readBinaryTable(file, table, false, &report)) {
-        table.clear();
-        return damaged(QStringLiteral("the entry count 0x%1 is negative as a signed 16-bit "
-                                      "number; the file holds no readable table")
-                           .arg(quint16(report.headerWords[2]), 4, 16, QChar(u'0')));
-    }
-    if (report.size < 8)
-        return damaged(QStringLiteral("the file ends after %1 bytes, inside its 8-byte header")
-                           .arg(report.size));
-    if (report.endedEarly)
-        return damaged(QStringLiteral("the file ends before ") +
-                       announcedEntries(report.headerWords[2]) +
-                       QStringLiteral(" (%1 read)").arg(table.size()));
+    if (!readBinaryTable(file, table, false, &report))
+        table.clear(); // a negative count: nothing could be read
+    if (const QString damage = binaryDamage(report); !damage.isEmpty())
+        return {TableReadResult::Damaged, damage};
     return {};
 }
 

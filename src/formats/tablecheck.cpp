@@ -59,14 +59,14 @@ QString stringPlace(const BinaryReadReport::StringPlace &place)
         .arg(place.offset);
 }
 
-} // namespace
-
 QString announcedEntries(int count)
 {
     return count == 1
                ? QStringLiteral("the 1 entry its count announces is complete")
                : QStringLiteral("the %1 entries its count announces are complete").arg(count);
 }
+
+} // namespace
 
 QString singleLineText(QStringView text)
 {
@@ -103,6 +103,22 @@ QString binaryFormatLoss(const StringEntry &entry)
                        describeHeld(u"value", entry.value, {nul}));
 }
 
+QString binaryDamage(const BinaryReadReport &report)
+{
+    const int count = report.headerWords.size() > 2 ? report.headerWords[2] : 0;
+    if (count < 0)
+        return QStringLiteral("the entry count ") + hexWord(count) +
+               QStringLiteral(" is negative as a signed 16-bit number; the reader refuses the "
+                              "file");
+    if (report.size < 8)
+        return QStringLiteral("the file ends after %1 bytes, inside its 8-byte header")
+            .arg(report.size);
+    if (report.endedEarly)
+        return QStringLiteral("the file ends after %1 bytes, before ").arg(report.size) +
+               announcedEntries(count);
+    return {};
+}
+
 QStringList binaryLayoutProblems(const BinaryReadReport &report)
 {
     QStringList problems;
@@ -114,19 +130,10 @@ QStringList binaryLayoutProblems(const BinaryReadReport &report)
                                 .arg(quint16(report.headerWords[index]))
                                 .arg(expectedHeader[index]));
     }
-    const int count = report.headerWords.size() > 2 ? report.headerWords[2] : 0;
-    if (count < 0) {
-        problems.append(QStringLiteral("the entry count ") + hexWord(count) +
-                        QStringLiteral(" is negative as a signed 16-bit number; the reader refuses "
-                                       "the file"));
+    if (const QString damage = binaryDamage(report); !damage.isEmpty())
+        problems.append(damage);
+    if (report.headerWords.size() > 2 && report.headerWords[2] < 0)
         return problems;
-    }
-    if (report.size < 8)
-        problems.append(QStringLiteral("the file ends after %1 bytes, inside its 8-byte header")
-                            .arg(report.size));
-    else if (report.endedEarly)
-        problems.append(QStringLiteral("the file ends after %1 bytes, before ").arg(report.size) +
-                        announcedEntries(count));
     for (const BinaryReadReport::StringPlace &place : report.negativeLengths)
         problems.append(stringPlace(place) + QStringLiteral(": the length word ") +
                         hexWord(place.lengthWord) +

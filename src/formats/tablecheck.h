@@ -10,6 +10,11 @@ struct BinaryReadReport;
 
 // Finds what in a table, or in the layout of a binary file, would not come through unchanged.
 
+// What makes a binary file damaged, as its read met it: a negative entry count (the reader refuses
+// the file), or a file that ends before its header or the entries its count announces are
+// complete. Empty for a file without such damage.
+QString binaryDamage(const BinaryReadReport &report);
+
 // One line per irregularity that a read of a binary file met: header words other than 2, 2048
 // and 0, a negative entry count, a file that ends before its header or the entries its count
 // announces are complete, a negative length word, a text cut at U+0000, a missing or wrong closing
@@ -25,8 +30,6 @@ QStringList entryProblems(StringTable &table);
 QString entryLabel(int number, QStringView key);
 // The text with CR, LF and U+0000 shown as \r, \n and \0, so that it fits on one line of output.
 QString singleLineText(QStringView text);
-// "the 3 entries its count announces are complete", for a message about a file cut short.
-QString announcedEntries(int count);
 
 // Why the entry would not come back unchanged through the text exchange format, or an empty text
 // when it would. The reader ends a key at the first "}", cuts a line at "¬", breaks lines at CR,

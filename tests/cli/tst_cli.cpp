@@ -262,8 +262,8 @@ private slots:
             << negativeCount << QByteArray() << QByteArray("the entry count 0x8000 is negative");
         QTest::newRow("fewer entries than announced")
             << shortOfEntries << QByteArray("{a}b\n")
-            << QByteArray("the file ends before the 3 entries its count announces are complete "
-                          "(1 read)");
+            << QByteArray("the file ends after 16 bytes, before the 3 entries its count "
+                          "announces are complete");
         QTest::newRow("cut inside the header")
             << leBytes({2, 2048}) << QByteArray()
             << QByteArray("the file ends after 4 bytes, inside its 8-byte header");
