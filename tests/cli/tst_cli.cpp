@@ -1,106 +1,17 @@
 #include "formats/binaryformat.h"
-#include "formats/jsonformat.h"
-#include "formats/textformat.h"
-#include "table/stringtable.h"
+#include "tablefixture.h"
 #include "testbytes.h"
+#include "toolprocess.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-const QString toolPath = QStringLiteral(QUILLET_TOOL_PATH);
-
-struct ToolRun
-{
-    int exitCode = -1; // -1 when the tool did not exit normally
-    QByteArray out;
-    QByteArray err;
-};
-
-ToolRun runProgram(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    ToolRun run;
-    if (!process.waitForFinished(60000))
-        return run;
-    if (process.exitStatus() == QProcess::NormalExit)
-        run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
-ToolRun runTool(const QStringList &arguments)
-{
-    return runProgram(toolPath, arguments);
-}
-
-// Runs the tool with its files limited to `blocks` × 512 bytes and SIGXFSZ ignored, so a write
-// beyond the limit fails as on a full disk; this stops root too.
-ToolRun runToolOnFullDisk(int blocks, const QStringList &arguments)
-{
-    return runProgram(QStringLiteral("/bin/sh"),
-                      QStringList{QStringLiteral("-c"),
-                                  QStringLiteral("trap '' XFSZ; ulimit -f \"$0\"; exec \"$@\""),
-                                  QString::number(blocks), toolPath} +
-                          arguments);
-}
 
 QByteArray utf8(const QString &text)
 {
     return text.toUtf8();
 }
-
-// How the tool's diagnostics about a file begin.
-QByteArray diagnosticAbout(const QString &file)
-{
-    return utf8(QStringLiteral("quillet-tool: ") + file + QStringLiteral(": "));
-}
-
-// A folder of fixtures, written and read with the core's own writers and readers.
-class Fixture
-{
-public:
-    QString path(const QString &name) const { return dir.filePath(name); }
-
-    QString write(const QString &name, const EntryList &entries) const
-    {
-        StringTable table;
-        fillTable(table, entries);
-        const QString file = path(name);
-        const QString lower = name.toLower();
-        const WriteResult result =
-            lower.endsWith(QStringLiteral(".json"))  ? writeJsonTableToPath(file, table)
-            : lower.endsWith(QStringLiteral(".txt")) ? exportTextToPath(file, table)
-                                                     : writeBinaryTableToPath(file, table);
-        return result.ok ? file : QString();
-    }
-
-    QString writeBytes(const QString &name, const QByteArray &bytes) const
-    {
-        return writeWholeFile(path(name), bytes) ? path(name) : QString();
-    }
-
-    EntryList readBinary(const QString &name) const
-    {
-        StringTable table;
-        if (!readBinaryTable(path(name), table, false))
-            return {{QStringLiteral("unreadable"), name}};
-        return entriesOf(table);
-    }
-
-    QStringList files() const
-    {
-        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    }
-
-private:
-    QTemporaryDir dir;
-};
 
 QString units(std::initializer_list<char16_t> codeUnits)
 {
@@ -172,7 +83,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, message);
-        Fixture fixture;
+        TableFixture fixture;
         const QString table = fixture.write(QStringLiteral("t.json"), unsorted);
         for (QString &argument : arguments) {
             if (argument.contains(u'.'))
@@ -202,7 +113,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, reason);
-        Fixture fixture;
+        TableFixture fixture;
         QVERIFY(QDir().mkpath(fixture.path(QStringLiteral("folder.txt.strings.bin"))));
         QVERIFY(!fixture.writeBytes(QStringLiteral("list.json"), "[1]").isEmpty());
         const QString input = fixture.path(name);
@@ -240,7 +151,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, json);
         QFETCH(QByteArray, expected);
-        Fixture fixture;
+        TableFixture fixture;
         const QString file = fixture.write(name, {{key("k"), key("line 1\nline 2")},
                                                   {QString(), QString()},
                                                   {key("é"), key("C:\\new")}});
@@ -274,7 +185,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, out);
         QFETCH(QByteArray, warning);
-        Fixture fixture;
+        TableFixture fixture;
         const QString file = fixture.writeBytes(QStringLiteral("d.txt.strings.bin"), bytes);
         const ToolRun run = runTool({QStringLiteral("dump"), file});
         QCOMPARE(run.exitCode, 0); // git diff still shows the file
@@ -301,7 +212,7 @@ private slots:
     void roundTripIsByteIdentical()
     {
         QFETCH(EntryList, entries);
-        Fixture fixture;
+        TableFixture fixture;
         const QString start = fixture.write(QStringLiteral("start.txt.strings.bin"), entries);
         const QString text = fixture.path(QStringLiteral("middle.txt"));
         const QString json = fixture.path(QStringLiteral("middle.json"));
@@ -326,7 +237,7 @@ private slots:
     void convertWritesExactlyThePathGiven()
     {
         QFETCH(QString, output);
-        Fixture fixture;
+        TableFixture fixture;
         const QString input = fixture.write(QStringLiteral("in.json"), unsorted);
         const ToolRun run = runTool({QStringLiteral("convert"), input, fixture.path(output)});
         QVERIFY2(run.exitCode == 0, run.err.constData());
@@ -363,7 +274,7 @@ private slots:
         QFETCH(EntryList, entries);
         QFETCH(QString, output);
         QFETCH(QByteArray, reason);
-        Fixture fixture;
+        TableFixture fixture;
         const QString input = fixture.write(QStringLiteral("in.json"), entries);
         const QString target = fixture.path(output);
         ToolRun run = runTool({QStringLiteral("convert"), input, target});
@@ -380,7 +291,7 @@ private slots:
 
     void tableBeyondBinaryLimitsIsRefused()
     {
-        Fixture fixture;
+        TableFixture fixture;
         EntryList entries;
         for (int i = 0; i <= binaryFormatMaxCount; ++i)
             entries.append({QString::number(i), QString()});
@@ -406,7 +317,7 @@ private slots:
     {
         QFETCH(QStringList, options);
         QFETCH(QString, values);
-        Fixture fixture;
+        TableFixture fixture;
         const QString file = fixture.write(QStringLiteral("T.TXT.STRINGS.BIN"), unsorted);
         const QByteArray before = readWholeFile(file);
         const QString copy = fixture.path(QStringLiteral("sorted.txt.strings.bin"));
@@ -428,7 +339,7 @@ private slots:
 
     void dedupeKeepsFirstOfEachKey()
     {
-        Fixture fixture;
+        TableFixture fixture;
         const QString file = fixture.write(QStringLiteral("t.txt.strings.bin"), unsorted);
         const QString copy = fixture.path(QStringLiteral("clean.json"));
         ToolRun run = runTool({QStringLiteral("dedupe"), file, QStringLiteral("--output"), copy});
@@ -452,7 +363,7 @@ private slots:
 
     void mergeAppendsInOrder()
     {
-        Fixture fixture;
+        TableFixture fixture;
         const QString first = fixture.write(QStringLiteral("1.txt.strings.bin"),
                                             {{key("a"), key("1")}, {key("b"), key("2")}});
         const QString second = fixture.write(QStringLiteral("2.json"), {{key("a"), key("3")}});
@@ -499,7 +410,7 @@ private slots:
         QFETCH(EntryList, a);
         QFETCH(EntryList, b);
         QFETCH(QByteArray, out);
-        Fixture fixture;
+        TableFixture fixture;
         const ToolRun run =
             runTool({QStringLiteral("diff"), fixture.write(QStringLiteral("a.txt.strings.bin"), a),
                      fixture.write(QStringLiteral("b.json"), b)});
@@ -581,7 +492,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, problem);
-        Fixture fixture;
+        TableFixture fixture;
         const QString file = fixture.writeBytes(name, bytes);
         const ToolRun run = runTool({QStringLiteral("check"), file});
         QString expected;
@@ -594,7 +505,7 @@ private slots:
 
     void checkOfCleanAndUnreadableFiles()
     {
-        Fixture fixture;
+        TableFixture fixture;
         const QString clean = fixture.write(QStringLiteral("clean.txt.strings.bin"),
                                             {{key("a"), key("1\n2")}, {key("b"), QString()}});
         const QString text = fixture.write(QStringLiteral("clean.txt"), {{key("a"), key("1")}});
@@ -627,7 +538,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, command);
-        Fixture fixture;
+        TableFixture fixture;
         const QString damaged = fixture.writeBytes(QStringLiteral("d.txt.strings.bin"), bytes);
         const QString good = fixture.write(QStringLiteral("g.json"), unsorted);
         const QString output = fixture.path(QStringLiteral("out.json"));
@@ -659,7 +570,7 @@ private slots:
     void unwritableOutputKeepsOldFile()
     {
         QFETCH(QString, setup);
-        Fixture fixture;
+        TableFixture fixture;
         EntryList big;
         for (int i = 0; i < 3000; ++i)
             big.append({QString::number(i), QString(30, QChar(u'v'))});
