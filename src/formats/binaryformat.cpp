@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <limits>
+
 namespace {
 
 const QString binaryEnding = QStringLiteral(".txt.strings.bin");
@@ -56,6 +58,28 @@ WriteResult writeCheckedTable(QIODevice &device, StringTable &table, qint64 file
     return writer.result();
 }
 
+// Notes a string that ended at `end` if it was cut short, had a negative length or held U+0000.
+void noteString(BinaryReadReport &report, const BinaryReadReport::StringPlace &place, qint64 end)
+{
+    const qint64 textBytes = end - place.offset - 2;
+    if (textBytes < 2 * qint64(std::max(place.lengthWord, 0)))
+        report.endedEarly = true;
+    if (place.lengthWord < 0)
+        report.negativeLengths.append(place);
+    else if (place.keptUnits < (textBytes + 1) / 2) // an odd last byte is a unit of its own
+        report.textsCutAtZero.append(place);
+}
+
+// Reads what follows the last announced string: the closing word and anything after it.
+void noteClosingBytes(BinaryReadReport &report, LittleEndianReader &reader)
+{
+    const qint64 start = reader.offset();
+    if (!reader.atEnd())
+        report.closingWord = reader.readWord();
+    reader.skip(std::numeric_limits<qint64>::max());
+    report.bytesAfterEntries = reader.offset() - start;
+}
+
 } // namespace
 
 QString binaryTableFileName(const QString &basePath)
@@ -63,7 +87,7 @@ QString binaryTableFileName(const QString &basePath)
     return basePath + binaryEnding;
 }
 
-bool readBinaryTable(QIODevice &device, StringTable &table, bool append)
+bool readBinaryTable(QIODevice &device, StringTable &table, bool append, BinaryReadReport *report)
 {
     LittleEndianReader reader(device);
     // The three header words are read before the table is touched: a damaged count must not cost
@@ -72,6 +96,11 @@ bool readBinaryTable(QIODevice &device, StringTable &table, bool append)
     int headerWords = 0;
     while (headerWords < 4 && !reader.atEnd())
         header[headerWords++] = reader.readWord();
+    if (report) {
+        report->headerWords = QList<int>(header, header + headerWords);
+        report->endedEarly = reader.offset() < 8;
+        report->size = reader.offset();
+    }
     if (headerWords >= 3 && header[2] < 0)
         return false;
 
@@ -82,12 +111,24 @@ bool readBinaryTable(QIODevice &device, StringTable &table, bool append)
 
     const int expectedStrings = 2 * header[2];
     StringEntry *entry = nullptr;
-    for (int position = 0; position < expectedStrings && !reader.atEnd(); ++position) {
+    int position = 0;
+    for (; position < expectedStrings && !reader.atEnd(); ++position) {
+        const qint64 start = reader.offset();
         const int length = reader.readWord();
         if (position % 2 == 0)
             entry = table.insertAfterCursor();
+        QString &text = position % 2 == 0 ? entry->key : entry->value;
         if (length > 0)
-            (position % 2 == 0 ? entry->key : entry->value) = reader.readText(length);
+            text = reader.readText(length);
+        if (report)
+            noteString(*report, {position / 2, position % 2 == 1, start, length, int(text.size())},
+                       reader.offset());
+    }
+    if (report) {
+        report->endedEarly = report->endedEarly || position < expectedStrings;
+        if (!report->endedEarly)
+            noteClosingBytes(*report, reader);
+        report->size = reader.offset();
     }
     return true;
 }

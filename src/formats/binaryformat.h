@@ -3,6 +3,7 @@
 #include "writeresult.h"
 
 #include <QIODevice>
+#include <QList>
 #include <QString>
 
 class StringTable;
@@ -16,11 +17,38 @@ inline constexpr int binaryFormatMaxLength = 32767; // code units per key or val
 
 QString binaryTableFileName(const QString &basePath); // basePath + ".txt.strings.bin"
 
+// What a read met besides the entries, for a validator; the reader accepts all of it.
+struct BinaryReadReport
+{
+    // One key or value string: its entry (counting from 0), which of the two texts it is, the
+    // offset of its length word, that word, and how many code units the text kept.
+    struct StringPlace
+    {
+        int entry = 0;
+        bool isValue = false;
+        qint64 offset = 0;
+        int lengthWord = 0;
+        int keptUnits = 0;
+    };
+
+    QList<int> headerWords;  // the words at offsets 0, 2, 4 and 6 as far as the file holds them
+    bool endedEarly = false; // the data ended in the header or before the last announced string
+    QList<StringPlace> negativeLengths; // length words of 32768 or more: no text read
+    QList<StringPlace> textsCutAtZero;  // texts that hold U+0000, where the reader cuts them
+    // What follows the last announced string (the closing word and anything after it); only known
+    // when the count is valid and the data did not end early.
+    qint64 bytesAfterEntries = 0;
+    int closingWord = 0; // the first word of those bytes, when there are at least two
+    qint64 size = 0;     // bytes read in all
+};
+
 // Reads a table from an open device. In replace mode (`append` false) the table's entries are
 // replaced; in append mode the entries read form one block after the table's cursor. The cursor
 // ends on the last entry read. Returns false, with the table untouched, when the entry count is
-// negative; a device that ends early yields the entries read so far and true.
-bool readBinaryTable(QIODevice &device, StringTable &table, bool append);
+// negative; a device that ends early yields the entries read so far and true. With a `report`, the
+// read also goes through what follows the entries and notes every irregularity it met.
+bool readBinaryTable(QIODevice &device, StringTable &table, bool append,
+                     BinaryReadReport *report = nullptr);
 // Reads the file at `path` (its complete name); false when it cannot be opened, table untouched.
 bool readBinaryTable(const QString &path, StringTable &table, bool append);
 

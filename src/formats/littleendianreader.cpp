@@ -10,6 +10,7 @@ bool LittleEndianReader::fill()
 {
     // Keep the unread tail (at most one byte when called from the readers below) in front.
     buffer.remove(0, position);
+    bufferOffset += position;
     position = 0;
     const qsizetype kept = buffer.size();
     // A small file needs no large buffer; a device of unknown size gets a full chunk.

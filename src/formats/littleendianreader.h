@@ -27,6 +27,8 @@ public:
     QString readText(int length);
     // Skips up to `count` bytes.
     void skip(qint64 count);
+    // How many bytes of the device have been read or skipped so far.
+    qint64 offset() const { return bufferOffset + position; }
 
     // The unread bytes in the buffer, refilled first when fewer than two are left, so the view
     // holds at least one whole code unit unless the data ends. Lets a caller scan for a delimiter
@@ -42,4 +44,5 @@ private:
     QIODevice &device;
     QByteArray buffer;
     qsizetype position = 0;
+    qint64 bufferOffset = 0; // the device offset of the buffer's first byte
 };

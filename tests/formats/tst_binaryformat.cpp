@@ -255,6 +255,56 @@ private slots:
         }
     }
 
+    void reportSeesEveryTruncation()
+    {
+        const QByteArray whole =
+            leBytes({2, 2048, 2, 0, 2, QStringLiteral("ab"), 1, QStringLiteral("c"), 1,
+                     QStringLiteral("d"), 2, QStringLiteral("ef"), 0});
+        for (int cut = 0; cut <= whole.size(); ++cut) {
+            QBuffer buffer;
+            buffer.setData(whole.left(cut));
+            buffer.open(QIODevice::ReadOnly);
+            StringTable table;
+            BinaryReadReport report;
+            QVERIFY(readBinaryTable(buffer, table, false, &report));
+            // The last string ends at byte 28; the closing word follows it.
+            QCOMPARE(report.endedEarly, cut < 28);
+            QCOMPARE(report.size, qint64(cut));
+            QCOMPARE(report.bytesAfterEntries, qint64(cut < 28 ? 0 : cut - 28));
+            QVERIFY(report.negativeLengths.isEmpty());
+            QVERIFY(report.textsCutAtZero.isEmpty());
+        }
+    }
+
+    void reportLeavesTheReadAlone()
+    {
+        // The report reads on past the entries; the table must hold exactly what a plain read
+        // gives, in append mode too.
+        const QByteArray file = leBytes({5, 6, 1, 7, 3, QStringLiteral("a"), 0, QStringLiteral("b"),
+                                         0x8000, 1, QStringLiteral("x"), 9, 9, 9});
+        StringTable plain;
+        fillTable(plain, threeEntries);
+        plain.setCurrent(plain.firstEntry());
+        QVERIFY(readFromBytes(file, plain, true));
+        StringTable reported;
+        fillTable(reported, threeEntries);
+        reported.setCurrent(reported.firstEntry());
+        QBuffer buffer;
+        buffer.setData(file);
+        buffer.open(QIODevice::ReadOnly);
+        BinaryReadReport report;
+        QVERIFY(readBinaryTable(buffer, reported, true, &report));
+        QCOMPARE(entriesOf(reported), entriesOf(plain));
+        QCOMPARE(report.headerWords, (QList<int>{5, 6, 1, 7}));
+        QCOMPARE(report.textsCutAtZero.size(), 1);
+        QCOMPARE(report.textsCutAtZero[0].keptUnits, 1);
+        QCOMPARE(report.negativeLengths.size(), 1);
+        QCOMPARE(report.negativeLengths[0].offset, qint64(16));
+        // A negative length reads no text, so the words after it are taken as they come.
+        QCOMPARE(report.closingWord, 1);
+        QCOMPARE(report.bytesAfterEntries, qint64(10));
+    }
+
     void readFailsForMissingOrFolder_data()
     {
         QTest::addColumn<QString>("name");

@@ -1,0 +1,58 @@
+#include "commandfiles.h"
+
+#include "tablefile.h"
+#include "toolconsole.h"
+
+#include <QStringList>
+
+bool readInputTable(const QString &path, StringTable &table, ToolConsole &console)
+{
+    const TableReadResult result = readTableFile(path, table);
+    if (result.outcome != TableReadResult::Read)
+        console.report(path, result.problem);
+    return result.outcome == TableReadResult::Read;
+}
+
+bool writeOutputTable(const QString &path, StringTable &table, bool allowLossy,
+                      ToolConsole &console)
+{
+    const std::optional<TableFormat> format = tableFormatOf(path);
+    if (!format) {
+        console.report(path, unknownFormatReason());
+        return false;
+    }
+    const QStringList losses = entriesLostIn(*format, table);
+    for (const QString &loss : losses)
+        console.report(path, loss);
+    if (!losses.isEmpty() && !allowLossy) {
+        const QString count = losses.size() == 1 ? QStringLiteral("1 entry")
+                                                 : QStringLiteral("%1 entries").arg(losses.size());
+        console.report(path, count + QStringLiteral(" would not come back unchanged from this "
+                                                    "format; nothing written (--allow-lossy "
+                                                    "writes anyway)"));
+        return false;
+    }
+    const WriteResult result = writeTableFile(path, table);
+    if (!result.ok)
+        console.report(path, result.error);
+    return result.ok;
+}
+
+QString outputPathOf(const QCommandLineParser &parser, const QString &input)
+{
+    return parser.isSet(outputOption()) ? parser.value(outputOption()) : input;
+}
+
+QCommandLineOption allowLossyOption()
+{
+    return QCommandLineOption(QStringLiteral("allow-lossy"),
+                              QStringLiteral("Write the output even when some entries would not "
+                                             "come back unchanged from its format."));
+}
+
+QCommandLineOption outputOption()
+{
+    return QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
+                              QStringLiteral("Write the result to OUTPUT."),
+                              QStringLiteral("OUTPUT"));
+}

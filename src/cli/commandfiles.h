@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+
+class StringTable;
+class ToolConsole;
+
+// How commands read their inputs and write their outputs, with the diagnostics that go with it.
+
+// Reads INPUT for a command that must not go on with a damaged or unreadable table (a batch job
+// would silently drop entries): reports the problem and returns false.
+bool readInputTable(const QString &path, StringTable &table, ToolConsole &console);
+
+// Writes the table to exactly `path` in the format of its ending. Entries that would not come back
+// unchanged from that format are named first; unless `allowLossy`, nothing is then written.
+// Reports any failure and returns false.
+bool writeOutputTable(const QString &path, StringTable &table, bool allowLossy,
+                      ToolConsole &console);
+
+// Where a command that may rewrite its input writes: OUTPUT when -o was given, else INPUT itself.
+QString outputPathOf(const QCommandLineParser &parser, const QString &input);
+
+// The options that the commands writing a table share.
+QCommandLineOption allowLossyOption();
+QCommandLineOption outputOption();

@@ -1,0 +1,37 @@
+#include "commandfiles.h"
+#include "table/stringtable.h"
+#include "toolcommand.h"
+#include "tools/duplicatekeys.h"
+
+ToolCommand dedupeCommand()
+{
+    ToolCommand command;
+    command.name = QStringLiteral("dedupe");
+    command.synopsis = QStringLiteral("[--allow-lossy] INPUT [-o OUTPUT]");
+    command.description = QStringLiteral(
+        "Removes every entry whose key repeats the key of an earlier entry, as the editor does: "
+        "the first entry of each key survives with its value. Reports on standard error how many "
+        "entries it removed. Without -o, INPUT is rewritten in place.");
+    command.options = {outputOption(), allowLossyOption()};
+    command.arguments = {{QStringLiteral("INPUT"), QStringLiteral("The table to clean.")}};
+    command.minimumArguments = 1;
+    command.maximumArguments = 1;
+    command.run = [](const QCommandLineParser &parser, ToolConsole &console) {
+        const QString input = parser.positionalArguments().constFirst();
+        StringTable table;
+        if (!readInputTable(input, table, console))
+            return ExitFailure;
+        const int removed = removeDuplicateKeys(table);
+        const QString output = outputPathOf(parser, input);
+        if (!writeOutputTable(output, table, parser.isSet(allowLossyOption()), console))
+            return ExitFailure;
+        console.report(input, removed == 1
+                                  ? QStringLiteral("removed 1 entry whose key repeats an earlier "
+                                                   "one")
+                                  : QStringLiteral("removed %1 entries whose keys repeat earlier "
+                                                   "ones")
+                                        .arg(removed));
+        return ExitSuccess;
+    };
+    return command;
+}

@@ -1,0 +1,55 @@
+#include "formats/jsonformat.h"
+#include "formats/textformat.h"
+#include "table/stringtable.h"
+#include "tablefile.h"
+#include "toolcommand.h"
+
+namespace {
+
+QCommandLineOption jsonOption()
+{
+    return QCommandLineOption(QStringLiteral("json"),
+                              QStringLiteral("Print a JSON array of {\"key\": ..., \"value\": ...} "
+                                             "objects instead."));
+}
+
+} // namespace
+
+ToolCommand dumpCommand()
+{
+    ToolCommand command;
+    command.name = QStringLiteral("dump");
+    command.synopsis = QStringLiteral("[--json] FILE");
+    command.description = QStringLiteral(
+        "Prints the table in UTF-8, one line per entry: \"{key}value\", the value escaped as the "
+        "text exchange format does (a line feed as backslash-n), with no header. Of a damaged "
+        "binary file it prints what could be read and warns on standard error, so that a git diff "
+        "still shows it.");
+    command.options = {jsonOption()};
+    command.arguments = {{QStringLiteral("FILE"), QStringLiteral("The table to print.")}};
+    command.minimumArguments = 1;
+    command.maximumArguments = 1;
+    command.run = [](const QCommandLineParser &parser, ToolConsole &console) {
+        const QString path = parser.positionalArguments().constFirst();
+        StringTable table;
+        const TableReadResult result = readTableFile(path, table);
+        if (result.outcome == TableReadResult::Damaged) {
+            console.report(path, result.problem + QStringLiteral("; printing what could be read"));
+        } else if (result.outcome != TableReadResult::Read) {
+            console.report(path, result.problem);
+            return ExitFailure;
+        }
+        if (parser.isSet(jsonOption())) {
+            const WriteResult written = writeJsonTable(console.output(), table);
+            if (!written.ok)
+                console.report(QStringLiteral("standard output"), written.error);
+            return written.ok ? ExitSuccess : ExitFailure;
+        }
+        table.rewind();
+        while (const StringEntry *entry = table.next())
+            console.printLine(QStringLiteral("{") + entry->key + QStringLiteral("}") +
+                              escapeValue(entry->value));
+        return ExitSuccess;
+    };
+    return command;
+}

@@ -1,0 +1,13 @@
+#include "quillettool.h"
+#include "toolconsole.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quillet-tool"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLET_VERSION_TEXT));
+    ToolConsole console;
+    return runQuilletTool(QCoreApplication::arguments(), console);
+}

@@ -1,0 +1,143 @@
+#include "quillettool.h"
+
+#include "toolcommand.h"
+#include "toolconsole.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QList<ToolCommand> allCommands()
+{
+    return {dumpCommand(),  convertCommand(), sortCommand(), dedupeCommand(),
+            mergeCommand(), diffCommand(),    checkCommand()};
+}
+
+QString optionNames(const QCommandLineOption &option)
+{
+    QStringList names;
+    for (const QString &name : option.names())
+        names.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+    QString text = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        text += QStringLiteral(" ") + option.valueName();
+    return text;
+}
+
+QString usageOf(const ToolCommand &command)
+{
+    return QStringLiteral("quillet-tool ") + command.name + QStringLiteral(" ") + command.synopsis;
+}
+
+// Breaks `text` into lines of at most 100 columns at spaces; the first line starts with
+// `firstPrefix`, the others with spaces of the same width.
+QString wrapped(const QString &firstPrefix, const QString &text)
+{
+    constexpr qsizetype width = 100;
+    const QString indent(firstPrefix.size(), QChar(u' '));
+    QString result;
+    QString line = firstPrefix;
+    for (const QString &word : text.split(QChar(u' '), Qt::SkipEmptyParts)) {
+        if (line.size() > indent.size() && line.size() + 1 + word.size() > width) {
+            result += line + QStringLiteral("\n");
+            line = indent;
+        }
+        if (line.size() > indent.size())
+            line += QChar(u' ');
+        line += word;
+    }
+    return result + line + QStringLiteral("\n");
+}
+
+// A command's usage line, then its description, arguments and options.
+QString commandHelp(const ToolCommand &command)
+{
+    const QString indent = QStringLiteral("      ");
+    QString text = QStringLiteral("  ") + usageOf(command) + QStringLiteral("\n");
+    text += wrapped(indent, command.description);
+    for (const auto &[name, description] : command.arguments)
+        text += wrapped(indent + name.leftJustified(22), description);
+    for (const QCommandLineOption &option : command.options)
+        text += wrapped(indent + optionNames(option).leftJustified(22), option.description());
+    return text;
+}
+
+QString toolHelp()
+{
+    QString text = QStringLiteral(
+        "Usage: quillet-tool COMMAND [OPTIONS] FILE...\n"
+        "Works on Quillet string tables without the editor, for batch jobs, CI and git.\n"
+        "A file's format is chosen by its ending, letters A-Z in any case:\n"
+        "  .txt.strings.bin  the binary string-table format\n"
+        "  .txt              the UTF-16 text exchange format\n"
+        "  .json             JSON: an array of {\"key\": ..., \"value\": ...} objects\n"
+        "\nCommands:\n");
+    for (const ToolCommand &command : allCommands())
+        text += commandHelp(command) + QStringLiteral("\n");
+    text += QStringLiteral(
+        "Every output is written atomically to exactly the path given; a failure leaves the old "
+        "file whole.\n"
+        "Results go to standard output; errors and diagnostics go to standard error as\n"
+        "\"quillet-tool: FILE: reason\".\n"
+        "\nExit status: 0 on success; 1 when diff finds differences or check finds problems;\n"
+        "2 on a usage error, an unreadable or damaged input, or an output that could not be "
+        "written.\n"
+        "\nOptions:\n"
+        "  -h, --help     Show this help, or a command's help after its name.\n"
+        "  -v, --version  Show the version.\n");
+    return text;
+}
+
+int usageError(ToolConsole &console, const QString &message)
+{
+    console.report(message + QStringLiteral(" (see quillet-tool --help)"));
+    return ExitFailure;
+}
+
+int runCommand(const ToolCommand &command, const QStringList &arguments, ToolConsole &console)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    parser.addOptions(command.options);
+    if (!parser.parse(arguments))
+        return usageError(console, parser.errorText());
+    if (parser.isSet(helpOption)) {
+        console.printLine((QStringLiteral("Usage:\n") + commandHelp(command)).trimmed());
+        return console.finishOutput() ? ExitSuccess : ExitFailure;
+    }
+    const qsizetype count = parser.positionalArguments().size();
+    if (count < command.minimumArguments ||
+        (command.maximumArguments >= 0 && count > command.maximumArguments))
+        return usageError(console, QStringLiteral("usage: ") + usageOf(command));
+    const int status = command.run(parser, console);
+    return console.finishOutput() ? status : ExitFailure;
+}
+
+} // namespace
+
+int runQuilletTool(const QStringList &arguments, ToolConsole &console)
+{
+    // The first positional argument names the command; everything after it is the command's own,
+    // options included, and goes to a parser that knows that command's options.
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    if (!parser.parse(arguments))
+        return usageError(console, parser.errorText());
+    if (parser.isSet(helpOption) || parser.isSet(versionOption)) {
+        console.printLine(parser.isSet(helpOption) ? toolHelp().trimmed()
+                                                   : QStringLiteral("quillet-tool ") +
+                                                         QCoreApplication::applicationVersion());
+        return console.finishOutput() ? ExitSuccess : ExitFailure;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return usageError(console, QStringLiteral("no command given"));
+    for (const ToolCommand &command : allCommands()) {
+        if (command.name == positional.first())
+            return runCommand(command, QStringList{arguments.first()} + positional.mid(1), console);
+    }
+    return usageError(console, QStringLiteral("unknown command \"") + positional.first() +
+                                   QStringLiteral("\""));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "formats/writeresult.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class StringTable;
+struct BinaryReadReport;
+
+// The formats a table file can be in, chosen by the ending of its name.
+enum class TableFormat { Binary, Text, Json };
+
+// The format that `path` names by its ending (".txt.strings.bin", ".txt" or ".json", letters A-Z
+// in any case); none for any other ending.
+std::optional<TableFormat> tableFormatOf(const QString &path);
+// What to tell someone who named a file of no known format.
+QString unknownFormatReason();
+
+struct TableReadResult
+{
+    // Damaged: a binary file with a negative count, or one that ends before the entries its count
+    // announces; the table holds what could be read. Invalid: a JSON file that is not a table.
+    // Failed: no file of a known format could be opened.
+    enum Outcome { Read, Damaged, Invalid, Failed };
+    Outcome outcome = Read;
+    QString problem; // why the read failed, or how the file is damaged
+};
+
+// Reads the file at `path` in the format of its ending, replacing the table's entries. For a
+// binary file, `report` receives what the reader met besides the entries.
+TableReadResult readTableFile(const QString &path, StringTable &table,
+                              BinaryReadReport *report = nullptr);
+
+// One message per entry that would not come back unchanged from a file in `format`; walks the
+// table.
+QStringList entriesLostIn(TableFormat format, StringTable &table);
+
+// Writes the table atomically to exactly `path`, in the format of its ending.
+WriteResult writeTableFile(const QString &path, StringTable &table);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "toolconsole.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+// One command of quillet-tool: how it is called, what its help says, and what runs it.
+struct ToolCommand
+{
+    QString name;
+    QString synopsis;    // what follows the name, e.g. "[--descending] INPUT [-o OUTPUT]"
+    QString description; // for --help
+    QList<QCommandLineOption> options;
+    QList<std::pair<QString, QString>> arguments; // positional arguments and what they are
+    int minimumArguments = 0;
+    int maximumArguments = 0; // -1: any number
+    // Runs the command on arguments that passed the checks above; returns the exit status.
+    std::function<int(const QCommandLineParser &, ToolConsole &)> run;
+};
+
+// The commands, in the order the help lists them. Each lives in its own file.
+ToolCommand dumpCommand();
+ToolCommand convertCommand();
+ToolCommand sortCommand();
+ToolCommand dedupeCommand();
+ToolCommand mergeCommand();
+ToolCommand diffCommand();
+ToolCommand checkCommand();

@@ -1,0 +1,134 @@
+#include "jsonformat.h"
+
+#include "atomicfilewriter.h"
+#include "jsontableparser.h"
+#include "table/stringtable.h"
+
+namespace {
+
+constexpr qsizetype chunkSize = 256 * 1024;
+
+void appendUnitEscape(QByteArray &out, char16_t unit)
+{
+    static const char digits[] = "0123456789abcdef";
+    const char escape[6] = {'\\',
+                            'u',
+                            digits[unit >> 12],
+                            digits[(unit >> 8) & 0xf],
+                            digits[(unit >> 4) & 0xf],
+                            digits[unit & 0xf]};
+    out.append(escape, 6);
+}
+
+void appendUtf8(QByteArray &out, char32_t codePoint)
+{
+    if (codePoint < 0x800) {
+        out.append(char(0xC0 | (codePoint >> 6)));
+    } else if (codePoint < 0x10000) {
+        out.append(char(0xE0 | (codePoint >> 12)));
+        out.append(char(0x80 | ((codePoint >> 6) & 0x3F)));
+    } else {
+        out.append(char(0xF0 | (codePoint >> 18)));
+        out.append(char(0x80 | ((codePoint >> 12) & 0x3F)));
+        out.append(char(0x80 | ((codePoint >> 6) & 0x3F)));
+    }
+    out.append(char(0x80 | (codePoint & 0x3F)));
+}
+
+// Appends `text` as a quoted JSON string. Control characters are escaped; other characters go out
+// as UTF-8, except a surrogate without its partner, which UTF-8 cannot carry.
+void appendJsonString(QByteArray &out, QStringView text)
+{
+    out.append('"');
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = text[i].unicode();
+        switch (unit) {
+        case u'"':
+            out.append("\\\"");
+            continue;
+        case u'\\':
+            out.append("\\\\");
+            continue;
+        case u'\n':
+            out.append("\\n");
+            continue;
+        case u'\r':
+            out.append("\\r");
+            continue;
+        case u'\t':
+            out.append("\\t");
+            continue;
+        default:
+            break;
+        }
+        if (unit < 0x20 || unit == 0x7F) {
+            appendUnitEscape(out, unit);
+        } else if (unit < 0x80) {
+            out.append(char(unit));
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < size && text[i + 1].isLowSurrogate()) {
+            appendUtf8(out, QChar::surrogateToUcs4(unit, text[i + 1].unicode()));
+            ++i;
+        } else if (QChar::isSurrogate(unit)) {
+            appendUnitEscape(out, unit);
+        } else {
+            appendUtf8(out, unit);
+        }
+    }
+    out.append('"');
+}
+
+} // namespace
+
+bool readJsonTable(QIODevice &device, StringTable &table, QString &error)
+{
+    const QByteArray data = device.readAll();
+    JsonTableParser parser(data);
+    JsonTableParser::Entries entries;
+    if (!parser.parse(entries)) {
+        error = parser.error();
+        return false;
+    }
+    table.clear();
+    for (auto &[key, value] : entries) {
+        StringEntry *entry = table.insertAfterCursor();
+        entry->key = std::move(key);
+        entry->value = std::move(value);
+    }
+    return true;
+}
+
+WriteResult writeJsonTable(QIODevice &device, StringTable &table)
+{
+    // One entry per line keeps a diff of two tables readable.
+    QByteArray buffer;
+    buffer.reserve(chunkSize + 1024);
+    buffer.append(table.size() == 0 ? "[" : "[\n");
+    WriteResult result;
+    bool first = true;
+    table.rewind();
+    while (const StringEntry *entry = table.next()) {
+        if (!result.ok)
+            continue; // the walk goes on so that the cursor ends on the last entry
+        buffer.append(first ? "  {\"key\": " : ",\n  {\"key\": ");
+        first = false;
+        appendJsonString(buffer, entry->key);
+        buffer.append(", \"value\": ");
+        appendJsonString(buffer, entry->value);
+        buffer.append('}');
+        if (buffer.size() >= chunkSize) {
+            result = writeAll(device, buffer.constData(), buffer.size());
+            buffer.clear();
+        }
+    }
+    if (!result.ok)
+        return result;
+    buffer.append(table.size() == 0 ? "]\n" : "\n]\n");
+    return writeAll(device, buffer.constData(), buffer.size());
+}
+
+WriteResult writeJsonTableToPath(const QString &path, StringTable &table)
+{
+    return writeFileAtomically(
+        path, [&table](QIODevice &device) { return writeJsonTable(device, table); });
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "writeresult.h"
+
+#include <QIODevice>
+#include <QString>
+
+class StringTable;
+
+// A table as JSON: an array of {"key": ..., "value": ...} objects in table order, UTF-8. It carries
+// every table losslessly: characters outside printable ASCII are written as UTF-8 or escaped, and a
+// lone surrogate, which UTF-8 cannot hold, is always written as a \uXXXX escape.
+
+// Reads a table from an open device, replacing the table's entries; the cursor ends on the last
+// entry. Accepts exactly an array of objects that each hold the string members "key" and "value"
+// once (in either order); anything else returns false with `error` naming the line and column of
+// the fault, and the table untouched.
+bool readJsonTable(QIODevice &device, StringTable &table, QString &error);
+
+// Writes the table to an open device; walks the table, so its cursor ends on its last entry.
+WriteResult writeJsonTable(QIODevice &device, StringTable &table);
+// Writes the table atomically to `path` exactly as given.
+WriteResult writeJsonTableToPath(const QString &path, StringTable &table);

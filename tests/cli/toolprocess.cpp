@@ -1,0 +1,43 @@
+#include "toolprocess.h"
+
+#include <QProcess>
+
+namespace {
+
+const QString toolPath = QStringLiteral(QUILLET_TOOL_PATH);
+
+ToolRun runProgram(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    ToolRun run;
+    if (!process.waitForFinished(60000))
+        return run;
+    if (process.exitStatus() == QProcess::NormalExit)
+        run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+} // namespace
+
+ToolRun runTool(const QStringList &arguments)
+{
+    return runProgram(toolPath, arguments);
+}
+
+ToolRun runToolOnFullDisk(int blocks, const QStringList &arguments)
+{
+    // An ignored signal stays ignored across exec, so the tool sees a failed write, not SIGXFSZ.
+    return runProgram(QStringLiteral("/bin/sh"),
+                      QStringList{QStringLiteral("-c"),
+                                  QStringLiteral("trap '' XFSZ; ulimit -f \"$0\"; exec \"$@\""),
+                                  QString::number(blocks), toolPath} +
+                          arguments);
+}
+
+QByteArray diagnosticAbout(const QString &file)
+{
+    return (QStringLiteral("quillet-tool: ") + file + QStringLiteral(": ")).toUtf8();
+}

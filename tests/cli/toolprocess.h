@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Runs the built quillet-tool as a process, as a script or git would.
+
+struct ToolRun
+{
+    int exitCode = -1; // -1 when the tool did not exit normally
+    QByteArray out;
+    QByteArray err;
+};
+
+ToolRun runTool(const QStringList &arguments);
+
+// Runs the tool with its files limited to `blocks` × 512 bytes and SIGXFSZ ignored, so a write
+// beyond the limit fails as on a full disk; this stops root too.
+ToolRun runToolOnFullDisk(int blocks, const QStringList &arguments);
+
+// How the tool's diagnostics about a file begin: "quillet-tool: FILE: ", in UTF-8.
+QByteArray diagnosticAbout(const QString &file);
