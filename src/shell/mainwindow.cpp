@@ -58,6 +58,7 @@ MainWindow::MainWindow(EditorState &state, QWidget *parent)
     buildControls(state);
     buildMenus(state);
     statusField = new QLabel(this);
+    statusField->setIndent(4);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(statusField, 1);
     setFixedSize(clientSize);
