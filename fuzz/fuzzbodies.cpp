@@ -1,6 +1,7 @@
 #include "fuzzbodies.h"
 
 #include "formats/binaryformat.h"
+#include "formats/jsonformat.h"
 #include "formats/textformat.h"
 #include "table/stringtable.h"
 
@@ -111,5 +112,27 @@ void fuzzTextImport(const std::uint8_t *data, std::size_t size)
     StringTable again;
     QBuffer output;
     require(importText(*openForReading(output, written.data()), again));
+    require(pairsOf(again) == read);
+}
+
+void fuzzJsonReader(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    StringTable table;
+    fillThree(table);
+    const Pairs before = pairsOf(table);
+    QBuffer input;
+    QString error;
+    if (!readJsonTable(*openForReading(input, bytes), table, error)) {
+        require(!error.isEmpty() && pairsOf(table) == before);
+        return;
+    }
+    const Pairs read = pairsOf(table);
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    require(writeJsonTable(written, table).ok);
+    StringTable again;
+    QBuffer output;
+    require(readJsonTable(*openForReading(output, written.data()), again, error));
     require(pairsOf(again) == read);
 }

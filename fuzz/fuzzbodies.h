@@ -14,3 +14,7 @@ void fuzzBinaryReader(const std::uint8_t *data, std::size_t size);
 // Text import into a non-empty table, then the grammar's guarantees on what it read and an
 // export/import round trip of it.
 void fuzzTextImport(const std::uint8_t *data, std::size_t size);
+
+// The JSON table reader into a non-empty table: a rejected input leaves the table as it was, an
+// accepted one comes back unchanged through the writer.
+void fuzzJsonReader(const std::uint8_t *data, std::size_t size);

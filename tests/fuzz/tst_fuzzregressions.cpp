@@ -40,6 +40,8 @@ private slots:
             fuzzBinaryReader(data, std::size_t(bytes.size()));
         else if (target == QStringLiteral("text"))
             fuzzTextImport(data, std::size_t(bytes.size()));
+        else if (target == QStringLiteral("json"))
+            fuzzJsonReader(data, std::size_t(bytes.size()));
         else
             QFAIL("no fuzz body for this folder");
     }

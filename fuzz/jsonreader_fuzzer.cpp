@@ -1,0 +1,7 @@
+#include "fuzzbodies.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzzJsonReader(data, size);
+    return 0;
+}
