@@ -1,25 +1,50 @@
 #include "keyfield.h"
 
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+
+#include <limits>
+
 namespace {
 
-QChar convertUnit(QChar unit, KeyCase mode)
+char32_t convertCharacter(char32_t character, KeyCase mode)
 {
-    if (mode == KeyCase::Upper)
-        return unit.toUpper();
-    if (mode == KeyCase::Lower)
-        return unit.toLower();
-    return unit;
+    return mode == KeyCase::Upper ? QChar::toUpper(character) : QChar::toLower(character);
+}
+
+// Each character's capital or small form by QChar's one-to-one mapping. A character beyond U+FFFF
+// is one surrogate pair and is converted whole, when its other form is a pair too; so the length
+// of the text never changes.
+QString convertCase(QString text, KeyCase mode)
+{
+    if (mode == KeyCase::None)
+        return text;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t mapped =
+                convertCharacter(QChar::surrogateToUcs4(text[i], text[i + 1]), mode);
+            if (QChar::requiresSurrogates(mapped)) {
+                text[i] = QChar(QChar::highSurrogate(mapped));
+                text[i + 1] = QChar(QChar::lowSurrogate(mapped));
+            }
+            ++i;
+        } else {
+            text[i] = QChar(convertCharacter(text[i].unicode(), mode));
+        }
+    }
+    return text;
 }
 
 } // namespace
 
 KeyField::KeyField(QWidget *parent) : QLineEdit(parent)
 {
-    // textEdited() comes only from the user's input (typing, pasting, dropping, input methods),
-    // never from setText(): the part that changed is exactly what the user put in.
-    connect(this, &QLineEdit::textEdited, this, &KeyField::convertEditedText);
-    connect(this, &QLineEdit::textChanged, this,
-            [this](const QString &text) { previousText = text; });
+    // A key put in by a command comes back whole, however long (text import sets no limit).
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void KeyField::setCaseMode(KeyCase newMode)
@@ -27,25 +52,99 @@ void KeyField::setCaseMode(KeyCase newMode)
     mode = newMode;
 }
 
-void KeyField::convertEditedText(const QString &edited)
+QString KeyField::converted(const QString &input) const
 {
-    if (mode == KeyCase::None)
+    return convertCase(input, mode);
+}
+
+void KeyField::pasteConverted(QClipboard::Mode source)
+{
+    const QString pasted = QGuiApplication::clipboard()->text(source);
+    if (!pasted.isEmpty() || hasSelectedText())
+        insert(converted(pasted));
+}
+
+void KeyField::keyPressEvent(QKeyEvent *event)
+{
+    if (mode != KeyCase::None && !isReadOnly() && event->matches(QKeySequence::Paste)) {
+        // Ctrl+Shift+Insert pastes the selection where the system keeps one, as in QLineEdit.
+        const bool fromSelection =
+            event->keyCombination() == (Qt::CTRL | Qt::SHIFT | Qt::Key_Insert) &&
+            QGuiApplication::clipboard()->supportsSelection();
+        pasteConverted(fromSelection ? QClipboard::Selection : QClipboard::Clipboard);
+        event->accept();
         return;
-    // The inserted run lies between the longest common prefix and suffix of the old and new text.
-    qsizetype prefix = 0;
-    const qsizetype shorter = qMin(previousText.size(), edited.size());
-    while (prefix < shorter && previousText[prefix] == edited[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix &&
-           previousText[previousText.size() - 1 - suffix] == edited[edited.size() - 1 - suffix])
-        ++suffix;
-    QString converted = edited;
-    for (qsizetype i = prefix; i < edited.size() - suffix; ++i)
-        converted[i] = convertUnit(edited[i], mode);
-    if (converted == edited)
+    }
+    const QString text = converted(event->text());
+    if (text == event->text()) {
+        QLineEdit::keyPressEvent(event);
         return;
-    const int cursor = cursorPosition();
-    setText(converted);
-    setCursorPosition(cursor);
+    }
+    QKeyEvent typed(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                    event->nativeVirtualKey(), event->nativeModifiers(), text,
+                    event->isAutoRepeat(), quint16(event->count()), event->device());
+    QLineEdit::keyPressEvent(&typed);
+    event->setAccepted(typed.isAccepted());
+}
+
+void KeyField::inputMethodEvent(QInputMethodEvent *event)
+{
+    // Only the committed text enters the field; the pre-edit text is still being composed.
+    const QString commit = converted(event->commitString());
+    if (commit == event->commitString()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent composed(event->preeditString(), event->attributes());
+    composed.setCommitString(commit, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&composed);
+    event->setAccepted(composed.isAccepted());
+}
+
+void KeyField::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A middle click pastes the selection where the system keeps one.
+    if (mode != KeyCase::None && !isReadOnly() && event->button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteConverted(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void KeyField::dropEvent(QDropEvent *event)
+{
+    // Text dragged within the field is already in it and moves as it is.
+    if (mode == KeyCase::None || event->source() == this || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData dropped;
+    dropped.setText(converted(event->mimeData()->text()));
+    QDropEvent convertedDrop(event->position(), event->possibleActions(), &dropped,
+                             event->buttons(), event->modifiers(), event->type());
+    QLineEdit::dropEvent(&convertedDrop);
+    event->setDropAction(convertedDrop.dropAction());
+    event->setAccepted(convertedDrop.isAccepted());
+}
+
+void KeyField::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    if (mode != KeyCase::None) {
+        // The standard Paste item would insert the clipboard as it is. Its text is QLineEdit's own
+        // translated caption, followed by a tab and the shortcut where menus show shortcuts.
+        const QString pasteCaption = QLineEdit::tr("&Paste");
+        for (QAction *action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) == pasteCaption) {
+                action->disconnect(this);
+                connect(action, &QAction::triggered, this,
+                        [this] { pasteConverted(QClipboard::Clipboard); });
+            }
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }

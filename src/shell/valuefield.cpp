@@ -11,6 +11,8 @@ ValueField::ValueField(QWidget *parent) : QPlainTextEdit(parent)
 
 QString ValueField::text() const
 {
+    if (!document()->isModified())
+        return givenText;
     QString raw = document()->toRawText();
     raw.replace(QChar::ParagraphSeparator, u'\n');
     return raw;
@@ -18,5 +20,6 @@ QString ValueField::text() const
 
 void ValueField::setText(const QString &text)
 {
-    setPlainText(text);
+    setPlainText(text); // leaves the document unmodified
+    givenText = text;
 }

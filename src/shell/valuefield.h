@@ -18,4 +18,10 @@ public:
     QString text() const;
     // Shows `text`, each line feed as a line break.
     void setText(const QString &text);
+
+private:
+    // The document cannot hold U+2029, U+FDD0 or U+FDD1, nor a carriage return, as characters: it
+    // shows each as a line break. Until the user changes the document (or after undoing every
+    // change), the text it was given is handed back as it was.
+    QString givenText;
 };
