@@ -1,10 +1,41 @@
 #include "scriptedmainwindow.h"
 
+#include "shell/entrylistview.h"
+#include "shell/keyfield.h"
+#include "shell/valuefield.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
 namespace {
 
 QString nextAnswer(QStringList &answers)
 {
     return answers.isEmpty() ? QString() : answers.takeFirst();
+}
+
+void clickInto(QWidget *field)
+{
+    const bool singleLine = qobject_cast<QLineEdit *>(field);
+    QWidget *surface = singleLine ? field : static_cast<QAbstractScrollArea *>(field)->viewport();
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(surface->width() - 4, 4));
+    QTest::keyClick(field, Qt::Key_End, singleLine ? Qt::NoModifier : Qt::ControlModifier);
+}
+
+void typeText(QWidget *field, const QString &text)
+{
+    for (const QChar character : text) {
+        if (character == u'\n')
+            QTest::keyClick(field, Qt::Key_Return);
+        else // any character: QTest::keyClicks takes ASCII only
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+    }
 }
 
 } // namespace
@@ -48,4 +79,93 @@ PromptAnswer ScriptedMainWindow::askYesNoCancel(const QString &title, const QStr
 void ScriptedMainWindow::openWithDefaultApplication(const QString &path)
 {
     openedFiles.append(path);
+}
+
+EntryListView *ScriptedMainWindow::entryList() const
+{
+    return findChild<EntryListView *>();
+}
+
+KeyField *ScriptedMainWindow::keyField() const
+{
+    return findChild<KeyField *>();
+}
+
+ValueField *ScriptedMainWindow::valueField() const
+{
+    return findChild<ValueField *>();
+}
+
+QPushButton *ScriptedMainWindow::button(ControlId id) const
+{
+    // The buttons are made in the order of their ids, from Add (4) to Down (8).
+    return centralWidget()->findChildren<QPushButton *>().value(id - AddButtonId);
+}
+
+QAction *ScriptedMainWindow::menuItem(int id) const
+{
+    QList<QAction *> items;
+    for (QAction *menu : menuBar()->actions()) {
+        for (QAction *item : menu->menu()->actions()) {
+            if (!item->isSeparator())
+                items.append(item);
+        }
+    }
+    return items.value(id);
+}
+
+QString ScriptedMainWindow::statusText() const
+{
+    return statusBar()->findChild<QLabel *>()->text();
+}
+
+QStringList ScriptedMainWindow::listedKeys() const
+{
+    const QAbstractItemModel *model = entryList()->model();
+    QStringList keys;
+    for (int row = 0; row < model->rowCount(); ++row)
+        keys.append(model->index(row, 0).data().toString());
+    return keys;
+}
+
+void ScriptedMainWindow::clickItem(int row)
+{
+    EntryListView *list = entryList();
+    list->scrollTo(list->model()->index(row, 0));
+    const QPoint centre = list->visualRect(list->model()->index(row, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+}
+
+void ScriptedMainWindow::clickButton(ControlId id)
+{
+    QTest::mouseClick(button(id), Qt::LeftButton);
+}
+
+void ScriptedMainWindow::chooseMenuItem(int id)
+{
+    QAction *item = menuItem(id);
+    for (QAction *title : menuBar()->actions()) {
+        QMenu *menu = title->menu();
+        if (!menu->actions().contains(item))
+            continue;
+        QTest::mouseClick(menuBar(), Qt::LeftButton, {}, menuBar()->actionGeometry(title).center());
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        QTRY_VERIFY(!menu->isVisible());
+    }
+}
+
+void ScriptedMainWindow::typeInto(QWidget *field, const QString &text)
+{
+    clickInto(field);
+    typeText(field, text);
+}
+
+void ScriptedMainWindow::retype(QWidget *field, const QString &text)
+{
+    clickInto(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    typeText(field, text);
 }

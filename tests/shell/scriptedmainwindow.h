@@ -1,13 +1,21 @@
 #pragma once
 
+#include "shell/commanddispatch.h"
 #include "shell/mainwindow.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+class EntryListView;
+class KeyField;
+class QPushButton;
+class QWidget;
+class ValueField;
+
 // The real MainWindow, widgets and all, with its modal requesters and message boxes answered from
-// a script and recorded, so a GUI test never waits on a modal dialog.
+// a script and recorded, so a GUI test never waits on a modal dialog; and the user's hands: clicks
+// and key presses delivered to its real controls.
 class ScriptedMainWindow : public MainWindow
 {
     Q_OBJECT
@@ -40,4 +48,24 @@ public:
     QList<Shown> informations;
     QList<Shown> warnings;
     QStringList openedFiles;
+
+    EntryListView *entryList() const;
+    KeyField *keyField() const;
+    ValueField *valueField() const;
+    QPushButton *button(ControlId id) const;
+    // The menu item with command id `id` (0 to 16).
+    QAction *menuItem(int id) const;
+    QString statusText() const;
+    // The texts of the list's items, in order.
+    QStringList listedKeys() const;
+
+    void clickItem(int row);
+    void clickButton(ControlId id);
+    // Opens the item's menu with a click on its title and clicks the item.
+    void chooseMenuItem(int id);
+    // Clicks into `field` (the key or the value field), goes to the end of its text and types
+    // `text`, one key press per character and Return for each line feed.
+    void typeInto(QWidget *field, const QString &text);
+    // The same, after selecting the field's whole text, so the typing replaces it.
+    void retype(QWidget *field, const QString &text);
 };

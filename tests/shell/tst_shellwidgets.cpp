@@ -1,16 +1,23 @@
 #include "commands/editorstate.h"
 #include "formats/binaryformat.h"
 #include "shell/entrylistmodel.h"
+#include "shell/keyfield.h"
 #include "shell/searchrequester.h"
 #include "shell/startup.h"
 #include "testbytes.h"
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +36,60 @@ QStringList shownTexts(const QAbstractItemModel &model)
     for (int row = 0; row < model.rowCount(); ++row)
         texts.append(model.index(row, 0).data().toString());
     return texts;
+}
+
+// The ways a user puts text into the key field.
+enum class KeyInput { Typing, PasteShortcut, ContextMenuPaste, Drop, InputMethod };
+
+// Puts `text` into `field` at its cursor as the user would by `input`.
+void enterText(KeyField &field, KeyInput input, const QString &text)
+{
+    switch (input) {
+    case KeyInput::Typing:
+        for (const char32_t character : text.toUcs4())
+            QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown,
+                                QString::fromUcs4(&character, 1), Qt::NoModifier);
+        break;
+    case KeyInput::PasteShortcut:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case KeyInput::ContextMenuPaste: {
+        QGuiApplication::clipboard()->setText(text);
+        const QPoint centre = field.rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, centre, field.mapToGlobal(centre));
+        QApplication::sendEvent(&field, &request);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const QList<QAction *> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction *action) {
+            return action->text().startsWith(QLineEdit::tr("&Paste"));
+        });
+        QVERIFY(paste != actions.end());
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*paste).center());
+        break;
+    }
+    case KeyInput::Drop: {
+        QMimeData dragged;
+        dragged.setText(text);
+        const QPoint centre = field.rect().center();
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        // A drop reaches only a widget that the drag entered.
+        QDragEnterEvent enter(centre, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&field, &enter);
+        QDropEvent drop(centre, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&field, &drop);
+        QVERIFY(drop.isAccepted());
+        break;
+    }
+    case KeyInput::InputMethod: {
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QApplication::sendEvent(&field, &composed);
+        break;
+    }
+    }
 }
 
 } // namespace
@@ -65,6 +126,87 @@ private slots:
         QCOMPARE(shownTexts(model), (QStringList{u"a"_qs, u"changed"_qs, u"b"_qs}));
         model.showEntries({});
         QCOMPARE(model.rowCount(), 0);
+    }
+
+    void keyFieldConvertsOnlyWhatTheUserPutsIn_data()
+    {
+        QTest::addColumn<KeyCase>("mode");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<KeyInput>("input");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("result");
+        const KeyCase upper = KeyCase::Upper;
+        const KeyCase lower = KeyCase::Lower;
+        QTest::newRow("typed after shown text")
+            << upper << u"abc"_qs << 3 << KeyInput::Typing << u"d"_qs << u"abcD"_qs;
+        QTest::newRow("typed before shown text")
+            << upper << u"abcD"_qs << 0 << KeyInput::Typing << u"x"_qs << u"XabcD"_qs;
+        QTest::newRow("typed before the same letter")
+            << upper << u"a"_qs << 0 << KeyInput::Typing << u"a"_qs << u"Aa"_qs;
+        QTest::newRow("lower, accented")
+            << lower << u"ABC"_qs << 3 << KeyInput::Typing << u"DéÉ"_qs << u"ABCdéé"_qs;
+        QTest::newRow("sharp s keeps its length")
+            << upper << QString() << 0 << KeyInput::Typing << u"ß"_qs << u"ß"_qs;
+        QTest::newRow("letter beyond U+FFFF")
+            << upper << QString() << 0 << KeyInput::Typing << u"𐐨"_qs << u"𐐀"_qs;
+        QTest::newRow("pasted with Ctrl+V")
+            << upper << u"ab"_qs << 1 << KeyInput::PasteShortcut << u"xYz"_qs << u"aXYZb"_qs;
+        QTest::newRow("pasted from the context menu")
+            << lower << u"AB"_qs << 2 << KeyInput::ContextMenuPaste << u"XyZ"_qs << u"ABxyz"_qs;
+        QTest::newRow("dropped") << upper << QString() << 0 << KeyInput::Drop << u"drop"_qs
+                                 << u"DROP"_qs;
+        QTest::newRow("input method")
+            << lower << u"Q"_qs << 1 << KeyInput::InputMethod << u"ÀB"_qs << u"Qàb"_qs;
+        QTest::newRow("no case: pasted as it is")
+            << KeyCase::None << QString() << 0 << KeyInput::PasteShortcut << u"MiX"_qs << u"MiX"_qs;
+    }
+
+    void keyFieldConvertsOnlyWhatTheUserPutsIn()
+    {
+        QFETCH(KeyCase, mode);
+        QFETCH(QString, shown);
+        QFETCH(int, cursor);
+        QFETCH(KeyInput, input);
+        QFETCH(QString, entered);
+        QFETCH(QString, result);
+        KeyField field;
+        field.show();
+        QVERIFY(QTest::qWaitForWindowActive(&field));
+        field.setText(shown);
+        field.setCaseMode(mode);
+        field.setCursorPosition(cursor);
+        enterText(field, input, entered);
+        QCOMPARE(field.text(), result);
+        QCOMPARE(field.cursorPosition(), cursor + entered.size());
+    }
+
+    void keyFieldLeavesEarlierTextAloneAfterAConversion()
+    {
+        KeyField field;
+        field.show();
+        QVERIFY(QTest::qWaitForWindowActive(&field));
+        field.setText(u"abc"_qs);
+        field.setCaseMode(KeyCase::Upper);
+        enterText(field, KeyInput::Typing, u"d"_qs);
+        QTest::keyClick(&field, Qt::Key_Home);
+        enterText(field, KeyInput::Typing, u"x"_qs);
+        QCOMPARE(field.text(), u"XabcD"_qs);
+    }
+
+    void keyFieldUndoesConvertedTyping()
+    {
+        KeyField field;
+        field.show();
+        QVERIFY(QTest::qWaitForWindowActive(&field));
+        field.setText(u"abc"_qs);
+        field.setCaseMode(KeyCase::Upper);
+        enterText(field, KeyInput::Typing, u"de"_qs);
+        QCOMPARE(field.text(), u"abcDE"_qs);
+        QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field.text(), u"abc"_qs);
+        QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(field.text(), u"abcDE"_qs);
     }
 
     void searchRequesterAnswers_data()

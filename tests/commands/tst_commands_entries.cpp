@@ -1,0 +1,438 @@
+#include "commands/editor.h"
+#include "fakeeditorview.h"
+#include "testbytes.h"
+
+#include <QTest>
+
+namespace {
+
+// One entry per letter of `keys`: key "a", value "a value", and so on.
+EntryList letteredEntries(const QString &keys)
+{
+    EntryList entries;
+    for (const QChar key : keys)
+        entries.append({QString(key), QString(key) + u" value"_qs});
+    return entries;
+}
+
+// The table's keys in table order, joined; walks the table, so read the cursor first.
+QString tableKeys(StringTable &table)
+{
+    QString keys;
+    for (const auto &entry : entriesOf(table))
+        keys += entry.first;
+    return keys;
+}
+
+const QString plainTitle = QStringLiteral("Quillet v3.0");
+const QString markedTitle = QStringLiteral("Quillet v3.0*");
+// Put in the status bar before a command, to see whether the command rewrites it.
+const QString staleStatus = QStringLiteral("stale");
+
+// What runs before an Add in addLandsAfterTheTableCursor.
+enum class Before {
+    Listing,
+    DeleteThird,
+    DeleteFirst,
+    AddAfterDeleteThird,
+    MoveLastUp,
+    ModifySecond,
+    SelectSecond,
+    Search,
+    DeleteAfterSearch,
+};
+
+} // namespace
+
+class TestCommandsEntries : public QObject
+{
+    Q_OBJECT
+
+private:
+    EditorState state;
+    FakeEditorView view;
+    Editor editor{state, view};
+
+    // Fills the table with `keys` and lists it all: the cursor ends on the last entry.
+    void listTable(const QString &keys)
+    {
+        fillTable(state.documentTable, letteredEntries(keys));
+        editor.displayAll();
+    }
+
+    // Lists the entries whose key or value holds `text`.
+    void search(const QString &text)
+    {
+        view.searchAnswers = {text};
+        editor.searchCommand();
+    }
+
+private slots:
+    void init()
+    {
+        state.documentTable.clear();
+        view = FakeEditorView();
+    }
+
+    void selectShowsTheEntryOfTheItem()
+    {
+        listTable(u"abcdefg"_qs);
+        search(u"f"_qs); // the item at 0 refers to the table's sixth entry
+        view.selected = 0;
+        view.key = u"typed"_qs;
+        view.value = u"typed too"_qs;
+        editor.selectEntry();
+        QCOMPARE(view.key, u"f"_qs);
+        QCOMPARE(view.value, u"f value"_qs);
+        StringEntry *current = state.documentTable.currentEntry();
+
+        view.selected = -1;
+        editor.selectEntry();
+        QCOMPARE(view.key, QString());
+        QCOMPARE(view.value, QString());
+        QCOMPARE(state.documentTable.currentEntry(), current);
+        QCOMPARE(view.windowTitle, plainTitle);
+        QCOMPARE(tableKeys(state.documentTable), u"abcdefg"_qs);
+    }
+
+    void addWithAnEmptyKeyDoesNothing()
+    {
+        listTable(u"abc"_qs);
+        view.selected = 1;
+        view.value = u"a value without a key"_qs;
+        view.statusText = staleStatus;
+        StringEntry *current = state.documentTable.currentEntry();
+        editor.addEntry();
+        QCOMPARE(state.documentTable.currentEntry(), current);
+        QCOMPARE(state.documentTable.size(), 3);
+        QCOMPARE(view.entryCount(), 3);
+        QCOMPARE(view.selected, 1);
+        QCOMPARE(view.statusText, staleStatus);
+        QCOMPARE(view.windowTitle, plainTitle);
+    }
+
+    void addStoresTheFieldsAsTheyStand_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("fieldText");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("two lines a, b") << u"title"_qs << u"a\r\nb"_qs << u"a\nb"_qs;
+        QTest::newRow("key not trimmed") << u"  spaced  "_qs << QString() << QString();
+        QTest::newRow("every carriage return dropped") << u"k"_qs << u"\r\r\n\rx\r"_qs << u"\nx"_qs;
+        QTest::newRow("awkward characters kept")
+            << u"\u00a0key\t"_qs << u"no\u00a0break\u2028sep\ttab  "_qs
+            << u"no\u00a0break\u2028sep\ttab  "_qs;
+    }
+
+    void addStoresTheFieldsAsTheyStand()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, fieldText);
+        QFETCH(QString, value);
+        listTable(u"abc"_qs);
+        view.key = key;
+        view.value = fieldText;
+        editor.addEntry();
+        StringEntry *added = state.documentTable.currentEntry();
+        QCOMPARE(added, state.documentTable.lastEntry());
+        QCOMPARE(added->key, key);
+        QCOMPARE(added->value, value);
+        QCOMPARE(view.itemTexts().last(), key);
+        QCOMPARE(view.entryAt(3), added);
+        QCOMPARE(view.selected, 3);
+        QCOMPARE(view.statusText, u"4/4"_qs);
+        QCOMPARE(view.windowTitle, markedTitle);
+        // The fields keep what they held.
+        QCOMPARE(view.key, key);
+        QCOMPARE(view.value, fieldText);
+    }
+
+    void addLandsAfterTheTableCursor_data()
+    {
+        QTest::addColumn<Before>("before");
+        QTest::addColumn<QString>("tableOrder");
+        QTest::addColumn<QString>("listOrder");
+        QTest::newRow("after a listing: at the end")
+            << Before::Listing << u"abcdex"_qs << u"abcdex"_qs;
+        QTest::newRow("after deleting the third: third")
+            << Before::DeleteThird << u"abxde"_qs << u"abdex"_qs;
+        QTest::newRow("after deleting the first: at the front")
+            << Before::DeleteFirst << u"xbcde"_qs << u"bcdex"_qs;
+        QTest::newRow("after an add: right after it")
+            << Before::AddAfterDeleteThird << u"abwxde"_qs << u"abdewx"_qs;
+        QTest::newRow("after a move: after the same entry as before")
+            << Before::MoveLastUp << u"abcexd"_qs << u"abcedx"_qs;
+        QTest::newRow("after a modify: cursor untouched")
+            << Before::ModifySecond << u"abcdex"_qs << u"abcdex"_qs;
+        QTest::newRow("after a selection: cursor untouched")
+            << Before::SelectSecond << u"abcdex"_qs << u"abcdex"_qs;
+        QTest::newRow("after a search: at the end") << Before::Search << u"abcdex"_qs << u"bx"_qs;
+        QTest::newRow("after a delete in a search: where it stood")
+            << Before::DeleteAfterSearch << u"abcxe"_qs << u"x"_qs;
+    }
+
+    void addLandsAfterTheTableCursor()
+    {
+        QFETCH(Before, before);
+        QFETCH(QString, tableOrder);
+        QFETCH(QString, listOrder);
+        listTable(u"abcde"_qs);
+        switch (before) {
+        case Before::Listing:
+            break;
+        case Before::DeleteThird:
+            view.selected = 2;
+            editor.deleteEntry();
+            break;
+        case Before::DeleteFirst:
+            view.selected = 0;
+            editor.deleteEntry();
+            break;
+        case Before::AddAfterDeleteThird:
+            view.selected = 2;
+            editor.deleteEntry();
+            view.key = u"w"_qs;
+            editor.addEntry();
+            break;
+        case Before::MoveLastUp:
+            view.selected = 4;
+            editor.moveEntryUp();
+            break;
+        case Before::ModifySecond:
+            view.selected = 1;
+            view.key = u"b"_qs;
+            editor.modifyEntry();
+            break;
+        case Before::SelectSecond:
+            view.selected = 1;
+            editor.selectEntry();
+            break;
+        case Before::Search:
+            search(u"B"_qs);
+            break;
+        case Before::DeleteAfterSearch:
+            search(u"D"_qs);
+            view.selected = 0;
+            editor.deleteEntry();
+            break;
+        }
+        view.key = u"x"_qs;
+        editor.addEntry();
+        QCOMPARE(state.documentTable.currentEntry()->key, u"x"_qs);
+        QCOMPARE(tableKeys(state.documentTable), tableOrder);
+        QCOMPARE(view.itemTexts().join(QString()), listOrder);
+        QCOMPARE(view.selected, view.entryCount() - 1);
+        // The next full listing shows the table's order.
+        editor.displayAll();
+        QCOMPARE(view.itemTexts().join(QString()), tableOrder);
+    }
+
+    void modifyWritesTheFieldsIntoTheSelectedEntry()
+    {
+        listTable(u"abcdefg"_qs);
+        search(u"f"_qs); // the item at 0 refers to the table's sixth entry
+        view.selected = 0;
+        view.key = QString(); // accepted, unlike in Add
+        view.value = u"one\r\ntwo"_qs;
+        view.statusText = staleStatus;
+        StringEntry *current = state.documentTable.currentEntry();
+        editor.modifyEntry();
+        QCOMPARE(view.itemTexts(), QStringList{QString()});
+        QCOMPARE(view.selected, 0);
+        QCOMPARE(view.windowTitle, markedTitle);
+        QCOMPARE(view.statusText, staleStatus);
+        QCOMPARE(state.documentTable.currentEntry(), current);
+        const EntryList entries = entriesOf(state.documentTable);
+        QCOMPARE(entries[5], std::pair(QString(), u"one\ntwo"_qs));
+        QCOMPARE(entries[4], std::pair(u"e"_qs, u"e value"_qs));
+        QCOMPARE(entries[6], std::pair(u"g"_qs, u"g value"_qs));
+    }
+
+    void modifyWithNothingSelectedDoesNothing()
+    {
+        listTable(u"ab"_qs);
+        view.key = u"new key"_qs;
+        editor.modifyEntry();
+        QCOMPARE(entriesOf(state.documentTable), letteredEntries(u"ab"_qs));
+        QCOMPARE(view.itemTexts(), (QStringList{u"a"_qs, u"b"_qs}));
+        QCOMPARE(view.windowTitle, plainTitle);
+    }
+
+    void deleteSelectsTheItemThatTookItsPlace_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<QString>("remaining");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("current"); // key of the table's current entry; empty for none
+        QTest::newRow("last of 4") << u"abcd"_qs << 3 << u"abc"_qs << 2 << u"c"_qs;
+        QTest::newRow("second of 4") << u"abcd"_qs << 1 << u"acd"_qs << 1 << u"a"_qs;
+        QTest::newRow("first of 4") << u"abcd"_qs << 0 << u"bcd"_qs << 0 << QString();
+        QTest::newRow("the only one") << u"a"_qs << 0 << QString() << -1 << QString();
+    }
+
+    void deleteSelectsTheItemThatTookItsPlace()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, deleted);
+        QFETCH(QString, remaining);
+        QFETCH(int, selected);
+        QFETCH(QString, current);
+        listTable(keys);
+        view.selected = deleted;
+        view.key = u"typed"_qs;
+        editor.deleteEntry();
+        const StringEntry *currentEntry = state.documentTable.currentEntry();
+        QCOMPARE(currentEntry ? currentEntry->key : QString(), current);
+        QCOMPARE(tableKeys(state.documentTable), remaining);
+        QCOMPARE(view.itemTexts().join(QString()), remaining);
+        QCOMPARE(view.selected, selected);
+        const QString shownKey = selected >= 0 ? QString(remaining[selected]) : QString();
+        QCOMPARE(view.key, shownKey);
+        QCOMPARE(view.value, selected >= 0 ? shownKey + u" value"_qs : QString());
+        QCOMPARE(view.statusText, u"%1/%1"_qs.arg(remaining.size()));
+        QCOMPARE(view.windowTitle, markedTitle);
+    }
+
+    void deleteWithNothingSelectedOnlyRewritesTheCounter()
+    {
+        listTable(u"abcde"_qs);
+        search(u"b"_qs);
+        view.key = u"typed"_qs;
+        view.statusText = staleStatus;
+        editor.deleteEntry();
+        QCOMPARE(view.statusText, u"1/5"_qs);
+        QCOMPARE(view.key, u"typed"_qs);
+        QCOMPARE(view.itemTexts(), QStringList{u"b"_qs});
+        QCOMPARE(state.documentTable.currentEntry(), state.documentTable.lastEntry());
+        QCOMPARE(tableKeys(state.documentTable), u"abcde"_qs);
+        QCOMPARE(view.windowTitle, plainTitle);
+    }
+
+    void deleteInASearchRemovesTheEntryOfTheItem()
+    {
+        listTable(u"abcdefg"_qs);
+        search(u"d value"_qs);
+        view.selected = 0;
+        editor.deleteEntry();
+        QCOMPARE(tableKeys(state.documentTable), u"abcefg"_qs);
+        QCOMPARE(view.entryCount(), 0);
+        QCOMPARE(view.selected, -1);
+        QCOMPARE(view.statusText, u"0/6"_qs);
+    }
+
+    void moveWithoutAPlaceToGoDoesNothing_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("up");
+        QTest::newRow("up, nothing selected") << -1 << true;
+        QTest::newRow("down, nothing selected") << -1 << false;
+        QTest::newRow("up from the first") << 0 << true;
+        QTest::newRow("down from the last") << 2 << false;
+    }
+
+    void moveWithoutAPlaceToGoDoesNothing()
+    {
+        QFETCH(int, selected);
+        QFETCH(bool, up);
+        listTable(u"abc"_qs);
+        view.selected = selected;
+        up ? editor.moveEntryUp() : editor.moveEntryDown();
+        QCOMPARE(tableKeys(state.documentTable), u"abc"_qs);
+        QCOMPARE(view.itemTexts().join(QString()), u"abc"_qs);
+        QCOMPARE(view.selected, selected);
+        QCOMPARE(view.windowTitle, plainTitle);
+    }
+
+    void moveSwapsTheTwoEntriesAndTheSelectionFollows_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<int>("selectedAfter");
+        QTest::newRow("second up") << 1 << true << u"bacd"_qs << 0;
+        QTest::newRow("second down") << 1 << false << u"acbd"_qs << 2;
+        QTest::newRow("last up") << 3 << true << u"abdc"_qs << 2;
+        QTest::newRow("first down") << 0 << false << u"bacd"_qs << 1;
+    }
+
+    void moveSwapsTheTwoEntriesAndTheSelectionFollows()
+    {
+        QFETCH(int, selected);
+        QFETCH(bool, up);
+        QFETCH(QString, order);
+        QFETCH(int, selectedAfter);
+        listTable(u"abcd"_qs);
+        StringEntry *moved = view.entryAt(selected);
+        view.selected = selected;
+        view.key = u"typed"_qs;
+        view.statusText = staleStatus;
+        up ? editor.moveEntryUp() : editor.moveEntryDown();
+        QCOMPARE(state.documentTable.currentEntry()->key, u"d"_qs); // still the same entry
+        QCOMPARE(tableKeys(state.documentTable), order);
+        QCOMPARE(view.itemTexts().join(QString()), order);
+        QCOMPARE(view.selected, selectedAfter);
+        QCOMPARE(view.entryAt(selectedAfter), moved);
+        QCOMPARE(view.key, u"typed"_qs);
+        QCOMPARE(view.statusText, staleStatus);
+        QCOMPARE(view.windowTitle, markedTitle);
+    }
+
+    void moveInASearchSwapsOnlyTheTwoEntries_data()
+    {
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("seventh up") << true << 1;
+        QTest::newRow("second down") << false << 0;
+    }
+
+    void moveInASearchSwapsOnlyTheTwoEntries()
+    {
+        QFETCH(bool, up);
+        QFETCH(int, selected);
+        EntryList entries = letteredEntries(u"abcdefghij"_qs);
+        entries[1].second = u"hit"_qs;
+        entries[6].second = u"hit"_qs;
+        fillTable(state.documentTable, entries);
+        search(u"HIT"_qs); // the table's 2nd and 7th entries
+        QCOMPARE(view.itemTexts(), (QStringList{u"b"_qs, u"g"_qs}));
+        view.selected = selected;
+        up ? editor.moveEntryUp() : editor.moveEntryDown();
+        QCOMPARE(state.documentTable.currentEntry(), state.documentTable.lastEntry());
+        QCOMPARE(tableKeys(state.documentTable), u"agcdefbhij"_qs);
+        QCOMPARE(view.itemTexts(), (QStringList{u"g"_qs, u"b"_qs}));
+        QCOMPARE(view.selected, 1 - selected);
+    }
+
+    void keyCaseTogglesKeepOneMarkAtMost_data()
+    {
+        QTest::addColumn<QList<KeyCase>>("chosen");
+        QTest::addColumn<KeyCase>("mode");
+        const KeyCase upper = KeyCase::Upper;
+        const KeyCase lower = KeyCase::Lower;
+        QTest::newRow("upper") << QList{upper} << upper;
+        QTest::newRow("upper twice") << QList{upper, upper} << KeyCase::None;
+        QTest::newRow("upper then lower") << QList{upper, lower} << lower;
+        QTest::newRow("upper, lower, lower") << QList{upper, lower, lower} << KeyCase::None;
+        QTest::newRow("lower then upper") << QList{lower, upper} << upper;
+    }
+
+    void keyCaseTogglesKeepOneMarkAtMost()
+    {
+        QFETCH(QList<KeyCase>, chosen);
+        QFETCH(KeyCase, mode);
+        listTable(u"ab"_qs);
+        view.key = u"MiXed"_qs;
+        for (const KeyCase mark : chosen)
+            editor.toggleKeyCase(mark);
+        QCOMPARE(view.keyCase, mode);
+        QCOMPARE(view.upperChecked, mode == KeyCase::Upper);
+        QCOMPARE(view.lowerChecked, mode == KeyCase::Lower);
+        QCOMPARE(view.key, u"MiXed"_qs);
+        QCOMPARE(view.windowTitle, plainTitle);
+        QCOMPARE(tableKeys(state.documentTable), u"ab"_qs);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandsEntries)
+#include "tst_commands_entries.moc"
