@@ -181,9 +181,7 @@ private slots:
         QVERIFY(writeWholeFile(pathOf(fileName), storedAsText));
         enterProgramFolder(state, folder->path());
         window = std::make_unique<ScriptedMainWindow>(state);
-        window->editor().openStartupDocument(absolute ? pathOf(parameter) : parameter);
-        window->editor().displayAll();
-        window->show();
+        showEditorWindow(*window, absolute ? pathOf(parameter) : parameter);
 
         const bool loads = !base.isEmpty();
         QCOMPARE(listedKeys(), loads ? (QStringList{u"a"_qs, u"b"_qs}) : QStringList());
