@@ -36,9 +36,10 @@ public:
     // Ends the program through the view when there are no unsaved changes.
     void quitProgram();
 
-    // Text exchange.
+    // Text exchange. A failed export is reported and leaves the document's name as it was.
     void importDocument();
     void exportDocument();
+    // Start-up: imports the ".txt" file (A-Z case ignored in the ending) that chosenPath names.
     void importStartupDocument();
 
     // Entry editing.

@@ -38,7 +38,7 @@ constexpr int displayAllMenuId = 9;
 
 // Entry editing played through the real window: clicks on the list and the buttons, key presses in
 // the fields, the tools menu opened with the mouse.
-class TestEntryEditing : public QObject
+class TestMainWindowEntries : public QObject
 {
     Q_OBJECT
 
@@ -260,5 +260,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEntryEditing)
-#include "tst_entryediting.moc"
+QTEST_MAIN(TestMainWindowEntries)
+#include "tst_mainwindow_entries.moc"
