@@ -1,11 +1,13 @@
 #include "keyfield.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 
 #include <limits>
 
@@ -52,16 +54,11 @@ void KeyField::setCaseMode(KeyCase newMode)
     mode = newMode;
 }
 
-QString KeyField::converted(const QString &input) const
-{
-    return convertCase(input, mode);
-}
-
 void KeyField::pasteConverted(QClipboard::Mode source)
 {
     const QString pasted = QGuiApplication::clipboard()->text(source);
     if (!pasted.isEmpty() || hasSelectedText())
-        insert(converted(pasted));
+        insert(convertCase(pasted, mode));
 }
 
 void KeyField::keyPressEvent(QKeyEvent *event)
@@ -75,7 +72,7 @@ void KeyField::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    const QString text = converted(event->text());
+    const QString text = convertCase(event->text(), mode);
     if (text == event->text()) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -90,7 +87,7 @@ void KeyField::keyPressEvent(QKeyEvent *event)
 void KeyField::inputMethodEvent(QInputMethodEvent *event)
 {
     // Only the committed text enters the field; the pre-edit text is still being composed.
-    const QString commit = converted(event->commitString());
+    const QString commit = convertCase(event->commitString(), mode);
     if (commit == event->commitString()) {
         QLineEdit::inputMethodEvent(event);
         return;
@@ -122,7 +119,7 @@ void KeyField::dropEvent(QDropEvent *event)
         return;
     }
     QMimeData dropped;
-    dropped.setText(converted(event->mimeData()->text()));
+    dropped.setText(convertCase(event->mimeData()->text(), mode));
     QDropEvent convertedDrop(event->position(), event->possibleActions(), &dropped,
                              event->buttons(), event->modifiers(), event->type());
     QLineEdit::dropEvent(&convertedDrop);

@@ -28,7 +28,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    QString converted(const QString &input) const;
     void pasteConverted(QClipboard::Mode source);
 
     KeyCase mode = KeyCase::None;
