@@ -47,15 +47,19 @@ void FakeEditorView::setKeyCaseChecked(KeyCase mark, bool checked)
         lowerChecked = checked;
 }
 
-QString FakeEditorView::askOpenPath(const QString &title, const QString &, const QString &)
+QString FakeEditorView::askOpenPath(const QString &title, const QString &defaultPath,
+                                   const QString &pattern)
 {
     requesters.append({title, QString()});
+    pathRequests.append({title, defaultPath, pattern});
     return pathAnswers.isEmpty() ? QString() : pathAnswers.takeFirst();
 }
 
-QString FakeEditorView::askSavePath(const QString &title, const QString &, const QString &)
+QString FakeEditorView::askSavePath(const QString &title, const QString &defaultPath,
+                                   const QString &pattern)
 {
     requesters.append({title, QString()});
+    pathRequests.append({title, defaultPath, pattern});
     return pathAnswers.isEmpty() ? QString() : pathAnswers.takeFirst();
 }
 

@@ -21,6 +21,12 @@ public:
         QString title;
         QString text;
     };
+    struct PathRequest
+    {
+        QString title;
+        QString defaultPath;
+        QString pattern;
+    };
 
     void clearEntries() override { showEntries({}); }
     void showEntries(const QList<StringEntry *> &entries) override;
@@ -44,8 +50,10 @@ public:
     void setTitle(const QString &title) override { windowTitle = title; }
     void setStatusText(const QString &text) override { statusText = text; }
 
-    QString askOpenPath(const QString &, const QString &, const QString &) override;
-    QString askSavePath(const QString &, const QString &, const QString &) override;
+    QString askOpenPath(const QString &title, const QString &defaultPath,
+                        const QString &pattern) override;
+    QString askSavePath(const QString &title, const QString &defaultPath,
+                        const QString &pattern) override;
     QString askSearchText(const QString &title, const QString &prompt) override;
     void showInformation(const QString &title, const QString &text) override;
     void showWarning(const QString &title, const QString &text) override;
@@ -71,6 +79,7 @@ public:
     QStringList searchAnswers;
     QList<PromptAnswer> promptAnswers;
     QList<Message> requesters; // title and prompt of each requester shown
+    QList<PathRequest> pathRequests; // each file requester shown, in order
     QList<Message> informations;
     QList<Message> warnings;
     QStringList openedFiles;
