@@ -48,7 +48,7 @@ void FakeEditorView::setKeyCaseChecked(KeyCase mark, bool checked)
 }
 
 QString FakeEditorView::askOpenPath(const QString &title, const QString &defaultPath,
-                                   const QString &pattern)
+                                    const QString &pattern)
 {
     requesters.append({title, QString()});
     pathRequests.append({title, defaultPath, pattern});
@@ -56,7 +56,7 @@ QString FakeEditorView::askOpenPath(const QString &title, const QString &default
 }
 
 QString FakeEditorView::askSavePath(const QString &title, const QString &defaultPath,
-                                   const QString &pattern)
+                                    const QString &pattern)
 {
     requesters.append({title, QString()});
     pathRequests.append({title, defaultPath, pattern});

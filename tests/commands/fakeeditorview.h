@@ -50,10 +50,8 @@ public:
     void setTitle(const QString &title) override { windowTitle = title; }
     void setStatusText(const QString &text) override { statusText = text; }
 
-    QString askOpenPath(const QString &title, const QString &defaultPath,
-                        const QString &pattern) override;
-    QString askSavePath(const QString &title, const QString &defaultPath,
-                        const QString &pattern) override;
+    QString askOpenPath(const QString &, const QString &, const QString &) override;
+    QString askSavePath(const QString &, const QString &, const QString &) override;
     QString askSearchText(const QString &title, const QString &prompt) override;
     void showInformation(const QString &title, const QString &text) override;
     void showWarning(const QString &title, const QString &text) override;
@@ -79,9 +77,11 @@ public:
     QStringList searchAnswers;
     QList<PromptAnswer> promptAnswers;
     QList<Message> requesters; // title and prompt of each requester shown
-    QList<PathRequest> pathRequests; // each file requester shown, in order
     QList<Message> informations;
     QList<Message> warnings;
     QStringList openedFiles;
     bool ended = false;
+
+    // Each file requester shown, in order, with what it was given.
+    QList<PathRequest> pathRequests;
 };

@@ -16,14 +16,11 @@ namespace {
 const QString plainTitle = QStringLiteral("Quillet v3.0");
 const QString markedTitle = QStringLiteral("Quillet v3.0*");
 
-const EntryList catalogue{{u"FILE_STRINGS"_qs, u"Tables"_qs},
-                          {u"WINDOW_OPEN"_qs, u"Open"_qs},
-                          {u"WINDOW_SAVE"_qs, u"Save"_qs},
-                          {u"WINDOW_FUSION"_qs, u"Merge"_qs},
-                          {u"WINDOW_QUIT"_qs, u"Quit"_qs},
-                          {u"TEXT_SAVE"_qs, u"Save first?"_qs},
-                          {u"WINDOW_ERROR"_qs, u"Error"_qs},
-                          {u"TEXT_SAVE_ERROR"_qs, u"Not saved:"_qs}};
+const EntryList catalogue{
+    {u"FILE_STRINGS"_qs, u"Tables"_qs}, {u"WINDOW_OPEN"_qs, u"Open"_qs},
+    {u"WINDOW_SAVE"_qs, u"Save"_qs},    {u"WINDOW_FUSION"_qs, u"Merge"_qs},
+    {u"WINDOW_QUIT"_qs, u"Quit"_qs},    {u"TEXT_SAVE"_qs, u"Save first?"_qs},
+    {u"WINDOW_ERROR"_qs, u"Error"_qs},  {u"TEXT_SAVE_ERROR"_qs, u"Not saved:"_qs}};
 
 const QString binaryPattern = QStringLiteral("Tables (*.txt.strings.bin)|*.txt.strings.bin");
 
@@ -266,8 +263,8 @@ private slots:
         QTest::addColumn<QString>("savedName");
         QTest::newRow("ending") << u"glossary.txt.strings.bin"_qs << u"glossary"_qs
                                 << u"glossary.txt.strings.bin"_qs;
-        QTest::newRow("ending in capitals") << u"Glossary.TXT.Strings.BIN"_qs << u"Glossary"_qs
-                                            << u"Glossary.txt.strings.bin"_qs;
+        QTest::newRow("ending in capitals")
+            << u"Glossary.TXT.Strings.BIN"_qs << u"Glossary"_qs << u"Glossary.txt.strings.bin"_qs;
         QTest::newRow("other ending keeps the whole name")
             << u"glossary.dat"_qs << u"glossary.dat"_qs << u"glossary.dat.txt.strings.bin"_qs;
         QTest::newRow("ending without its dot")
@@ -509,9 +506,8 @@ private slots:
         QTest::newRow("no mark") << true << plainTitle << yes << QString() << true << false;
         QTest::newRow("No") << true << markedTitle << QList<PromptAnswer>{PromptAnswer::No}
                             << QString() << true << false;
-        QTest::newRow("Cancel") << true << markedTitle
-                                << QList<PromptAnswer>{PromptAnswer::Cancel} << QString() << false
-                                << false;
+        QTest::newRow("Cancel") << true << markedTitle << QList<PromptAnswer>{PromptAnswer::Cancel}
+                                << QString() << false << false;
         QTest::newRow("Yes") << true << markedTitle << yes << QString() << true << true;
         QTest::newRow("untitled, Yes, name chosen")
             << false << markedTitle << yes << u"menu"_qs << true << true;
@@ -640,8 +636,9 @@ private slots:
     {
         QFETCH(bool, sort);
         QFETCH(QStringList, savedKeys);
-        showDocument({{u"c"_qs, u"1"_qs}, {u"b"_qs, u"2"_qs}, {u"a"_qs, u"3"_qs}, {u"b"_qs, u"4"_qs}},
-                     pathOf(u"menu"_qs), plainTitle);
+        showDocument(
+            {{u"c"_qs, u"1"_qs}, {u"b"_qs, u"2"_qs}, {u"a"_qs, u"3"_qs}, {u"b"_qs, u"4"_qs}},
+            pathOf(u"menu"_qs), plainTitle);
         if (sort)
             editor.sortTable(SortDirection::Ascending);
         else

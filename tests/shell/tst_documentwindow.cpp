@@ -78,10 +78,7 @@ private:
     }
 
     QString statusText() const { return window->statusBar()->findChild<QLabel *>()->text(); }
-    QAbstractItemModel *listModel() const
-    {
-        return window->findChild<EntryListView *>()->model();
-    }
+    QAbstractItemModel *listModel() const { return window->findChild<EntryListView *>()->model(); }
     QStringList listedKeys() const
     {
         QStringList keys;
@@ -173,8 +170,8 @@ private slots:
         QCOMPARE(window->isVisible(), !ends);
         StringTable saved;
         QVERIFY(readBinaryTable(file, saved, false));
-        QCOMPARE(entriesOf(saved), saves ? numbered(u"k"_qs, 3) + numbered(u"m"_qs, 2)
-                                         : numbered(u"k"_qs, 3));
+        QCOMPARE(entriesOf(saved),
+                 saves ? numbered(u"k"_qs, 3) + numbered(u"m"_qs, 2) : numbered(u"k"_qs, 3));
         if (!saves)
             QCOMPARE(readWholeFile(file), original);
         if (!ends)
@@ -222,8 +219,8 @@ private slots:
 
     void failedSaveShowsItsWarning()
     {
-        fillTable(state.catalogueTable, {{u"WINDOW_ERROR"_qs, u"Error"_qs},
-                                         {u"TEXT_SAVE_ERROR"_qs, u"Not saved:"_qs}});
+        fillTable(state.catalogueTable,
+                  {{u"WINDOW_ERROR"_qs, u"Error"_qs}, {u"TEXT_SAVE_ERROR"_qs, u"Not saved:"_qs}});
         QDir(folder->path()).mkdir(u"menu.txt.strings.bin"_qs);
         startWindow(QString());
         window->setTitle(markedTitle);
@@ -291,8 +288,7 @@ private slots:
         QTest::addColumn<QString>("parameter");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("base");
-        QTest::newRow("upper-case ending")
-            << u"MENU.TXT.STRINGS.BIN"_qs << u"2/2"_qs << u"MENU"_qs;
+        QTest::newRow("upper-case ending") << u"MENU.TXT.STRINGS.BIN"_qs << u"2/2"_qs << u"MENU"_qs;
         QTest::newRow("relative to the program's folder")
             << u"menu.txt.strings.bin"_qs << u"1/1"_qs << u"menu"_qs;
         QTest::newRow("missing") << u"other.txt.strings.bin"_qs << u"0/0"_qs << QString();

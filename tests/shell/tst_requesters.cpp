@@ -163,8 +163,7 @@ private slots:
         QCOMPARE(box.windowTitle(), u"Quit"_qs);
         QCOMPARE(box.text(), u"Save first?"_qs);
         QCOMPARE(box.icon(), QMessageBox::Warning);
-        QCOMPARE(box.standardButtons(),
-                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(box.standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(box.answer(), PromptAnswer::Cancel);
     }
 
