@@ -137,8 +137,9 @@ private slots:
         nameField(requester)->setText(typed);
         QTest::keyClick(nameField(requester), Qt::Key_Return);
 
-        QTRY_VERIFY(!requester.isVisible());
+        QTRY_VERIFY(!requester.isVisible() || !guard.titles.isEmpty());
         QCOMPARE(guard.titles, QStringList{});
+        QVERIFY(!requester.isVisible());
         QCOMPARE(requester.chosenPath(), folder.filePath(typed));
         QCOMPARE(QDir::currentPath(), workingFolder);
         QCOMPARE(readWholeFile(folder.filePath(u"menu.txt.strings.bin"_qs)), QByteArray("table"));
