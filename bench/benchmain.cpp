@@ -1,7 +1,9 @@
 // Runs the benchmarks, then prints each case's time beside its baseline's, so the ratios hold on
 // a noisy machine: a case and its baseline run in the same process, one after the other.
 
-#include <QCoreApplication>
+#include "peakmemory.h"
+
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -51,8 +53,10 @@ public:
     std::map<std::string, double> milliseconds;
 };
 
-void printSummary(const std::map<std::string, double> &times)
+void printSummary(std::map<std::string, double> times)
 {
+    if (times.count("startupEmpty") && times.count("readBinary"))
+        times["startupEmptyPlusReadBinary"] = times["startupEmpty"] + times["readBinary"];
     std::printf("\n%-22s %10s  %-30s %10s %8s %8s  %s\n", "case", "ms", "baseline", "ms", "ratio",
                 "goal", "met");
     for (const Goal &goal : goals) {
@@ -83,9 +87,12 @@ void printSummary(const std::map<std::string, double> &times)
 
 int main(int argc, char **argv)
 {
-    // Benchmarks that show the real window need a GUI application; the rest only QtCore.
+    // The window's benchmarks run without a display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
-    QCoreApplication app(argc, argv);
+    reportEditorPeakMemory(argc, argv);
+    QApplication app(argc, argv);
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

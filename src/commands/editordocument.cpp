@@ -2,22 +2,10 @@
 
 #include "documentpath.h"
 #include "formats/binaryformat.h"
-#include "interfacetext.h"
 #include "titlemark.h"
+#include "writefailure.h"
 
 #include <QDir>
-
-namespace {
-
-void reportWriteFailure(EditorView &view, EditorState &state, QStringView textKey,
-                        const QString &fileName, const QString &reason)
-{
-    view.showWarning(interfaceText(state.catalogueTable, u"WINDOW_ERROR"),
-                     interfaceText(state.catalogueTable, textKey) + u'\n' +
-                         QDir::toNativeSeparators(fileName) + u'\n' + reason);
-}
-
-} // namespace
 
 void Editor::openStartupDocument(const QString &parameter)
 {
@@ -125,7 +113,7 @@ bool Editor::writeDocument(const QString &basePath)
 {
     const WriteResult written = writeBinaryTable(basePath, state.documentTable);
     if (!written.ok)
-        reportWriteFailure(view, state, u"TEXT_SAVE_ERROR", binaryTableFileName(basePath),
-                           written.error);
+        reportWriteFailure(view, state, u"TEXT_SAVE_ERROR",
+                           QDir::toNativeSeparators(binaryTableFileName(basePath)), written.error);
     return written.ok;
 }

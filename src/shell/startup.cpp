@@ -13,6 +13,14 @@ void enterProgramFolder(EditorState &state, const QString &programFolder)
     readBinaryTable(QString::fromUtf16(catalogueFileName), state.catalogueTable, false);
 }
 
+void showEditorWindow(MainWindow &window, const QString &parameter)
+{
+    window.editor().openStartupDocument(parameter);
+    window.editor().displayAll();
+    window.show();
+    window.centreOnScreen();
+}
+
 int runEditor(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -24,10 +32,7 @@ int runEditor(int argc, char *argv[])
 
     MainWindow window(state);
     const QStringList arguments = QCoreApplication::arguments();
-    window.editor().openStartupDocument(arguments.size() > 1 ? arguments.at(1) : QString());
-    window.editor().displayAll();
-    window.show();
-    window.centreOnScreen();
+    showEditorWindow(window, arguments.size() > 1 ? arguments.at(1) : QString());
     QApplication::exec();
     return 0;
 }

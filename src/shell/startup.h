@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class MainWindow;
 struct EditorState;
 
 // The catalogue's file name; it is looked for in the program's own folder.
@@ -11,6 +12,9 @@ inline constexpr char16_t catalogueFileName[] = u"quillet.txt.strings.bin";
 // command-line parameter are looked for from then on, and reads the catalogue from it. A missing
 // or unreadable catalogue leaves the catalogue table empty, so every text shows its key.
 void enterProgramFolder(EditorState &state, const QString &programFolder);
+
+// The start-up document step, the first full listing and the window shown, centred.
+void showEditorWindow(MainWindow &window, const QString &parameter);
 
 // Runs the editor: builds the application, the state and the window, opens the command-line
 // document, lists it and runs the event loop until the window closes. Always returns 0.
