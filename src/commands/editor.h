@@ -38,9 +38,10 @@ public:
     // user cancels or when the save asked for does not happen.
     void quitProgram();
 
-    // Text exchange.
+    // Text exchange. A failed export is reported and leaves the document's name as it was.
     void importDocument();
     void exportDocument();
+    // Start-up: imports the ".txt" file (A-Z case ignored in the ending) that chosenPath names.
     void importStartupDocument();
 
     // Entry editing.

@@ -50,16 +50,16 @@ void FakeEditorView::setKeyCaseChecked(KeyCase mark, bool checked)
 QString FakeEditorView::askOpenPath(const QString &title, const QString &defaultPath,
                                     const QString &pattern)
 {
-    requesters.append({title, QString()});
-    pathRequests.append({title, defaultPath, pattern});
+    requesters.append({title, defaultPath});
+    filePatterns.append(pattern);
     return pathAnswers.isEmpty() ? QString() : pathAnswers.takeFirst();
 }
 
 QString FakeEditorView::askSavePath(const QString &title, const QString &defaultPath,
                                     const QString &pattern)
 {
-    requesters.append({title, QString()});
-    pathRequests.append({title, defaultPath, pattern});
+    requesters.append({title, defaultPath});
+    filePatterns.append(pattern);
     return pathAnswers.isEmpty() ? QString() : pathAnswers.takeFirst();
 }
 

@@ -21,12 +21,6 @@ public:
         QString title;
         QString text;
     };
-    struct PathRequest
-    {
-        QString title;
-        QString defaultPath;
-        QString pattern;
-    };
 
     void clearEntries() override { showEntries({}); }
     void showEntries(const QList<StringEntry *> &entries) override;
@@ -50,8 +44,10 @@ public:
     void setTitle(const QString &title) override { windowTitle = title; }
     void setStatusText(const QString &text) override { statusText = text; }
 
-    QString askOpenPath(const QString &, const QString &, const QString &) override;
-    QString askSavePath(const QString &, const QString &, const QString &) override;
+    QString askOpenPath(const QString &title, const QString &defaultPath,
+                        const QString &pattern) override;
+    QString askSavePath(const QString &title, const QString &defaultPath,
+                        const QString &pattern) override;
     QString askSearchText(const QString &title, const QString &prompt) override;
     void showInformation(const QString &title, const QString &text) override;
     void showWarning(const QString &title, const QString &text) override;
@@ -76,12 +72,10 @@ public:
     QStringList pathAnswers;
     QStringList searchAnswers;
     QList<PromptAnswer> promptAnswers;
-    QList<Message> requesters; // title and prompt of each requester shown
+    QList<Message> requesters; // title and prompt (or default path) of each requester shown
+    QStringList filePatterns;  // the pattern of each file requester shown
     QList<Message> informations;
     QList<Message> warnings;
     QStringList openedFiles;
     bool ended = false;
-
-    // Each file requester shown, in order, with what it was given.
-    QList<PathRequest> pathRequests;
 };

@@ -284,19 +284,19 @@ private slots:
         view.pathAnswers = {path};
         editor.openDocument();
 
-        QCOMPARE(view.pathRequests.size(), 1);
-        QCOMPARE(view.pathRequests[0].title, u"Open"_qs);
-        QCOMPARE(view.pathRequests[0].defaultPath, pathOf(u"previous"_qs));
-        QCOMPARE(view.pathRequests[0].pattern, binaryPattern);
+        QCOMPARE(view.requesters.size(), 1);
+        QCOMPARE(view.requesters[0].title, u"Open"_qs);
+        QCOMPARE(view.requesters[0].text, pathOf(u"previous"_qs));
+        QCOMPARE(view.filePatterns, QStringList{binaryPattern});
         QCOMPARE(entriesOf(state.documentTable), stored);
         QCOMPARE(view.itemTexts(), keysOf(stored));
         QCOMPARE(view.key, QString());
         QCOMPARE(view.statusText, u"4/4"_qs);
         QCOMPARE(state.chosenPath, path);
         QCOMPARE(state.documentBase, pathOf(base));
-        // Open neither asks about the replaced table nor clears its mark.
+        // Open neither asks about the replaced table (the one requester above was the only one)
+        // nor clears its mark.
         QCOMPARE(view.windowTitle, markedTitle);
-        QCOMPARE(view.requesters.size(), 1);
 
         // Save writes beside the chosen file, never over it and never in another folder.
         QMap<QString, QByteArray> expected = folderSnapshot(folder->path());
@@ -353,10 +353,10 @@ private slots:
         const QString base = pathOf(u"menu"_qs);
         view.pathAnswers = {base};
         QVERIFY(editor.saveDocument());
-        QCOMPARE(view.pathRequests.size(), 1);
-        QCOMPARE(view.pathRequests[0].title, u"Save"_qs);
-        QCOMPARE(view.pathRequests[0].defaultPath, QString());
-        QCOMPARE(view.pathRequests[0].pattern, binaryPattern);
+        QCOMPARE(view.requesters.size(), 1);
+        QCOMPARE(view.requesters[0].title, u"Save"_qs);
+        QCOMPARE(view.requesters[0].text, QString());
+        QCOMPARE(view.filePatterns, QStringList{binaryPattern});
         QCOMPARE(state.documentBase, base);
         QCOMPARE(view.windowTitle, plainTitle);
         QCOMPARE(readWholeFile(base + u".txt.strings.bin"_qs), tableBytes(numbered(u"k"_qs, 2)));
@@ -364,7 +364,7 @@ private slots:
         // A second Save, with or without changes, writes the same file without a requester.
         state.documentTable.insertAfterCursor()->key = u"added"_qs;
         QVERIFY(editor.saveDocument());
-        QCOMPARE(view.pathRequests.size(), 1);
+        QCOMPARE(view.requesters.size(), 1);
         QCOMPARE(readWholeFile(base + u".txt.strings.bin"_qs),
                  tableBytes(numbered(u"k"_qs, 2) + EntryList{{u"added"_qs, QString()}}));
         QCOMPARE(view.windowTitle, plainTitle);
@@ -390,7 +390,7 @@ private slots:
         showDocument(entries, pathOf(u"old"_qs), markedTitle);
         view.pathAnswers = {pathOf(chosen)};
         QVERIFY(editor.saveDocumentAs());
-        QCOMPARE(view.pathRequests[0].defaultPath, pathOf(u"old"_qs));
+        QCOMPARE(view.requesters[0].text, pathOf(u"old"_qs));
         QCOMPARE(state.chosenPath, pathOf(base));
         QCOMPARE(state.documentBase, pathOf(base));
         QCOMPARE(view.windowTitle, plainTitle);
@@ -558,10 +558,10 @@ private slots:
         QCOMPARE(view.windowTitle, plainTitle);
         editor.mergeDocument();
 
-        QCOMPARE(view.pathRequests.size(), 2);
-        QCOMPARE(view.pathRequests[1].title, u"Merge"_qs);
-        QCOMPARE(view.pathRequests[1].defaultPath, folder->path() + u'/');
-        QCOMPARE(view.pathRequests[1].pattern, binaryPattern);
+        QCOMPARE(view.requesters.size(), 2);
+        QCOMPARE(view.requesters[1].title, u"Merge"_qs);
+        QCOMPARE(view.requesters[1].text, folder->path() + u'/');
+        QCOMPARE(view.filePatterns, (QStringList{binaryPattern, binaryPattern}));
         const EntryList expected = numbered(u"t"_qs, 10) + numbered(u"m"_qs, 3);
         QCOMPARE(entriesOf(state.documentTable), expected);
         QCOMPARE(view.itemTexts(), keysOf(expected));
@@ -576,7 +576,7 @@ private slots:
         state.documentTable.setCurrent(state.documentTable.firstEntry());
         view.pathAnswers = {storeTable(u"two.txt.strings.bin"_qs, numbered(u"m"_qs, 2))};
         editor.mergeDocument();
-        QCOMPARE(view.pathRequests[0].defaultPath, QString());
+        QCOMPARE(view.requesters[0].text, QString());
         QCOMPARE(keysOf(entriesOf(state.documentTable)),
                  (QStringList{u"k0"_qs, u"m0"_qs, u"m1"_qs, u"k1"_qs, u"k2"_qs}));
         QCOMPARE(view.itemTexts(), keysOf(entriesOf(state.documentTable)));
