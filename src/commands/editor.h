@@ -27,13 +27,15 @@ public:
     void searchEntries(const QString &searchText);
     void updateStatusCounter();
 
-    // Document commands.
+    // Document commands. The save commands return true when the table was written; a failed
+    // write is shown in a warning box and leaves the title mark and documentBase as they were.
     void newDocument();
     void openDocument();
-    void saveDocument();
-    void saveDocumentAs();
+    bool saveDocument();
+    bool saveDocumentAs();
     void mergeDocument();
-    // Ends the program through the view when there are no unsaved changes.
+    // Ends the program through the view, after asking about unsaved changes; stays open when the
+    // user cancels or when the save asked for does not happen.
     void quitProgram();
 
     // Text exchange. A failed export is reported and leaves the document's name as it was.
@@ -61,6 +63,13 @@ public:
 
 private:
     QString text(QStringView key);
+    // The one file type the binary-table requesters offer: "description|filter".
+    QString binaryFilePattern();
+    // Asks for a save path; returns it less an exact ".txt.strings.bin", or empty when cancelled.
+    QString askSaveBase();
+    // Writes the document to basePath + ".txt.strings.bin"; shows the failure and returns false
+    // when the file was not written.
+    bool writeDocument(const QString &basePath);
     // Walks the whole table, so its cursor ends on the last entry.
     QList<StringEntry *> allEntries();
 

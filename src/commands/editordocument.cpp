@@ -1,45 +1,119 @@
 #include "editor.h"
 
+#include "documentpath.h"
 #include "formats/binaryformat.h"
 #include "titlemark.h"
-#include "tools/textmatch.h"
+#include "writefailure.h"
 
-namespace {
-
-constexpr QStringView binaryEnding = u".txt.strings.bin";
-
-} // namespace
+#include <QDir>
 
 void Editor::openStartupDocument(const QString &parameter)
 {
     state.chosenPath = parameter;
     if (state.chosenPath.isEmpty())
         return;
-    if (lowerText(QStringView(state.chosenPath).right(binaryEnding.size())) != binaryEnding) {
+    if (!hasBinaryTableEnding(state.chosenPath)) {
         importStartupDocument();
         return;
     }
     if (readBinaryTable(state.chosenPath, state.documentTable, false))
-        state.documentBase = state.chosenPath.chopped(binaryEnding.size());
+        state.documentBase = documentBaseOf(state.chosenPath);
 }
 
 void Editor::newDocument()
-{}
+{
+    state.documentBase.clear();
+    state.documentTable.clear();
+    view.clearEntries();
+    view.setKeyText(QString());
+    view.setValueText(QString());
+    updateStatusCounter();
+}
 
 void Editor::openDocument()
-{}
+{
+    state.chosenPath =
+        view.askOpenPath(text(u"WINDOW_OPEN"), state.documentBase, binaryFilePattern());
+    // A cancel gives the empty path, which cannot be read. A refused file leaves the table as it
+    // was, so the list still matches it and nothing else needs to change.
+    if (!readBinaryTable(state.chosenPath, state.documentTable, false))
+        return;
+    state.documentBase = documentBaseOf(state.chosenPath);
+    displayAll();
+}
 
-void Editor::saveDocument()
-{}
+bool Editor::saveDocument()
+{
+    if (state.documentBase.isEmpty())
+        return saveDocumentAs();
+    if (!writeDocument(state.documentBase))
+        return false;
+    clearTitleMark(view);
+    return true;
+}
 
-void Editor::saveDocumentAs()
-{}
+bool Editor::saveDocumentAs()
+{
+    state.chosenPath = askSaveBase();
+    if (state.chosenPath.isEmpty() || !writeDocument(state.chosenPath))
+        return false;
+    state.documentBase = state.chosenPath;
+    clearTitleMark(view);
+    return true;
+}
+
+QString Editor::askSaveBase()
+{
+    QString chosen =
+        view.askSavePath(text(u"WINDOW_SAVE"), state.documentBase, binaryFilePattern());
+    // Exact letter case here, unlike the start-up and Open: "menu.TXT.STRINGS.BIN" stays a name.
+    if (chosen.endsWith(binaryTableEnding))
+        chosen.chop(binaryTableEnding.size());
+    return chosen;
+}
 
 void Editor::mergeDocument()
-{}
+{
+    state.chosenPath = view.askOpenPath(text(u"WINDOW_FUSION"), folderPart(state.documentBase),
+                                        binaryFilePattern());
+    // The literal comparison catches only a cancel on an untitled document (both empty) or an
+    // ending-less file named exactly like the base; the document's own file is merged like any
+    // other.
+    if (state.chosenPath != state.documentBase &&
+        readBinaryTable(state.chosenPath, state.documentTable, true))
+        displayAll();
+    setTitleMark(view);
+}
 
 void Editor::quitProgram()
 {
-    if (!hasTitleMark(view))
-        view.endProgram();
+    if (hasTitleMark(view)) {
+        switch (view.askYesNoCancel(text(u"WINDOW_QUIT"), text(u"TEXT_SAVE"))) {
+        case PromptAnswer::Yes:
+            // A save that did not happen, failed or cancelled, keeps the editor open with the
+            // user's work.
+            if (!saveDocument())
+                return;
+            break;
+        case PromptAnswer::No:
+            break;
+        case PromptAnswer::Cancel:
+            return;
+        }
+    }
+    view.endProgram();
+}
+
+QString Editor::binaryFilePattern()
+{
+    return text(u"FILE_STRINGS") + QStringLiteral(" (*.txt.strings.bin)|*.txt.strings.bin");
+}
+
+bool Editor::writeDocument(const QString &basePath)
+{
+    const WriteResult written = writeBinaryTable(basePath, state.documentTable);
+    if (!written.ok)
+        reportWriteFailure(view, state, u"TEXT_SAVE_ERROR",
+                           QDir::toNativeSeparators(binaryTableFileName(basePath)), written.error);
+    return written.ok;
 }

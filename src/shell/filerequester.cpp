@@ -1,20 +1,12 @@
 #include "filerequester.h"
 
+#include "commands/documentpath.h"
+
 #include <QDir>
-#include <QFileDialog>
 
 namespace {
 
-qsizetype lastSeparator(const QString &path)
-{
-    qsizetype position = path.lastIndexOf(u'/');
-#ifdef Q_OS_WIN
-    position = qMax(position, path.lastIndexOf(u'\\'));
-#endif
-    return position;
-}
-
-bool isProposableName(const QString &name)
+bool isProposableName(QStringView name)
 {
     if (name.isEmpty())
         return false;
@@ -27,28 +19,51 @@ bool isProposableName(const QString &name)
 
 } // namespace
 
-QString askFilePath(QWidget *parent, FileRequesterKind kind, const QString &title,
-                    const QString &defaultPath, const QString &pattern)
+RequesterStart requesterStart(const QString &defaultPath)
 {
-    QFileDialog dialog(parent, title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(kind == FileRequesterKind::Save ? QFileDialog::AcceptSave
-                                                         : QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // The description already names the pattern in brackets, which is where the dialog reads it.
-    dialog.setNameFilter(pattern.section(u'|', 0, 0));
-
     // A separator at the very start belongs to the name, as a bare "/name" gives no folder.
-    const qsizetype separator = lastSeparator(defaultPath);
-    const QString name = separator > 0 ? defaultPath.mid(separator + 1) : defaultPath;
+    const qsizetype separator = lastPathSeparator(defaultPath);
+    RequesterStart start;
     if (separator > 0)
-        dialog.setDirectory(defaultPath.left(separator + 1));
+        start.folder = defaultPath.left(separator + 1);
+    const QString name = separator > 0 ? defaultPath.mid(separator + 1) : defaultPath;
     if (isProposableName(name))
-        dialog.selectFile(name);
+        start.proposedName = name;
+    return start;
+}
 
-    if (dialog.exec() != QDialog::Accepted)
+FileRequester::FileRequester(QWidget *parent, FileRequesterKind kind, const QString &title,
+                             const QString &defaultPath, const QString &pattern)
+    : QFileDialog(parent, title)
+{
+    setOption(QFileDialog::DontUseNativeDialog);
+    setOption(QFileDialog::DontConfirmOverwrite);
+    setAcceptMode(kind == FileRequesterKind::Save ? QFileDialog::AcceptSave
+                                                  : QFileDialog::AcceptOpen);
+    // Any name, so that the open requester too returns a typed name of a missing file.
+    setFileMode(QFileDialog::AnyFile);
+    // The description already names the pattern in brackets, which is where the dialog reads it.
+    setNameFilter(pattern.section(u'|', 0, 0));
+
+    const RequesterStart start = requesterStart(defaultPath);
+    if (!start.folder.isEmpty())
+        setDirectory(start.folder);
+    if (!start.proposedName.isEmpty())
+        selectFile(start.proposedName);
+}
+
+QString FileRequester::chosenPath() const
+{
+    if (result() != QDialog::Accepted)
         return {};
-    const QStringList chosen = dialog.selectedFiles();
+    const QStringList chosen = selectedFiles();
     return chosen.isEmpty() ? QString() : QDir::toNativeSeparators(chosen.first());
+}
+
+QString FileRequester::ask(QWidget *parent, FileRequesterKind kind, const QString &title,
+                           const QString &defaultPath, const QString &pattern)
+{
+    FileRequester requester(parent, kind, title, defaultPath, pattern);
+    requester.exec();
+    return requester.chosenPath();
 }

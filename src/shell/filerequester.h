@@ -1,16 +1,40 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QString>
-
-class QWidget;
 
 enum class FileRequesterKind { Open, Save };
 
-// Qt's own file dialog, modal over `parent`, the same on every desktop. It opens in the folder part
-// of `defaultPath` and proposes the rest as the file name (unless that holds a character no file
-// name may have), offers the one file type of `pattern` ("description|filter"), returns a typed
-// name of a missing file unchanged (also when opening), adds no ending, never asks before
-// overwriting and leaves the working folder alone. Returns the chosen path, or the empty text when
-// cancelled.
-QString askFilePath(QWidget *parent, FileRequesterKind kind, const QString &title,
-                    const QString &defaultPath, const QString &pattern);
+// Where a file requester opens and which file name it proposes, taken from its default path.
+struct RequesterStart
+{
+    QString folder;       // empty: no folder given, so the dialog's own default applies
+    QString proposedName; // empty: no name proposed
+};
+
+// Splits `defaultPath` at its last folder separator: the text up to it is the folder, the text
+// after it the proposed name. Without a separator after the first character the whole path is the
+// name and no folder is given. A name that is empty or holds a control character (U+0000 to
+// U+001F), a double quote or any of * / : < > ? \ | is not proposed.
+RequesterStart requesterStart(const QString &defaultPath);
+
+// Qt's own file dialog, the same on every desktop, set up as the commands rely on: it opens where
+// requesterStart() says, offers the one file type of its pattern ("description|filter"), accepts
+// a typed name of a missing file unchanged (also when opening), adds no ending, never asks before
+// overwriting and leaves the working folder alone.
+class FileRequester : public QFileDialog
+{
+    Q_OBJECT
+
+public:
+    FileRequester(QWidget *parent, FileRequesterKind kind, const QString &title,
+                  const QString &defaultPath, const QString &pattern);
+
+    // The full path that the user chose, or the empty text when the requester was not accepted.
+    QString chosenPath() const;
+
+    // Runs a requester modally over `parent`; returns the chosen path, or the empty text when
+    // cancelled.
+    static QString ask(QWidget *parent, FileRequesterKind kind, const QString &title,
+                       const QString &defaultPath, const QString &pattern);
+};

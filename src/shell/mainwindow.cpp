@@ -11,6 +11,7 @@
 #include "menudefinitions.h"
 #include "searchrequester.h"
 #include "valuefield.h"
+#include "yesnocancelbox.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -270,13 +271,13 @@ void MainWindow::setStatusText(const QString &text)
 QString MainWindow::askOpenPath(const QString &title, const QString &defaultPath,
                                 const QString &pattern)
 {
-    return askFilePath(this, FileRequesterKind::Open, title, defaultPath, pattern);
+    return FileRequester::ask(this, FileRequesterKind::Open, title, defaultPath, pattern);
 }
 
 QString MainWindow::askSavePath(const QString &title, const QString &defaultPath,
                                 const QString &pattern)
 {
-    return askFilePath(this, FileRequesterKind::Save, title, defaultPath, pattern);
+    return FileRequester::ask(this, FileRequesterKind::Save, title, defaultPath, pattern);
 }
 
 QString MainWindow::askSearchText(const QString &title, const QString &prompt)
@@ -296,12 +297,7 @@ void MainWindow::showWarning(const QString &title, const QString &text)
 
 PromptAnswer MainWindow::askYesNoCancel(const QString &title, const QString &text)
 {
-    const auto answer = QMessageBox::warning(
-        this, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-        QMessageBox::Cancel);
-    if (answer == QMessageBox::Yes)
-        return PromptAnswer::Yes;
-    return answer == QMessageBox::No ? PromptAnswer::No : PromptAnswer::Cancel;
+    return YesNoCancelBox::ask(this, title, text);
 }
 
 void MainWindow::openWithDefaultApplication(const QString &path)

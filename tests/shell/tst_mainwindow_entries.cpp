@@ -1,4 +1,5 @@
 #include "commands/editorstate.h"
+#include "formats/binaryformat.h"
 #include "scriptedmainwindow.h"
 #include "shell/entrylistview.h"
 #include "shell/keyfield.h"
@@ -6,6 +7,7 @@
 #include "shell/valuefield.h"
 #include "testbytes.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -244,6 +246,46 @@ private slots:
         window->typeInto(window->keyField(), u"GhI"_qs);
         QCOMPARE(window->keyText(), u"ABCdefGhI"_qs);
         QCOMPARE(window->windowTitle(), plainTitle);
+    }
+
+    void editsSurviveSaveAndReopen()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.filePath(u"table.txt.strings.bin"_qs);
+        StringTable stored;
+        fillTable(stored, letteredEntries(u"abcde"_qs));
+        QVERIFY(writeBinaryTableToPath(file, stored).ok);
+        openWindow({});
+        window->pathAnswers = {file};
+        QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(listed(), u"abcde"_qs);
+
+        window->clickItem(2);
+        window->clickButton(DeleteButtonId); // c
+        window->retype(window->keyField(), u"x"_qs);
+        window->retype(window->valueField(), u"two\nlines"_qs);
+        window->clickButton(AddButtonId); // where c stood
+        window->clickItem(0);
+        window->clickButton(DownButtonId); // a below b
+        window->clickItem(2);
+        window->retype(window->valueField(), u"changed"_qs);
+        window->clickButton(ModifyButtonId); // d
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(window->windowTitle(), plainTitle);
+        QCOMPARE(window->requesters.size(), 1); // the open requester only: Save asked nothing
+
+        QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(window->entryCount(), 0);
+        window->pathAnswers = {file};
+        QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+        const EntryList expected{{u"b"_qs, u"b value"_qs},
+                                 {u"a"_qs, u"a value"_qs},
+                                 {u"x"_qs, u"two\nlines"_qs},
+                                 {u"d"_qs, u"changed"_qs},
+                                 {u"e"_qs, u"e value"_qs}};
+        QCOMPARE(listed(), u"baxde"_qs);
+        QCOMPARE(entriesOf(state.documentTable), expected);
     }
 
     void keyCaseLeavesShownKeysAlone()

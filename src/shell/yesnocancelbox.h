@@ -1,0 +1,21 @@
+#pragma once
+
+#include "commands/editorview.h"
+
+#include <QMessageBox>
+#include <QString>
+
+// The warning box that asks Yes, No or Cancel. Escape and the box's close box mean Cancel.
+class YesNoCancelBox : public QMessageBox
+{
+    Q_OBJECT
+
+public:
+    YesNoCancelBox(QWidget *parent, const QString &title, const QString &text);
+
+    // The user's answer; Cancel while no button was chosen.
+    PromptAnswer answer() const;
+
+    // Runs the box modally and returns the answer.
+    static PromptAnswer ask(QWidget *parent, const QString &title, const QString &text);
+};

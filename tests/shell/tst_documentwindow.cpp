@@ -1,0 +1,316 @@
+#include "commands/editorstate.h"
+#include "formats/binaryformat.h"
+#include "scriptedmainwindow.h"
+#include "shell/entrylistview.h"
+#include "testbytes.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString plainTitle = QStringLiteral("Quillet v3.0");
+const QString markedTitle = QStringLiteral("Quillet v3.0*");
+
+// The menu items in menu order, so that an item's index is its command id.
+QList<QAction *> menuItems(QMainWindow &window)
+{
+    QList<QAction *> items;
+    for (QAction *menu : window.menuBar()->actions()) {
+        for (QAction *item : menu->menu()->actions()) {
+            if (!item->isSeparator())
+                items.append(item);
+        }
+    }
+    return items;
+}
+
+constexpr int mergeMenuId = 6; // File, Merge…
+
+EntryList numbered(const QString &prefix, int count)
+{
+    EntryList entries;
+    for (int i = 0; i < count; ++i)
+        entries.append({prefix + QString::number(i), u"v"_qs + QString::number(i)});
+    return entries;
+}
+
+} // namespace
+
+// The document commands as a user meets them in the real window: the quit prompt behind the Quit
+// item and the close box, saves that fail, and the start-up document.
+class TestDocumentWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    EditorState state;
+    std::unique_ptr<ScriptedMainWindow> window;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    QString pathOf(const QString &name) const { return folder->filePath(name); }
+
+    QString storeTable(const QString &name, const EntryList &entries)
+    {
+        StringTable table;
+        fillTable(table, entries);
+        const WriteResult written = writeBinaryTableToPath(pathOf(name), table);
+        if (!written.ok)
+            qFatal("cannot write the fixture: %s", qPrintable(written.error));
+        return pathOf(name);
+    }
+
+    // Starts the window as start-up does: the command-line document, the full listing, shown.
+    void startWindow(const QString &parameter)
+    {
+        window = std::make_unique<ScriptedMainWindow>(state);
+        window->editor().openStartupDocument(parameter);
+        window->editor().displayAll();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    QString statusText() const { return window->statusBar()->findChild<QLabel *>()->text(); }
+    QAbstractItemModel *listModel() const { return window->findChild<EntryListView *>()->model(); }
+    QStringList listedKeys() const
+    {
+        QStringList keys;
+        for (int row = 0; row < listModel()->rowCount(); ++row)
+            keys.append(listModel()->index(row, 0).data().toString());
+        return keys;
+    }
+
+    void runMenuItem(int id) { menuItems(*window)[id]->trigger(); }
+
+    // Asks the window to end, through the Quit shortcut or the close box.
+    void requestQuit(bool closeBox)
+    {
+        if (closeBox)
+            window->close();
+        else
+            QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        state.documentTable.clear();
+        state.catalogueTable.clear();
+        state.documentBase.clear();
+        state.chosenPath.clear();
+    }
+
+    void cleanup() { window.reset(); }
+
+    void unchangedDocumentQuitsWithoutAsking_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Quit") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void unchangedDocumentQuitsWithoutAsking()
+    {
+        QFETCH(bool, closeBox);
+        const QString file = storeTable(u"menu.txt.strings.bin"_qs, numbered(u"k"_qs, 3));
+        startWindow(file);
+        QCOMPARE(statusText(), u"3/3"_qs);
+        requestQuit(closeBox);
+        QVERIFY(!window->isVisible());
+        QVERIFY(window->requesters.isEmpty());
+    }
+
+    void quitPromptAnswers_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<PromptAnswer>("answer");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<bool>("saves");
+        for (const bool closeBox : {false, true}) {
+            const char *way = closeBox ? "close box" : "Quit";
+            QTest::addRow("%s, Yes", way) << closeBox << PromptAnswer::Yes << true << true;
+            QTest::addRow("%s, No", way) << closeBox << PromptAnswer::No << true << false;
+            QTest::addRow("%s, Cancel", way) << closeBox << PromptAnswer::Cancel << false << false;
+        }
+    }
+
+    // Merge marks the table changed; then the quit prompt decides, the same way for the Quit item
+    // and the close box.
+    void quitPromptAnswers()
+    {
+        QFETCH(bool, closeBox);
+        QFETCH(PromptAnswer, answer);
+        QFETCH(bool, ends);
+        QFETCH(bool, saves);
+        fillTable(state.catalogueTable,
+                  {{u"WINDOW_QUIT"_qs, u"Quit"_qs}, {u"TEXT_SAVE"_qs, u"Save first?"_qs}});
+        const QString file = storeTable(u"menu.txt.strings.bin"_qs, numbered(u"k"_qs, 3));
+        const QByteArray original = readWholeFile(file);
+        startWindow(file);
+        window->pathAnswers = {storeTable(u"more.txt.strings.bin"_qs, numbered(u"m"_qs, 2))};
+        runMenuItem(mergeMenuId);
+        QCOMPARE(window->windowTitle(), markedTitle);
+        QCOMPARE(statusText(), u"5/5"_qs);
+
+        window->promptAnswers = {answer};
+        requestQuit(closeBox);
+
+        QCOMPARE(window->requesters.size(), 2);
+        QCOMPARE(window->requesters[1].title, u"Quit"_qs);
+        QCOMPARE(window->requesters[1].text, u"Save first?"_qs);
+        QCOMPARE(window->isVisible(), !ends);
+        StringTable saved;
+        QVERIFY(readBinaryTable(file, saved, false));
+        QCOMPARE(entriesOf(saved),
+                 saves ? numbered(u"k"_qs, 3) + numbered(u"m"_qs, 2) : numbered(u"k"_qs, 3));
+        if (!saves)
+            QCOMPARE(readWholeFile(file), original);
+        if (!ends)
+            QCOMPARE(window->windowTitle(), markedTitle);
+    }
+
+    void failedSaveOnQuitKeepsTheWindowOpen_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<bool>("untitled");
+        QTest::newRow("Quit") << false << false;
+        QTest::newRow("close box") << true << false;
+        QTest::newRow("close box, untitled, save requester cancelled") << true << true;
+    }
+
+    void failedSaveOnQuitKeepsTheWindowOpen()
+    {
+        QFETCH(bool, closeBox);
+        QFETCH(bool, untitled);
+        QVERIFY(writeWholeFile(pathOf(u"plain"_qs), "a file, not a folder"));
+        startWindow(QString());
+        state.documentBase = untitled ? QString() : pathOf(u"plain/menu"_qs);
+        window->pathAnswers = {storeTable(u"more.txt.strings.bin"_qs, numbered(u"m"_qs, 2))};
+        runMenuItem(mergeMenuId);
+        window->promptAnswers = {PromptAnswer::Yes};
+
+        requestQuit(closeBox);
+
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), markedTitle);
+        QCOMPARE(window->warnings.size(), untitled ? 0 : 1);
+        QCOMPARE(listedKeys(), (QStringList{u"m0"_qs, u"m1"_qs}));
+        QCOMPARE(readWholeFile(pathOf(u"plain"_qs)), QByteArray("a file, not a folder"));
+
+        // The user can still save elsewhere and quit.
+        window->promptAnswers = {PromptAnswer::Yes};
+        window->pathAnswers = {pathOf(u"elsewhere"_qs)};
+        state.documentBase.clear();
+        requestQuit(closeBox);
+        QVERIFY(!window->isVisible());
+        StringTable saved;
+        QVERIFY(readBinaryTable(pathOf(u"elsewhere.txt.strings.bin"_qs), saved, false));
+        QCOMPARE(saved.size(), 2);
+    }
+
+    void failedSaveShowsItsWarning()
+    {
+        fillTable(state.catalogueTable,
+                  {{u"WINDOW_ERROR"_qs, u"Error"_qs}, {u"TEXT_SAVE_ERROR"_qs, u"Not saved:"_qs}});
+        QDir(folder->path()).mkdir(u"menu.txt.strings.bin"_qs);
+        startWindow(QString());
+        window->setTitle(markedTitle);
+        window->pathAnswers = {pathOf(u"menu"_qs)};
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(window->warnings.size(), 1);
+        QCOMPARE(window->warnings[0].title, u"Error"_qs);
+        QVERIFY(window->warnings[0].text.startsWith(u"Not saved:\n"_qs + pathOf(u"menu"_qs) +
+                                                    u".txt.strings.bin\n"_qs));
+        QCOMPARE(window->windowTitle(), markedTitle);
+        QVERIFY(QFileInfo(pathOf(u"menu.txt.strings.bin"_qs)).isDir());
+    }
+
+    void saveTwiceAsksOnce()
+    {
+        startWindow(QString());
+        window->pathAnswers = {storeTable(u"more.txt.strings.bin"_qs, numbered(u"m"_qs, 2)),
+                               pathOf(u"menu"_qs)};
+        runMenuItem(mergeMenuId);
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(window->windowTitle(), plainTitle);
+        QVERIFY(QFileInfo::exists(pathOf(u"menu.txt.strings.bin"_qs)));
+        QVERIFY(QFile::remove(pathOf(u"menu.txt.strings.bin"_qs)));
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(window->requesters.size(), 2); // the Merge and the first Save
+        QVERIFY(QFileInfo::exists(pathOf(u"menu.txt.strings.bin"_qs)));
+    }
+
+    void refusedOpenLeavesTheWindowAsItWas()
+    {
+        const QString file = storeTable(u"menu.txt.strings.bin"_qs, numbered(u"k"_qs, 3));
+        QVERIFY(writeWholeFile(pathOf(u"damaged.txt.strings.bin"_qs),
+                               leBytes({2, 2048, 0x8001, 0, 1, u"x"_qs, 0, 0})));
+        startWindow(file);
+        window->selectIndex(2);
+        window->setKeyText(u"typed"_qs);
+        window->setValueText(u"value"_qs);
+        window->pathAnswers = {pathOf(u"damaged.txt.strings.bin"_qs)};
+        QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(listedKeys(), (QStringList{u"k0"_qs, u"k1"_qs, u"k2"_qs}));
+        QCOMPARE(window->entryAt(2), state.documentTable.lastEntry());
+        QCOMPARE(window->selectedIndex(), 2);
+        QCOMPARE(window->keyText(), u"typed"_qs);
+        QCOMPARE(window->valueText(), u"value"_qs);
+        QCOMPARE(statusText(), u"3/3"_qs);
+        QCOMPARE(state.documentBase, pathOf(u"menu"_qs));
+    }
+
+    void newKeepsTheMarkSoQuitStillAsks()
+    {
+        startWindow(storeTable(u"menu.txt.strings.bin"_qs, numbered(u"k"_qs, 3)));
+        window->setTitle(markedTitle);
+        QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(listModel()->rowCount(), 0);
+        QCOMPARE(statusText(), u"0/0"_qs);
+        QCOMPARE(window->windowTitle(), markedTitle);
+        window->promptAnswers = {PromptAnswer::Cancel};
+        window->close();
+        QCOMPARE(window->requesters.size(), 1);
+        QVERIFY(window->isVisible());
+    }
+
+    void startupDocument_data()
+    {
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("upper-case ending") << u"MENU.TXT.STRINGS.BIN"_qs << u"2/2"_qs << u"MENU"_qs;
+        QTest::newRow("relative to the program's folder")
+            << u"menu.txt.strings.bin"_qs << u"1/1"_qs << u"menu"_qs;
+        QTest::newRow("missing") << u"other.txt.strings.bin"_qs << u"0/0"_qs << QString();
+    }
+
+    // Start-up makes the program's folder the working folder before the document is opened.
+    void startupDocument()
+    {
+        QFETCH(QString, parameter);
+        QFETCH(QString, status);
+        QFETCH(QString, base);
+        storeTable(u"MENU.TXT.STRINGS.BIN"_qs, numbered(u"upper"_qs, 2));
+        storeTable(u"menu.txt.strings.bin"_qs, numbered(u"lower"_qs, 1));
+        const QString previousFolder = QDir::currentPath();
+        QDir::setCurrent(folder->path());
+        startWindow(parameter);
+        QDir::setCurrent(previousFolder);
+        QCOMPARE(statusText(), status);
+        QCOMPARE(state.documentBase, base);
+        QCOMPARE(window->windowTitle(), plainTitle);
+    }
+};
+
+QTEST_MAIN(TestDocumentWindow)
+#include "tst_documentwindow.moc"
