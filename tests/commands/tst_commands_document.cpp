@@ -1,8 +1,7 @@
-#include "commands/editor.h"
-#include "fakeeditorview.h"
+#include "commandtest.h"
 #include "faultinjection.h"
 #include "formats/binaryformat.h"
-#include "testbytes.h"
+#include "testfixtures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,9 +12,6 @@
 
 namespace {
 
-const QString plainTitle = QStringLiteral("Quillet v3.0");
-const QString markedTitle = QStringLiteral("Quillet v3.0*");
-
 const EntryList catalogue{
     {u"FILE_STRINGS"_qs, u"Tables"_qs}, {u"WINDOW_OPEN"_qs, u"Open"_qs},
     {u"WINDOW_SAVE"_qs, u"Save"_qs},    {u"WINDOW_FUSION"_qs, u"Merge"_qs},
@@ -23,23 +19,6 @@ const EntryList catalogue{
     {u"WINDOW_ERROR"_qs, u"Error"_qs},  {u"TEXT_SAVE_ERROR"_qs, u"Not saved:"_qs}};
 
 const QString binaryPattern = QStringLiteral("Tables (*.txt.strings.bin)|*.txt.strings.bin");
-
-// `count` entries "<prefix>0" = "v0", "<prefix>1" = "v1", ...
-EntryList numbered(const QString &prefix, int count)
-{
-    EntryList entries;
-    for (int i = 0; i < count; ++i)
-        entries.append({prefix + QString::number(i), u"v"_qs + QString::number(i)});
-    return entries;
-}
-
-QStringList keysOf(const EntryList &entries)
-{
-    QStringList keys;
-    for (const auto &entry : entries)
-        keys.append(entry.first);
-    return keys;
-}
 
 QByteArray tableBytes(const EntryList &entries)
 {
@@ -70,14 +49,11 @@ enum class SaveCommand { Save, SaveAs, SaveUntitled, QuitYes, QuitYesUntitled };
 
 } // namespace
 
-class TestCommandsDocument : public QObject
+class TestCommandsDocument : public CommandTest
 {
     Q_OBJECT
 
 private:
-    EditorState state;
-    FakeEditorView view;
-    Editor editor{state, view};
     std::unique_ptr<QTemporaryDir> folder;
 
     QString pathOf(const QString &name) const { return folder->filePath(name); }
@@ -217,11 +193,8 @@ private slots:
     {
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
-        state.documentTable.clear();
+        resetEditor();
         fillTable(state.catalogueTable, catalogue);
-        state.documentBase.clear();
-        state.chosenPath.clear();
-        view = FakeEditorView();
     }
 
     void newDocumentEmptiesEverythingButTheMark_data()

@@ -1,33 +1,18 @@
-#include "commands/editor.h"
 #include "commands/interfacetext.h"
-#include "fakeeditorview.h"
+#include "commandtest.h"
 #include "formats/binaryformat.h"
-#include "testbytes.h"
+#include "testfixtures.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestCommandsEditor : public QObject
+class TestCommandsEditor : public CommandTest
 {
     Q_OBJECT
 
-private:
-    EditorState state;
-    FakeEditorView view;
-    Editor editor{state, view};
-
-    void resetState()
-    {
-        state.documentTable.clear();
-        state.catalogueTable.clear();
-        state.documentBase.clear();
-        state.chosenPath.clear();
-        view = FakeEditorView();
-    }
-
 private slots:
-    void init() { resetState(); }
+    void init() { resetEditor(); }
 
     void interfaceText_data()
     {
@@ -88,12 +73,12 @@ private slots:
     {
         editor.quitProgram();
         QVERIFY(view.ended);
-        resetState();
-        view.windowTitle = QStringLiteral("Quillet v3.0*");
+        resetEditor();
+        view.windowTitle = markedTitle;
         view.promptAnswers = {PromptAnswer::Cancel};
         editor.quitProgram();
         QVERIFY(!view.ended);
-        QCOMPARE(view.windowTitle, QStringLiteral("Quillet v3.0*"));
+        QCOMPARE(view.windowTitle, markedTitle);
     }
 
     void startupDocument_data()
@@ -142,7 +127,7 @@ private slots:
         QCOMPARE(state.chosenPath, parameter);
         QCOMPARE(state.documentBase, documentBase);
         QCOMPARE(entriesOf(state.documentTable), loads ? entriesOf(stored) : EntryList{});
-        QCOMPARE(view.windowTitle, QStringLiteral("Quillet v3.0"));
+        QCOMPARE(view.windowTitle, plainTitle);
     }
 
     void startupDocumentByAbsolutePath()

@@ -1,31 +1,10 @@
-#include "commands/editor.h"
-#include "fakeeditorview.h"
-#include "testbytes.h"
+#include "commandtest.h"
+#include "testfixtures.h"
 
 #include <QTest>
 
 namespace {
 
-// One entry per letter of `keys`: key "a", value "a value", and so on.
-EntryList letteredEntries(const QString &keys)
-{
-    EntryList entries;
-    for (const QChar key : keys)
-        entries.append({QString(key), QString(key) + u" value"_qs});
-    return entries;
-}
-
-// The table's keys in table order, joined; walks the table, so read the cursor first.
-QString tableKeys(StringTable &table)
-{
-    QString keys;
-    for (const auto &entry : entriesOf(table))
-        keys += entry.first;
-    return keys;
-}
-
-const QString plainTitle = QStringLiteral("Quillet v3.0");
-const QString markedTitle = QStringLiteral("Quillet v3.0*");
 // Put in the status bar before a command, to see whether the command rewrites it.
 const QString staleStatus = QStringLiteral("stale");
 
@@ -44,15 +23,11 @@ enum class Before {
 
 } // namespace
 
-class TestCommandsEntries : public QObject
+class TestCommandsEntries : public CommandTest
 {
     Q_OBJECT
 
 private:
-    EditorState state;
-    FakeEditorView view;
-    Editor editor{state, view};
-
     // Fills the table with `keys` and lists it all: the cursor ends on the last entry.
     void listTable(const QString &keys)
     {
@@ -68,11 +43,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        state.documentTable.clear();
-        view = FakeEditorView();
-    }
+    void init() { resetEditor(); }
 
     void selectShowsTheEntryOfTheItem()
     {

@@ -1,6 +1,5 @@
-#include "commands/editor.h"
-#include "fakeeditorview.h"
-#include "testbytes.h"
+#include "commandtest.h"
+#include "testfixtures.h"
 
 #include <QTest>
 
@@ -17,22 +16,12 @@ EntryList numberedEntries(int size)
 
 } // namespace
 
-class TestCommandsListing : public QObject
+class TestCommandsListing : public CommandTest
 {
     Q_OBJECT
 
-private:
-    EditorState state;
-    FakeEditorView view;
-    Editor editor{state, view};
-
 private slots:
-    void init()
-    {
-        state.documentTable.clear();
-        state.catalogueTable.clear();
-        view = FakeEditorView();
-    }
+    void init() { resetEditor(); }
 
     void displayAllListsTheTableInOrder()
     {
@@ -52,7 +41,7 @@ private slots:
         QCOMPARE(view.statusText, QStringLiteral("40/40"));
         // The walk leaves the cursor on the last entry, so the next Add appends.
         QCOMPARE(state.documentTable.currentEntry(), state.documentTable.lastEntry());
-        QCOMPARE(view.windowTitle, QStringLiteral("Quillet v3.0"));
+        QCOMPARE(view.windowTitle, plainTitle);
     }
 
     void emptyTableListsNothing()

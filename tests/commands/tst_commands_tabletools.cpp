@@ -1,47 +1,14 @@
-#include "commands/editor.h"
-#include "fakeeditorview.h"
-#include "testbytes.h"
+#include "commandtest.h"
+#include "testfixtures.h"
 
 #include <QTest>
 
-namespace {
-
-EntryList entriesWithKeys(const QStringList &keys)
-{
-    EntryList entries;
-    for (int i = 0; i < keys.size(); ++i)
-        entries.append({keys[i], QString::number(i)});
-    return entries;
-}
-
-QStringList keysOf(const EntryList &entries)
-{
-    QStringList keys;
-    for (const auto &entry : entries)
-        keys.append(entry.first);
-    return keys;
-}
-
-const QString plainTitle = QStringLiteral("Quillet v3.0");
-const QString markedTitle = QStringLiteral("Quillet v3.0*");
-
-} // namespace
-
-class TestCommandsTableTools : public QObject
+class TestCommandsTableTools : public CommandTest
 {
     Q_OBJECT
 
-private:
-    EditorState state;
-    FakeEditorView view;
-    Editor editor{state, view};
-
 private slots:
-    void init()
-    {
-        state.documentTable.clear();
-        view = FakeEditorView();
-    }
+    void init() { resetEditor(); }
 
     void sortOrder_data()
     {

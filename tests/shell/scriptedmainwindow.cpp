@@ -27,17 +27,6 @@ void clickInto(QWidget *field)
     QTest::keyClick(field, Qt::Key_End, singleLine ? Qt::NoModifier : Qt::ControlModifier);
 }
 
-void typeText(QWidget *field, const QString &text)
-{
-    for (const QChar character : text) {
-        if (character == u'\n')
-            QTest::keyClick(field, Qt::Key_Return);
-        else // any character: QTest::keyClicks takes ASCII only
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
-    }
-}
-
 } // namespace
 
 QString ScriptedMainWindow::askOpenPath(const QString &title, const QString &defaultPath,
@@ -81,6 +70,13 @@ void ScriptedMainWindow::openWithDefaultApplication(const QString &path)
     openedFiles.append(path);
 }
 
+void ScriptedMainWindow::showActive()
+{
+    show();
+    activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(this));
+}
+
 EntryListView *ScriptedMainWindow::entryList() const
 {
     return findChild<EntryListView *>();
@@ -96,13 +92,18 @@ ValueField *ScriptedMainWindow::valueField() const
     return findChild<ValueField *>();
 }
 
-QPushButton *ScriptedMainWindow::button(ControlId id) const
+QList<QPushButton *> ScriptedMainWindow::buttons() const
 {
     // The buttons are made in the order of their ids, from Add (4) to Down (8).
-    return centralWidget()->findChildren<QPushButton *>().value(id - AddButtonId);
+    return centralWidget()->findChildren<QPushButton *>();
 }
 
-QAction *ScriptedMainWindow::menuItem(int id) const
+QPushButton *ScriptedMainWindow::button(ControlId id) const
+{
+    return buttons().value(id - AddButtonId);
+}
+
+QList<QAction *> ScriptedMainWindow::menuItems() const
 {
     QList<QAction *> items;
     for (QAction *menu : menuBar()->actions()) {
@@ -111,7 +112,12 @@ QAction *ScriptedMainWindow::menuItem(int id) const
                 items.append(item);
         }
     }
-    return items.value(id);
+    return items;
+}
+
+QAction *ScriptedMainWindow::menuItem(int id) const
+{
+    return menuItems().value(id);
 }
 
 QString ScriptedMainWindow::statusText() const
@@ -130,10 +136,19 @@ QStringList ScriptedMainWindow::listedKeys() const
 
 void ScriptedMainWindow::clickItem(int row)
 {
+    QTest::mouseClick(entryList()->viewport(), Qt::LeftButton, {}, itemCentre(row));
+}
+
+void ScriptedMainWindow::doubleClickItem(int row)
+{
+    QTest::mouseDClick(entryList()->viewport(), Qt::LeftButton, {}, itemCentre(row));
+}
+
+QPoint ScriptedMainWindow::itemCentre(int row) const
+{
     EntryListView *list = entryList();
     list->scrollTo(list->model()->index(row, 0));
-    const QPoint centre = list->visualRect(list->model()->index(row, 0)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    return list->visualRect(list->model()->index(row, 0)).center();
 }
 
 void ScriptedMainWindow::clickButton(ControlId id)
@@ -158,7 +173,7 @@ void ScriptedMainWindow::chooseMenuItem(int id)
 void ScriptedMainWindow::typeInto(QWidget *field, const QString &text)
 {
     clickInto(field);
-    typeText(field, text);
+    typeKeys(field, text);
 }
 
 void ScriptedMainWindow::retype(QWidget *field, const QString &text)
@@ -167,5 +182,16 @@ void ScriptedMainWindow::retype(QWidget *field, const QString &text)
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
         QTest::keyClick(field, Qt::Key_Delete);
-    typeText(field, text);
+    typeKeys(field, text);
+}
+
+void ScriptedMainWindow::typeKeys(QWidget *field, const QString &text)
+{
+    for (const QChar character : text) {
+        if (character == u'\n')
+            QTest::keyClick(field, Qt::Key_Return);
+        else // any character: QTest::keyClicks takes ASCII only
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+    }
 }

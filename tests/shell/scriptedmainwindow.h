@@ -4,6 +4,7 @@
 #include "shell/mainwindow.h"
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -49,17 +50,24 @@ public:
     QList<Shown> warnings;
     QStringList openedFiles;
 
+    // Shows the window and waits until it is the active one.
+    void showActive();
+
     EntryListView *entryList() const;
     KeyField *keyField() const;
     ValueField *valueField() const;
+    // The buttons, in the order of their ids.
+    QList<QPushButton *> buttons() const;
     QPushButton *button(ControlId id) const;
-    // The menu item with command id `id` (0 to 16).
+    // The menu items in menu order, so that an item's index is its command id (0 to 16).
+    QList<QAction *> menuItems() const;
     QAction *menuItem(int id) const;
     QString statusText() const;
     // The texts of the list's items, in order.
     QStringList listedKeys() const;
 
     void clickItem(int row);
+    void doubleClickItem(int row);
     void clickButton(ControlId id);
     // Opens the item's menu with a click on its title and clicks the item.
     void chooseMenuItem(int id);
@@ -68,4 +76,11 @@ public:
     void typeInto(QWidget *field, const QString &text);
     // The same, after selecting the field's whole text, so the typing replaces it.
     void retype(QWidget *field, const QString &text);
+    // Types `text` into `field` where its cursor stands, one key press per character and Return
+    // for each line feed.
+    void typeKeys(QWidget *field, const QString &text);
+
+private:
+    // The centre of the list's item at `row`, scrolled into view.
+    QPoint itemCentre(int row) const;
 };

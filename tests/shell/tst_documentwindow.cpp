@@ -2,12 +2,9 @@
 #include "formats/binaryformat.h"
 #include "scriptedmainwindow.h"
 #include "shell/entrylistview.h"
-#include "testbytes.h"
+#include "testfixtures.h"
 
 #include <QDir>
-#include <QLabel>
-#include <QMenuBar>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,32 +12,7 @@
 
 namespace {
 
-const QString plainTitle = QStringLiteral("Quillet v3.0");
-const QString markedTitle = QStringLiteral("Quillet v3.0*");
-
-// The menu items in menu order, so that an item's index is its command id.
-QList<QAction *> menuItems(QMainWindow &window)
-{
-    QList<QAction *> items;
-    for (QAction *menu : window.menuBar()->actions()) {
-        for (QAction *item : menu->menu()->actions()) {
-            if (!item->isSeparator())
-                items.append(item);
-        }
-    }
-    return items;
-}
-
 constexpr int mergeMenuId = 6; // File, Merge…
-
-EntryList numbered(const QString &prefix, int count)
-{
-    EntryList entries;
-    for (int i = 0; i < count; ++i)
-        entries.append({prefix + QString::number(i), u"v"_qs + QString::number(i)});
-    return entries;
-}
-
 } // namespace
 
 // The document commands as a user meets them in the real window: the quit prompt behind the Quit
@@ -72,22 +44,10 @@ private:
         window = std::make_unique<ScriptedMainWindow>(state);
         window->editor().openStartupDocument(parameter);
         window->editor().displayAll();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->showActive();
     }
 
-    QString statusText() const { return window->statusBar()->findChild<QLabel *>()->text(); }
-    QAbstractItemModel *listModel() const { return window->findChild<EntryListView *>()->model(); }
-    QStringList listedKeys() const
-    {
-        QStringList keys;
-        for (int row = 0; row < listModel()->rowCount(); ++row)
-            keys.append(listModel()->index(row, 0).data().toString());
-        return keys;
-    }
-
-    void runMenuItem(int id) { menuItems(*window)[id]->trigger(); }
+    void runMenuItem(int id) { window->menuItem(id)->trigger(); }
 
     // Asks the window to end, through the Quit shortcut or the close box.
     void requestQuit(bool closeBox)
@@ -123,7 +83,7 @@ private slots:
         QFETCH(bool, closeBox);
         const QString file = storeTable(u"menu.txt.strings.bin"_qs, numbered(u"k"_qs, 3));
         startWindow(file);
-        QCOMPARE(statusText(), u"3/3"_qs);
+        QCOMPARE(window->statusText(), u"3/3"_qs);
         requestQuit(closeBox);
         QVERIFY(!window->isVisible());
         QVERIFY(window->requesters.isEmpty());
@@ -159,7 +119,7 @@ private slots:
         window->pathAnswers = {storeTable(u"more.txt.strings.bin"_qs, numbered(u"m"_qs, 2))};
         runMenuItem(mergeMenuId);
         QCOMPARE(window->windowTitle(), markedTitle);
-        QCOMPARE(statusText(), u"5/5"_qs);
+        QCOMPARE(window->statusText(), u"5/5"_qs);
 
         window->promptAnswers = {answer};
         requestQuit(closeBox);
@@ -203,7 +163,7 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), markedTitle);
         QCOMPARE(window->warnings.size(), untitled ? 0 : 1);
-        QCOMPARE(listedKeys(), (QStringList{u"m0"_qs, u"m1"_qs}));
+        QCOMPARE(window->listedKeys(), (QStringList{u"m0"_qs, u"m1"_qs}));
         QCOMPARE(readWholeFile(pathOf(u"plain"_qs)), QByteArray("a file, not a folder"));
 
         // The user can still save elsewhere and quit.
@@ -260,12 +220,12 @@ private slots:
         window->setValueText(u"value"_qs);
         window->pathAnswers = {pathOf(u"damaged.txt.strings.bin"_qs)};
         QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(listedKeys(), (QStringList{u"k0"_qs, u"k1"_qs, u"k2"_qs}));
+        QCOMPARE(window->listedKeys(), (QStringList{u"k0"_qs, u"k1"_qs, u"k2"_qs}));
         QCOMPARE(window->entryAt(2), state.documentTable.lastEntry());
         QCOMPARE(window->selectedIndex(), 2);
         QCOMPARE(window->keyText(), u"typed"_qs);
         QCOMPARE(window->valueText(), u"value"_qs);
-        QCOMPARE(statusText(), u"3/3"_qs);
+        QCOMPARE(window->statusText(), u"3/3"_qs);
         QCOMPARE(state.documentBase, pathOf(u"menu"_qs));
     }
 
@@ -274,8 +234,8 @@ private slots:
         startWindow(storeTable(u"menu.txt.strings.bin"_qs, numbered(u"k"_qs, 3)));
         window->setTitle(markedTitle);
         QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(listModel()->rowCount(), 0);
-        QCOMPARE(statusText(), u"0/0"_qs);
+        QCOMPARE(window->entryList()->model()->rowCount(), 0);
+        QCOMPARE(window->statusText(), u"0/0"_qs);
         QCOMPARE(window->windowTitle(), markedTitle);
         window->promptAnswers = {PromptAnswer::Cancel};
         window->close();
@@ -306,7 +266,7 @@ private slots:
         QDir::setCurrent(folder->path());
         startWindow(parameter);
         QDir::setCurrent(previousFolder);
-        QCOMPARE(statusText(), status);
+        QCOMPARE(window->statusText(), status);
         QCOMPARE(state.documentBase, base);
         QCOMPARE(window->windowTitle(), plainTitle);
     }

@@ -3,9 +3,8 @@
 #include "shell/entrylistview.h"
 #include "shell/keyfield.h"
 #include "shell/valuefield.h"
-#include "testbytes.h"
+#include "testfixtures.h"
 
-#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -16,18 +15,6 @@
 
 namespace {
 
-QList<QAction *> menuItems(QMainWindow &window)
-{
-    QList<QAction *> items;
-    for (QAction *menu : window.menuBar()->actions()) {
-        for (QAction *item : menu->menu()->actions()) {
-            if (!item->isSeparator())
-                items.append(item);
-        }
-    }
-    return items;
-}
-
 // The control that Tab moves the focus to from `widget`.
 QWidget *nextTabStop(QWidget *widget)
 {
@@ -35,14 +22,6 @@ QWidget *nextTabStop(QWidget *widget)
         widget = widget->nextInFocusChain();
     while (!(widget->focusPolicy() & Qt::TabFocus));
     return widget;
-}
-
-// Types `text` one key press per character, any character (QTest::keyClicks takes ASCII only).
-void typeText(QWidget *widget, const QString &text)
-{
-    for (const QChar character : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
-                            Qt::NoModifier);
 }
 
 QStringList texts(const QList<QAction *> &actions)
@@ -72,28 +51,7 @@ private:
         fillTable(state.documentTable, entries);
         window = std::make_unique<ScriptedMainWindow>(state);
         window->editor().displayAll();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    EntryListView *entryList() const { return window->findChild<EntryListView *>(); }
-    ValueField *valueField() const { return window->findChild<ValueField *>(); }
-    KeyField *keyField() const { return window->findChild<KeyField *>(); }
-    QList<QPushButton *> buttons() const
-    {
-        return window->centralWidget()->findChildren<QPushButton *>();
-    }
-    QString statusText() const { return window->statusBar()->findChild<QLabel *>()->text(); }
-
-    void clickItem(int row, bool twice = false)
-    {
-        EntryListView *list = entryList();
-        const QPoint centre = list->visualRect(list->model()->index(row, 0)).center();
-        if (twice)
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
-        else
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+        window->showActive();
     }
 
 private slots:
@@ -109,7 +67,7 @@ private slots:
                         {QStringLiteral("menu_tools"), QStringLiteral("&Tools")},
                         {QStringLiteral("MENU_SAVE_AS"), QStringLiteral("Save &As…")},
                         {QStringLiteral("MENU_ABOUT"), QString()}});
-        const QList<QPushButton *> controls = buttons();
+        const QList<QPushButton *> controls = window->buttons();
         QCOMPARE(controls.size(), 5);
         QCOMPARE(controls[0]->text(), QStringLiteral("Add"));
         QCOMPARE(controls[1]->text(), QString());
@@ -117,7 +75,7 @@ private slots:
         QCOMPARE(texts(window->menuBar()->actions()),
                  (QStringList{QStringLiteral("&File"), QStringLiteral("MENU_TOOLS"),
                               QStringLiteral("MENU_?")}));
-        const QList<QAction *> items = menuItems(*window);
+        const QList<QAction *> items = window->menuItems();
         QCOMPARE(items[3]->text(), QStringLiteral("Save &As…"));
         QCOMPARE(items[16]->text(), QString());
         QCOMPARE(items[0]->text(), QStringLiteral("MENU_NEW"));
@@ -126,11 +84,11 @@ private slots:
     void withoutCatalogueEveryTextShowsItsKey()
     {
         openWindow();
-        QCOMPARE(window->windowTitle(), QStringLiteral("Quillet v3.0"));
+        QCOMPARE(window->windowTitle(), plainTitle);
         QCOMPARE(texts(window->menuBar()->actions()),
                  (QStringList{QStringLiteral("MENU_FILE"), QStringLiteral("MENU_TOOLS"),
                               QStringLiteral("MENU_?")}));
-        QCOMPARE(texts(menuItems(*window)),
+        QCOMPARE(texts(window->menuItems()),
                  (QStringList{QStringLiteral("MENU_NEW"), QStringLiteral("MENU_OPEN"),
                               QStringLiteral("MENU_SAVE"), QStringLiteral("MENU_SAVE_AS"),
                               QStringLiteral("MENU_IMPORT"), QStringLiteral("MENU_EXPORT"),
@@ -140,8 +98,8 @@ private slots:
                               QStringLiteral("MENU_UPPER"), QStringLiteral("MENU_LOWER"),
                               QStringLiteral("MENU_DUPLICATES"), QStringLiteral("MENU_HELP"),
                               QStringLiteral("MENU_ABOUT")}));
-        QCOMPARE(buttons()[0]->text(), QStringLiteral("ADD_ENTRY"));
-        QCOMPARE(statusText(), QStringLiteral("0/0"));
+        QCOMPARE(window->buttons()[0]->text(), QStringLiteral("ADD_ENTRY"));
+        QCOMPARE(window->statusText(), QStringLiteral("0/0"));
     }
 
     void menusHaveTheirSeparatorsAndCheckMarks()
@@ -192,7 +150,7 @@ private slots:
     {
         openWindow();
         QStringList shortcuts;
-        for (const QAction *item : menuItems(*window))
+        for (const QAction *item : window->menuItems())
             shortcuts.append(item->shortcut().toString(QKeySequence::PortableText));
         QCOMPARE(shortcuts, (QStringList{u"Ctrl+N"_qs, u"Ctrl+O"_qs, u"Ctrl+S"_qs, QString(),
                                          u"Ctrl+I"_qs, u"Ctrl+E"_qs, QString(), u"Ctrl+Q"_qs,
@@ -205,7 +163,7 @@ private slots:
         openWindow({}, {{QStringLiteral("TEXT_ABOUT"), QStringLiteral(" - test")}});
         QTest::keyClick(window.get(), Qt::Key_F1);
         QCOMPARE(window->openedFiles, QStringList{QStringLiteral("README.txt")});
-        menuItems(*window)[16]->trigger();
+        window->menuItems()[16]->trigger();
         QCOMPARE(window->informations.size(), 1);
         QCOMPARE(window->informations[0].text, QStringLiteral("Quillet v3.0 - test"));
     }
@@ -216,9 +174,10 @@ private slots:
         QCOMPARE(window->size(), QSize(590, 315));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-        const QList<QPushButton *> controls = buttons();
-        const QList<QWidget *> order{entryList(), keyField(),  valueField(), controls[0],
-                                     controls[1], controls[2], controls[3],  controls[4]};
+        const QList<QPushButton *> controls = window->buttons();
+        const QList<QWidget *> order{window->entryList(), window->keyField(), window->valueField(),
+                                     controls[0],         controls[1],        controls[2],
+                                     controls[3],         controls[4]};
         const QList<QRect> places{{10, 10, 250, 250}, {270, 10, 310, 20}, {270, 40, 310, 180},
                                   {330, 230, 80, 30}, {415, 230, 80, 30}, {500, 230, 80, 30},
                                   {270, 230, 25, 30}, {300, 230, 25, 30}};
@@ -247,19 +206,19 @@ private slots:
         QCOMPARE(events.size(), 0);
         QCOMPARE(window->selectedIndex(), 1);
 
-        clickItem(1); // the item already selected
+        window->clickItem(1); // the item already selected
         QVERIFY(events.size() >= 1);
         QCOMPARE(events.last()[0].toInt(), 1);
         QCOMPARE(window->selectedIndex(), 1);
 
         events.clear();
-        entryList()->setFocus();
-        QTest::keyClick(entryList(), Qt::Key_Down);
+        window->entryList()->setFocus();
+        QTest::keyClick(window->entryList(), Qt::Key_Down);
         QCOMPARE(window->selectedIndex(), 2);
         QCOMPARE(events.size(), 1);
 
         events.clear();
-        clickItem(0, true);
+        window->doubleClickItem(0);
         QVERIFY(events.size() >= 1);
         QCOMPARE(window->selectedIndex(), 0);
     }
@@ -268,7 +227,7 @@ private slots:
     {
         openWindow({{QStringLiteral("a"), QString()}});
         window->selectIndex(0);
-        EntryListView *list = entryList();
+        EntryListView *list = window->entryList();
         const QRect item = list->visualRect(list->model()->index(0, 0));
         const QPoint start(item.left() + 5, item.center().y());
         QSignalSpy events(window.get(), &MainWindow::controlEventDispatched);
@@ -291,7 +250,7 @@ private slots:
     {
         openWindow();
         QSignalSpy events(window.get(), &MainWindow::controlEventDispatched);
-        for (QPushButton *button : buttons())
+        for (QPushButton *button : window->buttons())
             QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(events.size(), 5);
         QList<int> ids;
@@ -303,10 +262,10 @@ private slots:
     void closeBoxRunsTheQuitPath()
     {
         openWindow();
-        window->setTitle(QStringLiteral("Quillet v3.0*"));
+        window->setTitle(markedTitle);
         QVERIFY(!window->close());
         QVERIFY(window->isVisible());
-        window->setTitle(QStringLiteral("Quillet v3.0"));
+        window->setTitle(plainTitle);
         QVERIFY(window->close());
         QVERIFY(!window->isVisible());
     }
@@ -324,16 +283,16 @@ private slots:
         for (int i = 0; i < 40; ++i)
             entries.append({QStringLiteral("key%1").arg(i), QString()});
         openWindow(entries);
-        QCOMPARE(statusText(), QStringLiteral("40/40"));
+        QCOMPARE(window->statusText(), QStringLiteral("40/40"));
         window->searchAnswers = {QStringLiteral("KEY3")};
         QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(statusText(), QStringLiteral("11/40"));
-        const QAbstractItemModel *model = entryList()->model();
+        QCOMPARE(window->statusText(), QStringLiteral("11/40"));
+        const QAbstractItemModel *model = window->entryList()->model();
         QCOMPARE(model->rowCount(), 11);
         QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("key30"));
-        menuItems(*window)[9]->trigger();
+        window->menuItems()[9]->trigger();
         QCOMPARE(model->rowCount(), 40);
-        QCOMPARE(statusText(), QStringLiteral("40/40"));
+        QCOMPARE(window->statusText(), QStringLiteral("40/40"));
     }
 
     void valueFieldHandsBackExactlyWhatItShows()
@@ -342,13 +301,13 @@ private slots:
         const QString value = QStringLiteral("no\u00a0break\u2028line sep\ttab  \nnext line  ");
         window->setValueText(value);
         QCOMPARE(window->valueText(), value);
-        valueField()->setFocus();
-        valueField()->moveCursor(QTextCursor::End);
-        QTest::keyClick(valueField(), Qt::Key_Tab);
-        QTest::keyClick(valueField(), Qt::Key_Return);
-        QTest::keyClicks(valueField(), QStringLiteral("x"));
+        window->valueField()->setFocus();
+        window->valueField()->moveCursor(QTextCursor::End);
+        QTest::keyClick(window->valueField(), Qt::Key_Tab);
+        QTest::keyClick(window->valueField(), Qt::Key_Return);
+        QTest::keyClicks(window->valueField(), QStringLiteral("x"));
         QCOMPARE(window->valueText(), value + QStringLiteral("\t\nx"));
-        QCOMPARE(QApplication::focusWidget(), valueField());
+        QCOMPARE(QApplication::focusWidget(), window->valueField());
     }
 
     void keyFieldConvertsOnlyWhatIsTyped_data()
@@ -373,8 +332,8 @@ private slots:
         openWindow();
         window->setKeyCase(KeyCase(mode));
         window->setKeyText(shown);
-        keyField()->setFocus();
-        typeText(keyField(), typed);
+        window->keyField()->setFocus();
+        window->typeKeys(window->keyField(), typed);
         QCOMPARE(window->keyText(), result);
     }
 };

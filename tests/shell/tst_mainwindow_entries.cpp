@@ -1,11 +1,10 @@
 #include "commands/editorstate.h"
 #include "formats/binaryformat.h"
 #include "scriptedmainwindow.h"
-#include "shell/entrylistview.h"
 #include "shell/keyfield.h"
 #include "shell/menudefinitions.h"
 #include "shell/valuefield.h"
-#include "testbytes.h"
+#include "testfixtures.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,26 +13,6 @@
 
 namespace {
 
-// One entry per letter of `keys`: key "a", value "a value", and so on.
-EntryList letteredEntries(const QString &keys)
-{
-    EntryList entries;
-    for (const QChar key : keys)
-        entries.append({QString(key), QString(key) + u" value"_qs});
-    return entries;
-}
-
-// The table's keys in table order, joined.
-QString tableKeys(StringTable &table)
-{
-    QString keys;
-    for (const auto &entry : entriesOf(table))
-        keys += entry.first;
-    return keys;
-}
-
-const QString plainTitle = QStringLiteral("Quillet v3.0");
-const QString markedTitle = QStringLiteral("Quillet v3.0*");
 constexpr int displayAllMenuId = 9;
 
 } // namespace
@@ -55,9 +34,7 @@ private:
         fillTable(state.documentTable, entries);
         window = std::make_unique<ScriptedMainWindow>(state);
         window->editor().displayAll();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->showActive();
     }
 
     QString listed() const { return window->listedKeys().join(QString()); }

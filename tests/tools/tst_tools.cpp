@@ -1,30 +1,10 @@
 #include "tools/duplicatekeys.h"
 #include "tools/sortentries.h"
 #include "table/stringtable.h"
-#include "testbytes.h"
+#include "testfixtures.h"
 #include "tools/textmatch.h"
 
 #include <QTest>
-
-namespace {
-
-QStringList keysOf(StringTable &table)
-{
-    QStringList keys;
-    for (const auto &entry : entriesOf(table))
-        keys.append(entry.first);
-    return keys;
-}
-
-EntryList entriesWithKeys(const QStringList &keys)
-{
-    EntryList entries;
-    for (int i = 0; i < keys.size(); ++i)
-        entries.append({keys[i], QString::number(i)});
-    return entries;
-}
-
-} // namespace
 
 class TestTools : public QObject
 {
@@ -208,7 +188,7 @@ private slots:
         fillTable(table, entriesWithKeys(keys));
         QCOMPARE(::removeDuplicateKeys(table), keys.size() - survivors.size());
         QCOMPARE(table.currentEntry(), table.lastEntry());
-        QCOMPARE(keysOf(table), survivors);
+        QCOMPARE(keysOf(entriesOf(table)), survivors);
         QCOMPARE(table.size(), survivors.size());
         const EntryList left = entriesOf(table);
         for (int i = 0; i < left.size(); ++i)

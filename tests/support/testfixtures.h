@@ -1,0 +1,27 @@
+#pragma once
+
+#include "testbytes.h"
+
+#include <QString>
+#include <QStringList>
+
+class StringTable;
+
+// Entry lists and texts that several test suites build their cases from.
+
+// The window's title over a saved document, and over one with unsaved changes.
+inline const QString plainTitle = QStringLiteral("Quillet v3.0");
+inline const QString markedTitle = QStringLiteral("Quillet v3.0*");
+
+// `count` entries "<prefix>0" = "v0", "<prefix>1" = "v1", ...
+EntryList numbered(const QString &prefix, int count);
+// One entry per letter of `keys`: key "a", value "a value", and so on.
+EntryList letteredEntries(const QString &keys);
+// One entry per key of `keys`, in order, valued with its index: "0", "1", ...
+EntryList entriesWithKeys(const QStringList &keys);
+// The keys of `entries`, in order.
+QStringList keysOf(const EntryList &entries);
+// The table's keys in table order, joined; walks the table, so read the cursor first.
+QString tableKeys(StringTable &table);
+// A text file as Export writes it: FF FE, the header line, then `lines`, every line ended by CR LF.
+QByteArray textFileBytes(const QStringList &lines);
