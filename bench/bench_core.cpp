@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Quillet;
+
 namespace {
 
 StringTable &sharedMaxTable()
@@ -93,7 +95,8 @@ void baselineIndexOfWalk(benchmark::State &state)
         int found = 0;
         table.rewind();
         while (const StringEntry *entry = table.next())
-            found += entry->key.indexOf(absentNeedle) >= 0 || entry->value.indexOf(absentNeedle) >= 0;
+            found +=
+                entry->key.indexOf(absentNeedle) >= 0 || entry->value.indexOf(absentNeedle) >= 0;
         benchmark::DoNotOptimize(found);
     }
 }

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+using namespace Quillet;
+
 namespace {
 
 void waitUntilExposed(MainWindow &window)

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+using namespace Quillet;
+
 namespace {
 
 void baselineReadTextBytes(benchmark::State &state)

@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+namespace Quillet {
+
 BenchFiles &BenchFiles::instance()
 {
     static BenchFiles files;
@@ -59,3 +61,5 @@ const QByteArray &BenchFiles::maxTextBytes()
         textBytes = readAll(maxTextPath());
     return textBytes;
 }
+
+} // namespace Quillet

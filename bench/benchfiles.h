@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+namespace Quillet {
+
 class StringTable;
 
 // The files the benchmarks read and write, made once per run in a temporary folder.
@@ -27,3 +29,5 @@ private:
     QString textPath;
     QByteArray textBytes;
 };
+
+} // namespace Quillet

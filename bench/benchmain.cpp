@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace Quillet;
+
 namespace {
 
 struct Goal

@@ -18,6 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace Quillet {
+
 namespace {
 
 // Runs `work` in a child process and returns the child's peak resident set in KiB.
@@ -66,3 +68,5 @@ void reportEditorPeakMemory(int argc, char **argv)
                 empty / 1024.0, loaded / 1024.0, fileKilobytes / 1024.0, limit / 1024.0,
                 loaded <= limit ? "yes" : "NO");
 }
+
+} // namespace Quillet

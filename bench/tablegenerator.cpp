@@ -6,6 +6,8 @@
 
 #include <random>
 
+namespace Quillet {
+
 namespace {
 
 class TextMaker
@@ -74,7 +76,10 @@ void generateTable(StringTable &table, const TableShape &shape)
     table.clear();
     for (int i = 0; i < shape.entries; ++i) {
         StringEntry *entry = table.insertAfterCursor();
-        entry->key = i < shape.distinctKeys ? keys[i] : keys[maker.between(0, shape.distinctKeys - 1)];
+        entry->key =
+            i < shape.distinctKeys ? keys[i] : keys[maker.between(0, shape.distinctKeys - 1)];
         entry->value = maker.value();
     }
 }
+
+} // namespace Quillet

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Quillet {
+
 class StringTable;
 
 // Seeded, repeatable tables for the benchmarks: keys of 8 to 40 code units (some non-ASCII),
@@ -18,3 +20,5 @@ inline constexpr TableShape typicalTable{2000, 2000, 1};
 inline constexpr TableShape maxTable{32767, 32767, 2};
 
 void generateTable(StringTable &table, const TableShape &shape);
+
+} // namespace Quillet

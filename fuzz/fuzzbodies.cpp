@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+namespace Quillet {
+
 namespace {
 
 void require(bool condition)
@@ -136,3 +138,5 @@ void fuzzJsonReader(const std::uint8_t *data, std::size_t size)
     require(readJsonTable(*openForReading(output, written.data()), again, error));
     require(pairsOf(again) == read);
 }
+
+} // namespace Quillet

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace Quillet {
+
 // What each fuzz target does with one input. The fuzzers call these, and the test suite replays
 // the saved inputs through them, so a crash once found stays covered. Each aborts when an
 // invariant of the reader breaks.
@@ -18,3 +20,5 @@ void fuzzTextImport(const std::uint8_t *data, std::size_t size);
 // The JSON table reader into a non-empty table: a rejected input leaves the table as it was, an
 // accepted one comes back unchanged through the writer.
 void fuzzJsonReader(const std::uint8_t *data, std::size_t size);
+
+} // namespace Quillet

@@ -1,5 +1,7 @@
 #include "fuzzbodies.h"
 
+using namespace Quillet;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     fuzzTextImport(data, size);

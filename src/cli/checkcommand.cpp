@@ -4,6 +4,8 @@
 #include "tablefile.h"
 #include "toolcommand.h"
 
+namespace Quillet {
+
 namespace {
 
 // The problems of one file, or the failure to read it (reported, with false).
@@ -58,10 +60,12 @@ ToolCommand checkCommand()
                 continue;
             }
             for (const QString &problem : problems)
-                console.printLine(path + QStringLiteral(": ") + problem);
+                console.printLine(QString(path + QStringLiteral(": ") + problem));
             found = found || !problems.isEmpty();
         }
         return failed ? ExitFailure : found ? ExitFound : ExitSuccess;
     };
     return command;
 }
+
+} // namespace Quillet

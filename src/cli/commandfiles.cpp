@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+namespace Quillet {
+
 bool readInputTable(const QString &path, StringTable &table, ToolConsole &console)
 {
     const TableReadResult result = readTableFile(path, table);
@@ -56,3 +58,5 @@ QCommandLineOption outputOption()
                               QStringLiteral("Write the result to OUTPUT."),
                               QStringLiteral("OUTPUT"));
 }
+
+} // namespace Quillet

@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <QString>
 
+namespace Quillet {
+
 class StringTable;
 class ToolConsole;
 
@@ -25,3 +27,5 @@ QString outputPathOf(const QCommandLineParser &parser, const QString &input);
 // The options that the commands writing a table share.
 QCommandLineOption allowLossyOption();
 QCommandLineOption outputOption();
+
+} // namespace Quillet

@@ -2,6 +2,8 @@
 #include "table/stringtable.h"
 #include "toolcommand.h"
 
+namespace Quillet {
+
 ToolCommand convertCommand()
 {
     ToolCommand command;
@@ -27,3 +29,5 @@ ToolCommand convertCommand()
     };
     return command;
 }
+
+} // namespace Quillet

@@ -3,6 +3,8 @@
 #include "toolcommand.h"
 #include "tools/duplicatekeys.h"
 
+namespace Quillet {
+
 ToolCommand dedupeCommand()
 {
     ToolCommand command;
@@ -35,3 +37,5 @@ ToolCommand dedupeCommand()
     };
     return command;
 }
+
+} // namespace Quillet

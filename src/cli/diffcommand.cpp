@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+namespace Quillet {
+
 namespace {
 
 // The first entry of each key, by key. The views point into the table's keys.
@@ -48,7 +50,7 @@ ToolCommand diffCommand()
         const QHash<QStringView, const StringEntry *> inB = firstEntryOfEachKey(b);
         bool differ = false;
         const auto print = [&](QStringView mark, QStringView key) {
-            console.printLine(mark.toString() + singleLineText(key));
+            console.printLine(QString(mark.toString() + singleLineText(key)));
             differ = true;
         };
         a.rewind();
@@ -70,3 +72,5 @@ ToolCommand diffCommand()
     };
     return command;
 }
+
+} // namespace Quillet

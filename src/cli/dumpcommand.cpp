@@ -4,6 +4,8 @@
 #include "tablefile.h"
 #include "toolcommand.h"
 
+namespace Quillet {
+
 namespace {
 
 QCommandLineOption jsonOption()
@@ -47,9 +49,11 @@ ToolCommand dumpCommand()
         }
         table.rewind();
         while (const StringEntry *entry = table.next())
-            console.printLine(QStringLiteral("{") + entry->key + QStringLiteral("}") +
-                              escapeValue(entry->value));
+            console.printLine(QString(QStringLiteral("{") + entry->key + QStringLiteral("}") +
+                                      escapeValue(entry->value)));
         return ExitSuccess;
     };
     return command;
 }
+
+} // namespace Quillet

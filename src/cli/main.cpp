@@ -1,7 +1,11 @@
 #include "quillettool.h"
 #include "toolconsole.h"
 
+#include "quilletversion.h"
+
 #include <QCoreApplication>
+
+using namespace Quillet;
 
 int main(int argc, char *argv[])
 {

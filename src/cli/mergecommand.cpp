@@ -2,6 +2,8 @@
 #include "table/stringtable.h"
 #include "toolcommand.h"
 
+namespace Quillet {
+
 namespace {
 
 // Moves the entries of `other` to the end of `table`, in their order.
@@ -54,3 +56,5 @@ ToolCommand mergeCommand()
     };
     return command;
 }
+
+} // namespace Quillet

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+namespace Quillet {
+
 namespace {
 
 QList<ToolCommand> allCommands()
@@ -102,7 +104,7 @@ int runCommand(const ToolCommand &command, const QStringList &arguments, ToolCon
     if (!parser.parse(arguments))
         return usageError(console, parser.errorText());
     if (parser.isSet(helpOption)) {
-        console.printLine((QStringLiteral("Usage:\n") + commandHelp(command)).trimmed());
+        console.printLine(QString(QStringLiteral("Usage:\n") + commandHelp(command)).trimmed());
         return console.finishOutput() ? ExitSuccess : ExitFailure;
     }
     const qsizetype count = parser.positionalArguments().size();
@@ -141,3 +143,5 @@ int runQuilletTool(const QStringList &arguments, ToolConsole &console)
     return usageError(console, QStringLiteral("unknown command \"") + positional.first() +
                                    QStringLiteral("\""));
 }
+
+} // namespace Quillet

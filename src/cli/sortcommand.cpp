@@ -3,6 +3,8 @@
 #include "toolcommand.h"
 #include "tools/sortentries.h"
 
+namespace Quillet {
+
 namespace {
 
 QCommandLineOption descendingOption()
@@ -40,3 +42,5 @@ ToolCommand sortCommand()
     };
     return command;
 }
+
+} // namespace Quillet

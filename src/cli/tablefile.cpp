@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+namespace Quillet {
+
 namespace {
 
 TableReadResult readBinaryFile(QFile &file, StringTable &table, BinaryReadReport &report)
@@ -94,3 +96,5 @@ WriteResult writeTableFile(const QString &path, StringTable &table)
     }
     return WriteResult::failure(unknownFormatReason());
 }
+
+} // namespace Quillet

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace Quillet {
+
 class StringTable;
 struct BinaryReadReport;
 
@@ -40,3 +42,5 @@ QStringList entriesLostIn(TableFormat format, StringTable &table);
 
 // Writes the table atomically to exactly `path`, in the format of its ending.
 WriteResult writeTableFile(const QString &path, StringTable &table);
+
+} // namespace Quillet

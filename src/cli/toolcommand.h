@@ -10,6 +10,8 @@
 #include <functional>
 #include <utility>
 
+namespace Quillet {
+
 // One command of quillet-tool: how it is called, what its help says, and what runs it.
 struct ToolCommand
 {
@@ -32,3 +34,5 @@ ToolCommand dedupeCommand();
 ToolCommand mergeCommand();
 ToolCommand diffCommand();
 ToolCommand checkCommand();
+
+} // namespace Quillet

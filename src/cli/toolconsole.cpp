@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace Quillet {
+
 ToolConsole::ToolConsole()
 {
     out.open(stdout, QIODevice::WriteOnly);
@@ -30,3 +32,5 @@ bool ToolConsole::finishOutput()
     report(QStringLiteral("standard output"), QStringLiteral("cannot write: ") + out.errorString());
     return false;
 }
+
+} // namespace Quillet

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace Quillet {
+
 // The tool's two streams: results go to standard output, errors and diagnostics to standard error
 // as "quillet-tool: FILE: reason". Both carry UTF-8.
 class ToolConsole
@@ -31,3 +33,5 @@ private:
 // The exit statuses: success, something found (differences, problems), and failure (a usage
 // error, an unreadable or damaged input, an output that could not be written).
 enum ExitStatus : int { ExitSuccess = 0, ExitFound = 1, ExitFailure = 2 };
+
+} // namespace Quillet

@@ -2,6 +2,8 @@
 
 #include "tools/textmatch.h"
 
+namespace Quillet {
+
 bool hasBinaryTableEnding(QStringView path)
 {
     return path.size() >= binaryTableEnding.size() &&
@@ -26,3 +28,5 @@ QString folderPart(const QString &path)
 {
     return path.left(lastPathSeparator(path) + 1);
 }
+
+} // namespace Quillet

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace Quillet {
+
 // How the document commands take a path apart: the document's ending and the folder part.
 
 // The ending of every binary table file; the writers append it to the document's base path.
@@ -20,3 +22,5 @@ qsizetype lastPathSeparator(QStringView path);
 
 // The text of `path` up to and including its last folder separator; empty when it has none.
 QString folderPart(const QString &path);
+
+} // namespace Quillet

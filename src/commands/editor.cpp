@@ -3,6 +3,8 @@
 #include "interfacetext.h"
 #include "titlemark.h"
 
+namespace Quillet {
+
 Editor::Editor(EditorState &state, EditorView &view) : state(state), view(view)
 {}
 
@@ -31,3 +33,5 @@ void Editor::showAbout()
 {
     view.showInformation(text(u"WINDOW_ABOUT"), programName() + text(u"TEXT_ABOUT"));
 }
+
+} // namespace Quillet

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace Quillet {
+
 // The editor's commands: one handler for each menu command, button and list event, working on the
 // program-wide state and reaching the window only through EditorView. Each handler runs to
 // completion; the handlers of one family live in one source file (editorlisting.cpp,
@@ -76,3 +78,5 @@ private:
     EditorState &state;
     EditorView &view;
 };
+
+} // namespace Quillet

@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+namespace Quillet {
+
 void Editor::openStartupDocument(const QString &parameter)
 {
     state.chosenPath = parameter;
@@ -117,3 +119,5 @@ bool Editor::writeDocument(const QString &basePath)
                            QDir::toNativeSeparators(binaryTableFileName(basePath)), written.error);
     return written.ok;
 }
+
+} // namespace Quillet

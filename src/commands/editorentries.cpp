@@ -2,6 +2,8 @@
 
 #include "titlemark.h"
 
+namespace Quillet {
+
 namespace {
 
 // The value field's text as a value holds it: every carriage return dropped, wherever it stands,
@@ -126,3 +128,5 @@ void Editor::toggleKeyCase(KeyCase chosen)
         view.setKeyCaseChecked(otherKeyCase(chosen), false);
     view.setKeyCase(checked ? chosen : KeyCase::None);
 }
+
+} // namespace Quillet

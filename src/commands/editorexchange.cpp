@@ -4,6 +4,8 @@
 #include "tools/textmatch.h"
 #include "writefailure.h"
 
+namespace Quillet {
+
 namespace {
 
 constexpr QStringView textEnding = u".txt";
@@ -64,3 +66,5 @@ void Editor::importStartupDocument()
     if (importText(state.chosenPath, state.documentTable))
         state.documentBase = state.chosenPath.chopped(textEnding.size());
 }
+
+} // namespace Quillet

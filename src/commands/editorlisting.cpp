@@ -2,6 +2,8 @@
 
 #include "tools/textmatch.h"
 
+namespace Quillet {
+
 void Editor::displayAll()
 {
     view.showEntries(allEntries());
@@ -37,3 +39,5 @@ void Editor::updateStatusCounter()
     view.setStatusText(QString::number(view.entryCount()) + u'/' +
                        QString::number(state.documentTable.size()));
 }
+
+} // namespace Quillet

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace Quillet {
+
 // The program-wide state that the commands share for the whole run.
 struct EditorState
 {
@@ -12,3 +14,5 @@ struct EditorState
     QString documentBase;       // the document's path without its ending; empty while untitled
     QString chosenPath;         // what the last requester or the command line gave
 };
+
+} // namespace Quillet

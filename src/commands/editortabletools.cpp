@@ -3,6 +3,8 @@
 #include "titlemark.h"
 #include "tools/duplicatekeys.h"
 
+namespace Quillet {
+
 void Editor::sortTable(SortDirection direction)
 {
     const int selected = view.selectedIndex();
@@ -23,3 +25,5 @@ void Editor::removeDuplicates()
         setTitleMark(view);
     displayAll();
 }
+
+} // namespace Quillet

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace Quillet {
+
 class StringEntry;
 
 // How the key field treats the letters the user types, and which of the two case check marks of
@@ -73,3 +75,5 @@ public:
     // Closes the window for good and so ends the program; asks and saves nothing.
     virtual void endProgram() = 0;
 };
+
+} // namespace Quillet

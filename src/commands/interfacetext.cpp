@@ -2,6 +2,8 @@
 
 #include "table/stringtable.h"
 
+namespace Quillet {
+
 QString interfaceText(StringTable &catalogue, QStringView key)
 {
     catalogue.rewind();
@@ -11,3 +13,5 @@ QString interfaceText(StringTable &catalogue, QStringView key)
     }
     return key.toString();
 }
+
+} // namespace Quillet

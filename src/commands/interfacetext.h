@@ -3,8 +3,12 @@
 #include <QString>
 #include <QStringView>
 
+namespace Quillet {
+
 class StringTable;
 
 // The text the interface shows for `key`: the value of the catalogue's first entry whose key
 // equals it code unit for code unit (an empty value included), else the key itself.
 QString interfaceText(StringTable &catalogue, QStringView key);
+
+} // namespace Quillet

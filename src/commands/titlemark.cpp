@@ -1,6 +1,9 @@
 #include "titlemark.h"
 
 #include "editorview.h"
+#include "quilletversion.h"
+
+namespace Quillet {
 
 QString programName()
 {
@@ -21,3 +24,5 @@ bool hasTitleMark(const EditorView &view)
 {
     return view.title().endsWith(u'*');
 }
+
+} // namespace Quillet

@@ -4,6 +4,8 @@
 #include "editorview.h"
 #include "interfacetext.h"
 
+namespace Quillet {
+
 void reportWriteFailure(EditorView &view, EditorState &state, QStringView textKey,
                         const QString &fileName, const QString &reason)
 {
@@ -11,3 +13,5 @@ void reportWriteFailure(EditorView &view, EditorState &state, QStringView textKe
                      interfaceText(state.catalogueTable, textKey) + u'\n' + fileName + u'\n' +
                          reason);
 }
+
+} // namespace Quillet

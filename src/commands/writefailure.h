@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace Quillet {
+
 class EditorView;
 struct EditorState;
 
@@ -11,3 +13,5 @@ struct EditorState;
 // reason, each on its own line. Save and Export share it so both failures read alike.
 void reportWriteFailure(EditorView &view, EditorState &state, QStringView textKey,
                         const QString &fileName, const QString &reason);
+
+} // namespace Quillet

@@ -2,6 +2,8 @@
 
 #include <QSaveFile>
 
+namespace Quillet {
+
 WriteResult writeAll(QIODevice &device, const char *bytes, qint64 size)
 {
     while (size > 0) {
@@ -23,13 +25,15 @@ WriteResult writeFileAtomically(const QString &path,
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
-        return WriteResult::failure(QStringLiteral("cannot create the file: ") + file.errorString());
+        return WriteResult::failure(QStringLiteral("cannot create the file: ") +
+                                    file.errorString());
 
     WriteResult result = writeContent(file);
     // QSaveFile keeps data in a buffer; a full disk may show only when that buffer goes out, and
     // commit() alone does not always notice, so the flush is checked before committing.
     if (result.ok && !file.flush())
-        result = WriteResult::failure(QStringLiteral("cannot write the file: ") + file.errorString());
+        result =
+            WriteResult::failure(QStringLiteral("cannot write the file: ") + file.errorString());
     if (!result.ok) {
         file.cancelWriting();
         return result;
@@ -39,3 +43,5 @@ WriteResult writeFileAtomically(const QString &path,
                                     file.errorString());
     return WriteResult::success();
 }
+
+} // namespace Quillet

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace Quillet {
+
 // Writes a file so that the old one stays whole until the new one is complete: the content goes to
 // a temporary file beside it that replaces the old file only when every byte has been written and
 // flushed. Where no new file can be created in the folder but the file itself is writable, the file
@@ -18,3 +20,5 @@ WriteResult writeFileAtomically(const QString &path,
 // Writes all of `bytes` to `device`, treating a short write as the failure it is (a full disk can
 // otherwise pass unnoticed).
 WriteResult writeAll(QIODevice &device, const char *bytes, qint64 size);
+
+} // namespace Quillet

@@ -9,6 +9,8 @@
 
 #include <limits>
 
+namespace Quillet {
+
 namespace {
 
 const QString binaryEnding = QStringLiteral(".txt.strings.bin");
@@ -164,3 +166,5 @@ WriteResult writeBinaryTable(const QString &basePath, StringTable &table)
 {
     return writeBinaryTableToPath(binaryTableFileName(basePath), table);
 }
+
+} // namespace Quillet

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+namespace Quillet {
+
 class StringTable;
 
 // The ".txt.strings.bin" format: the words 2, 2048, the entry count and 0, then each entry as its
@@ -59,3 +61,5 @@ WriteResult writeBinaryTable(QIODevice &device, StringTable &table);
 WriteResult writeBinaryTableToPath(const QString &path, StringTable &table);
 // Writes the table atomically to basePath + ".txt.strings.bin"; the ending is always appended.
 WriteResult writeBinaryTable(const QString &basePath, StringTable &table);
+
+} // namespace Quillet

@@ -4,6 +4,8 @@
 #include "jsontableparser.h"
 #include "table/stringtable.h"
 
+namespace Quillet {
+
 namespace {
 
 constexpr qsizetype chunkSize = 256 * 1024;
@@ -132,3 +134,5 @@ WriteResult writeJsonTableToPath(const QString &path, StringTable &table)
     return writeFileAtomically(
         path, [&table](QIODevice &device) { return writeJsonTable(device, table); });
 }
+
+} // namespace Quillet

@@ -5,6 +5,8 @@
 #include <QIODevice>
 #include <QString>
 
+namespace Quillet {
+
 class StringTable;
 
 // A table as JSON: an array of {"key": ..., "value": ...} objects in table order, UTF-8. It carries
@@ -21,3 +23,5 @@ bool readJsonTable(QIODevice &device, StringTable &table, QString &error);
 WriteResult writeJsonTable(QIODevice &device, StringTable &table);
 // Writes the table atomically to `path` exactly as given.
 WriteResult writeJsonTableToPath(const QString &path, StringTable &table);
+
+} // namespace Quillet

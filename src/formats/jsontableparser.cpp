@@ -1,5 +1,7 @@
 #include "jsontableparser.h"
 
+namespace Quillet {
+
 namespace {
 
 // Bytes that stand for themselves inside a string: printable ASCII but the quote and backslash.
@@ -296,3 +298,5 @@ QString JsonTableParser::describeCurrent() const
         return QStringLiteral("\"") + QChar(char16_t(byte)) + QStringLiteral("\"");
     return QStringLiteral("byte ") + hexByte(byte);
 }
+
+} // namespace Quillet

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace Quillet {
+
 // A strict parser for the one JSON shape a table is stored in: an array of objects that each hold
 // the string members "key" and "value" exactly once. It decodes strings straight to UTF-16 code
 // units, so a \uXXXX escape of a lone surrogate comes back as that very unit (a general JSON
@@ -42,3 +44,5 @@ private:
     qsizetype textStart = 0; // after the byte-order mark, where line 1 starts
     QString errorText;
 };
+
+} // namespace Quillet

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
-LittleEndianReader::LittleEndianReader(QIODevice &device) : device(device) {}
+namespace Quillet {
+
+LittleEndianReader::LittleEndianReader(QIODevice &device) : device(device)
+{}
 
 bool LittleEndianReader::fill()
 {
@@ -83,3 +86,5 @@ QByteArrayView LittleEndianReader::peekBuffer()
     }
     return QByteArrayView(buffer.constData() + position, available());
 }
+
+} // namespace Quillet

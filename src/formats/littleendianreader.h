@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace Quillet {
+
 // Reads 16-bit little-endian words and UTF-16LE texts from a device through a large buffer, so a
 // file is read in one pass with few system calls and each text is built once, straight from the
 // buffer. A read past the end yields what was there: a word of one byte is that byte, a text is
@@ -46,3 +48,5 @@ private:
     qsizetype position = 0;
     qint64 bufferOffset = 0; // the device offset of the buffer's first byte
 };
+
+} // namespace Quillet

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace Quillet {
+
 LittleEndianWriter::LittleEndianWriter(QIODevice &device, qint64 expectedSize) : device(device)
 {
     buffer.reserve(std::clamp<qint64>(expectedSize, 2, chunkSize));
@@ -39,3 +41,5 @@ bool LittleEndianWriter::flush()
     buffer.resize(0); // keeps the allocation for the next chunk
     return outcome.ok;
 }
+
+} // namespace Quillet

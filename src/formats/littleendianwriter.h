@@ -6,6 +6,8 @@
 #include <QIODevice>
 #include <QStringView>
 
+namespace Quillet {
+
 // Writes 16-bit little-endian words and UTF-16LE texts to a device through a fixed buffer that goes
 // out a chunk at a time, so a file is written in one pass with few system calls. The first failed
 // write is kept in `result`; every later call then does nothing and returns false.
@@ -26,8 +28,9 @@ public:
     static constexpr qsizetype chunkSize = 256 * 1024;
 
 private:
-
     QIODevice &device;
     QByteArray buffer;
     WriteResult outcome;
 };
+
+} // namespace Quillet

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+namespace Quillet {
+
 namespace {
 
 struct TroubleCharacter
@@ -184,3 +186,5 @@ QStringList entryProblems(StringTable &table)
     }
     return problems;
 }
+
+} // namespace Quillet

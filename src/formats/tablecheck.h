@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QStringView>
 
+namespace Quillet {
+
 class StringEntry;
 class StringTable;
 struct BinaryReadReport;
@@ -38,3 +40,5 @@ QString textExchangeLoss(const StringEntry &entry);
 // Why the entry would not come back unchanged through the binary format, whose reader cuts a text
 // at U+0000, or an empty text when it would.
 QString binaryFormatLoss(const StringEntry &entry);
+
+} // namespace Quillet

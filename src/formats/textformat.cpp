@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QtEndian>
 
+namespace Quillet {
+
 namespace {
 
 const QString textEnding = QStringLiteral(".txt");
@@ -213,3 +215,5 @@ QString unescapeValue(QStringView value)
 {
     return replaceAll(value, escapedLineFeed, lineFeed);
 }
+
+} // namespace Quillet

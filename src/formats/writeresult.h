@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Quillet {
+
 // What a writer reports: success, or failure with a reason a person can read.
 struct WriteResult
 {
@@ -11,3 +13,5 @@ struct WriteResult
     static WriteResult success() { return {}; }
     static WriteResult failure(const QString &reason) { return {false, reason}; }
 };
+
+} // namespace Quillet

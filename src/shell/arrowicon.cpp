@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QPolygonF>
 
+namespace Quillet {
+
 QIcon arrowIcon(Qt::ArrowType direction, const QColor &color)
 {
     // Drawn pointing up on a 16 x 16 grid, then turned over for a downward arrow.
@@ -24,3 +26,5 @@ QIcon arrowIcon(Qt::ArrowType direction, const QColor &color)
     painter.end();
     return QIcon(pixmap);
 }
+
+} // namespace Quillet

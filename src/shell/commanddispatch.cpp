@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace Quillet {
+
 namespace {
 
 constexpr std::array<CommandHandler, 17> menuHandlers{
@@ -55,3 +57,5 @@ CommandHandler controlEventHandler(int id)
 {
     return handlerAt(controlHandlers, id);
 }
+
+} // namespace Quillet

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Quillet {
+
 class Editor;
 
 // The two dispatch tables: which Editor handler a menu command (ids 0 to 16, items and shortcuts
@@ -18,3 +20,5 @@ enum ControlId {
     UpButtonId = 7,
     DownButtonId = 8,
 };
+
+} // namespace Quillet

@@ -2,6 +2,8 @@
 
 #include "table/stringtable.h"
 
+namespace Quillet {
+
 int EntryListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(items.size());
@@ -56,3 +58,5 @@ StringEntry *EntryListModel::entryAt(int row) const
 {
     return (row >= 0 && row < items.size()) ? items[row].entry : nullptr;
 }
+
+} // namespace Quillet

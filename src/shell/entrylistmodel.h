@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+namespace Quillet {
+
 class StringEntry;
 
 // The entry list's items: each shows a key and refers to the StringEntry it came from, which the
@@ -35,3 +37,5 @@ private:
 
     QList<Item> items;
 };
+
+} // namespace Quillet

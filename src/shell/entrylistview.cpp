@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+namespace Quillet {
+
 EntryListView::EntryListView(QWidget *parent) : QListView(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -84,3 +86,5 @@ void EntryListView::keyPressEvent(QKeyEvent *event)
     if (selectedRow() != before)
         emit userEvent();
 }
+
+} // namespace Quillet

@@ -3,6 +3,8 @@
 #include <QListView>
 #include <QPoint>
 
+namespace Quillet {
+
 // The single-selection entry list. It raises userEvent() for what the user does to it: a press that
 // changes the selection, the release of a press made on an item (so a click on the item already
 // selected counts), a double click, a keyboard move and a drag from an item beyond the drag
@@ -34,3 +36,5 @@ private:
     bool pressedOnItem = false;
     bool dragRaised = false;
 };
+
+} // namespace Quillet

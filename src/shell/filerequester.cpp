@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+namespace Quillet {
+
 namespace {
 
 bool isProposableName(QStringView name)
@@ -67,3 +69,5 @@ QString FileRequester::ask(QWidget *parent, FileRequesterKind kind, const QStrin
     requester.exec();
     return requester.chosenPath();
 }
+
+} // namespace Quillet

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QString>
 
+namespace Quillet {
+
 enum class FileRequesterKind { Open, Save };
 
 // Where a file requester opens and which file name it proposes, taken from its default path.
@@ -38,3 +40,5 @@ public:
     static QString ask(QWidget *parent, FileRequesterKind kind, const QString &title,
                        const QString &defaultPath, const QString &pattern);
 };
+
+} // namespace Quillet

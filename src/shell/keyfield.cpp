@@ -11,6 +11,8 @@
 
 #include <limits>
 
+namespace Quillet {
+
 namespace {
 
 char32_t convertCharacter(char32_t character, KeyCase mode)
@@ -145,3 +147,5 @@ void KeyField::contextMenuEvent(QContextMenuEvent *event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
+
+} // namespace Quillet

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QString>
 
+namespace Quillet {
+
 // The single-line key field. In upper or lower case mode it turns each character that the user
 // types, pastes or drops into its capital or small form (QChar's one-to-one mapping, so the text's
 // length never changes); text already in the field, or put there with setText(), stays as it is.
@@ -32,3 +34,5 @@ private:
 
     KeyCase mode = KeyCase::None;
 };
+
+} // namespace Quillet

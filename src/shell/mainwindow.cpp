@@ -24,6 +24,8 @@
 #include <QStatusBar>
 #include <QUrl>
 
+namespace Quillet {
+
 namespace {
 
 // The window's client area, menu bar and status bar included; the controls lie between them.
@@ -306,3 +308,5 @@ void MainWindow::openWithDefaultApplication(const QString &path)
     if (file.exists())
         QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
 }
+
+} // namespace Quillet

@@ -7,11 +7,14 @@
 
 #include <memory>
 
+class QAction;
+class QLabel;
+
+namespace Quillet {
+
 class EntryListModel;
 class EntryListView;
 class KeyField;
-class QAction;
-class QLabel;
 struct EditorState;
 class ValueField;
 
@@ -93,3 +96,5 @@ private:
     bool closing = false;
     bool ending = false;
 };
+
+} // namespace Quillet

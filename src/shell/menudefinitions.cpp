@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace Quillet {
+
 namespace {
 
 constexpr std::array fileItems{
@@ -42,3 +44,5 @@ std::span<const MenuDefinition> menuDefinitions()
 {
     return menus;
 }
+
+} // namespace Quillet

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace Quillet {
+
 SearchRequester::SearchRequester(QWidget *parent, const QString &title, const QString &prompt)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       field(new QLineEdit(this))
@@ -50,3 +52,5 @@ QString SearchRequester::ask(QWidget *parent, const QString &title, const QStrin
     requester.exec();
     return requester.answer();
 }
+
+} // namespace Quillet

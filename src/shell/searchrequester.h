@@ -5,6 +5,8 @@
 
 class QLineEdit;
 
+namespace Quillet {
+
 // The search requester: a title bar without close box, a prompt, a one-line field that has the
 // focus and a default "OK" button. Enter or OK accepts the field's text, even when it is empty;
 // Escape or a close request gives the empty text.
@@ -24,3 +26,5 @@ public:
 private:
     QLineEdit *field;
 };
+
+} // namespace Quillet

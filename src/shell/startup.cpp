@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDir>
 
+namespace Quillet {
+
 void enterProgramFolder(EditorState &state, const QString &programFolder)
 {
     QDir::setCurrent(programFolder);
@@ -36,3 +38,5 @@ int runEditor(int argc, char *argv[])
     QApplication::exec();
     return 0;
 }
+
+} // namespace Quillet

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Quillet {
+
 class MainWindow;
 struct EditorState;
 
@@ -19,3 +21,5 @@ void showEditorWindow(MainWindow &window, const QString &parameter);
 // Runs the editor: builds the application, the state and the window, opens the command-line
 // document, lists it and runs the event loop until the window closes. Always returns 0.
 int runEditor(int argc, char *argv[]);
+
+} // namespace Quillet

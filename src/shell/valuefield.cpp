@@ -2,6 +2,8 @@
 
 #include <QTextDocument>
 
+namespace Quillet {
+
 ValueField::ValueField(QWidget *parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -23,3 +25,5 @@ void ValueField::setText(const QString &text)
     setPlainText(text); // leaves the document unmodified
     givenText = text;
 }
+
+} // namespace Quillet

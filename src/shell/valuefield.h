@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+namespace Quillet {
+
 // The multi-line value field: plain text, wrapped at its own width, Tab typed as a character.
 // It hands back exactly the code units it was given plus what the user typed: toPlainText() would
 // turn no-break spaces into spaces and line separators (U+2028) into line feeds, so a value that
@@ -25,3 +27,5 @@ private:
     // change), the text it was given is handed back as it was.
     QString givenText;
 };
+
+} // namespace Quillet

@@ -1,5 +1,7 @@
 #include "yesnocancelbox.h"
 
+namespace Quillet {
+
 YesNoCancelBox::YesNoCancelBox(QWidget *parent, const QString &title, const QString &text)
     : QMessageBox(QMessageBox::Warning, title, text,
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent)
@@ -26,3 +28,5 @@ PromptAnswer YesNoCancelBox::ask(QWidget *parent, const QString &title, const QS
     box.exec();
     return box.answer();
 }
+
+} // namespace Quillet

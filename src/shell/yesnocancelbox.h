@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QString>
 
+namespace Quillet {
+
 // The warning box that asks Yes, No or Cancel. Escape and the box's close box mean Cancel.
 class YesNoCancelBox : public QMessageBox
 {
@@ -19,3 +21,5 @@ public:
     // Runs the box modally and returns the answer.
     static PromptAnswer ask(QWidget *parent, const QString &title, const QString &text);
 };
+
+} // namespace Quillet

@@ -1,5 +1,7 @@
 #include "stringtable.h"
 
+namespace Quillet {
+
 StringTable::~StringTable()
 {
     clear();
@@ -112,3 +114,5 @@ void StringTable::relink(std::span<StringEntry *const> order)
         previous->following = nullptr;
     last = previous;
 }
+
+} // namespace Quillet

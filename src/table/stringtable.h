@@ -4,6 +4,8 @@
 
 #include <span>
 
+namespace Quillet {
+
 class StringTable;
 
 // One key/value pair of a table. An entry never moves in memory while it lives, so views and
@@ -73,3 +75,5 @@ private:
     StringEntry *current = nullptr;
     int count = 0;
 };
+
+} // namespace Quillet

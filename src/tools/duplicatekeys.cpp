@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QStringView>
 
+namespace Quillet {
+
 int removeDuplicateKeys(StringTable &table)
 {
     // The views point into the keys of surviving entries, which outlive the set.
@@ -23,3 +25,5 @@ int removeDuplicateKeys(StringTable &table)
     }
     return removed;
 }
+
+} // namespace Quillet

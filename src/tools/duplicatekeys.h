@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Quillet {
+
 class StringTable;
 
 // Deletes every entry whose key (compared code unit for code unit) repeats the key of an entry
@@ -7,3 +9,5 @@ class StringTable;
 // One walk with a set of the keys seen, so it takes linear time. Returns how many were deleted;
 // the cursor ends on the last entry.
 int removeDuplicateKeys(StringTable &table);
+
+} // namespace Quillet

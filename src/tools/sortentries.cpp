@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace Quillet {
+
 namespace {
 
 // An entry with the first four code units of its key packed into one number, most significant
@@ -65,3 +67,5 @@ void sortEntries(StringTable &table, SortDirection direction)
         order.push_back(item.entry);
     table.relink(order);
 }
+
+} // namespace Quillet

@@ -2,6 +2,8 @@
 
 #include <QStringView>
 
+namespace Quillet {
+
 class StringTable;
 
 enum class SortDirection { Ascending = 0, Descending = 1 };
@@ -14,3 +16,5 @@ int compareKeys(QStringView a, QStringView b);
 // reverses the test, not the result), so entries with equal keys keep their order. No entry is
 // copied, created or destroyed; every pointer to an entry stays valid.
 void sortEntries(StringTable &table, SortDirection direction);
+
+} // namespace Quillet

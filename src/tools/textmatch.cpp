@@ -2,6 +2,8 @@
 
 #include "table/stringtable.h"
 
+namespace Quillet {
+
 namespace {
 
 constexpr char16_t foldUnit(char16_t unit)
@@ -53,3 +55,5 @@ bool entryMatches(const StringEntry &entry, QStringView foldedNeedle)
     return containsFoldedText(entry.key, foldedNeedle) ||
            containsFoldedText(entry.value, foldedNeedle);
 }
+
+} // namespace Quillet

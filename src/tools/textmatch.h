@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace Quillet {
+
 class StringEntry;
 
 // The system's only case folding: the code units A to Z become a to z, every other unit stays as
@@ -18,3 +20,5 @@ bool containsFoldedText(QStringView haystack, QStringView foldedNeedle);
 
 // The search's test for one entry: the folded needle in its key, or else in its value.
 bool entryMatches(const StringEntry &entry, QStringView foldedNeedle);
+
+} // namespace Quillet

@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+namespace Quillet {
+
 QString TableFixture::write(const QString &name, const EntryList &entries) const
 {
     StringTable table;
@@ -37,3 +39,5 @@ QStringList TableFixture::files() const
 {
     return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
+
+} // namespace Quillet

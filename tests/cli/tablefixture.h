@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 
+namespace Quillet {
+
 // A temporary folder of table files for the tool to work on, written and read with the core's own
 // writers and readers.
 class TableFixture
@@ -24,3 +26,5 @@ public:
 private:
     QTemporaryDir dir;
 };
+
+} // namespace Quillet

@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+namespace Quillet {
+
 namespace {
 
 const QString toolPath = QStringLiteral(QUILLET_TOOL_PATH);
@@ -41,3 +43,5 @@ QByteArray diagnosticAbout(const QString &file)
 {
     return (QStringLiteral("quillet-tool: ") + file + QStringLiteral(": ")).toUtf8();
 }
+
+} // namespace Quillet

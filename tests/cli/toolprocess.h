@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Quillet {
+
 // Runs the built quillet-tool as a process, as a script or git would.
 
 struct ToolRun
@@ -21,3 +23,5 @@ ToolRun runToolOnFullDisk(int blocks, const QStringList &arguments);
 
 // How the tool's diagnostics about a file begin: "quillet-tool: FILE: ", in UTF-8.
 QByteArray diagnosticAbout(const QString &file);
+
+} // namespace Quillet

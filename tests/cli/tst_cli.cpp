@@ -1,10 +1,13 @@
 #include "formats/binaryformat.h"
+#include "quilletversion.h"
 #include "tablefixture.h"
 #include "testbytes.h"
 #include "toolprocess.h"
 
 #include <QDir>
 #include <QTest>
+
+using namespace Quillet;
 
 namespace {
 
@@ -48,13 +51,14 @@ private slots:
         ToolRun run = runTool({QStringLiteral("--help")});
         QCOMPARE(run.exitCode, 0);
         for (const char *command : {"dump", "convert", "sort", "dedupe", "merge", "diff", "check"})
-            QVERIFY2(run.out.contains(QByteArray("quillet-tool ") + command + ' '), command);
+            QVERIFY2(run.out.contains(QByteArray(QByteArray("quillet-tool ") + command + ' ')),
+                     command);
         run = runTool({QStringLiteral("sort"), QStringLiteral("--help")});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.contains("--descending"));
         run = runTool({QStringLiteral("--version")});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, QByteArray("quillet-tool 3.0\n"));
+        QCOMPARE(run.out, QByteArray("quillet-tool " QUILLET_VERSION_TEXT "\n"));
     }
 
     void usageErrors_data()
@@ -279,7 +283,7 @@ private slots:
         const QString target = fixture.path(output);
         ToolRun run = runTool({QStringLiteral("convert"), input, target});
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.err.contains(utf8(target + QStringLiteral(": ")) + reason),
+        QVERIFY2(run.err.contains(QByteArray(utf8(target + QStringLiteral(": ")) + reason)),
                  run.err.constData());
         QVERIFY(run.err.contains("1 entry would not come back unchanged"));
         QVERIFY(!QFile::exists(target));

@@ -1,5 +1,7 @@
 #include "commandtest.h"
 
+namespace Quillet {
+
 void CommandTest::resetEditor()
 {
     state.documentTable.clear();
@@ -8,3 +10,5 @@ void CommandTest::resetEditor()
     state.chosenPath.clear();
     view = FakeEditorView();
 }
+
+} // namespace Quillet

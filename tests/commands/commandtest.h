@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+namespace Quillet {
+
 // The base of the command test classes: the editor with the state and the in-memory view it works
 // on, kept across the test functions and reset before each one.
 class CommandTest : public QObject
@@ -21,3 +23,5 @@ protected:
     // back as new, so no test sees what the one before it left.
     void resetEditor();
 };
+
+} // namespace Quillet

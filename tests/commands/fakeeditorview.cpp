@@ -2,6 +2,8 @@
 
 #include "table/stringtable.h"
 
+namespace Quillet {
+
 void FakeEditorView::showEntries(const QList<StringEntry *> &entries)
 {
     items.clear();
@@ -92,3 +94,5 @@ QStringList FakeEditorView::itemTexts() const
         texts.append(item.text);
     return texts;
 }
+
+} // namespace Quillet

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "commands/editorview.h"
+#include "quilletversion.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+namespace Quillet {
 
 // An EditorView held in memory: it keeps what the commands show, answers the requesters from a
 // script and records the message boxes, so command tests run without a window.
@@ -65,7 +68,7 @@ public:
     KeyCase keyCase = KeyCase::None;
     bool upperChecked = false;
     bool lowerChecked = false;
-    QString windowTitle = QStringLiteral("Quillet v3.0");
+    QString windowTitle = QStringLiteral("Quillet v" QUILLET_VERSION_TEXT);
     QString statusText;
 
     // Answers given in order; an exhausted script answers with the empty text (a cancel).
@@ -79,3 +82,5 @@ public:
     QStringList openedFiles;
     bool ended = false;
 };
+
+} // namespace Quillet

@@ -10,13 +10,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+using namespace Quillet;
+
 namespace {
 
 const EntryList catalogue{
-    {u"FILE_STRINGS"_qs, u"Tables"_qs}, {u"WINDOW_OPEN"_qs, u"Open"_qs},
-    {u"WINDOW_SAVE"_qs, u"Save"_qs},    {u"WINDOW_FUSION"_qs, u"Merge"_qs},
-    {u"WINDOW_QUIT"_qs, u"Quit"_qs},    {u"TEXT_SAVE"_qs, u"Save first?"_qs},
-    {u"WINDOW_ERROR"_qs, u"Error"_qs},  {u"TEXT_SAVE_ERROR"_qs, u"Not saved:"_qs}};
+    {u"FILE_STRINGS"_s, u"Tables"_s}, {u"WINDOW_OPEN"_s, u"Open"_s},
+    {u"WINDOW_SAVE"_s, u"Save"_s},    {u"WINDOW_FUSION"_s, u"Merge"_s},
+    {u"WINDOW_QUIT"_s, u"Quit"_s},    {u"TEXT_SAVE"_s, u"Save first?"_s},
+    {u"WINDOW_ERROR"_s, u"Error"_s},  {u"TEXT_SAVE_ERROR"_s, u"Not saved:"_s}};
 
 const QString binaryPattern = QStringLiteral("Tables (*.txt.strings.bin)|*.txt.strings.bin");
 
@@ -49,7 +52,7 @@ enum class SaveCommand { Save, SaveAs, SaveUntitled, QuitYes, QuitYesUntitled };
 
 } // namespace
 
-class TestCommandsDocument : public CommandTest
+class TestCommandsDocument : public Quillet::CommandTest
 {
     Q_OBJECT
 
@@ -98,20 +101,20 @@ private:
     {
         switch (failure) {
         case SaveFailure::ParentIsFile:
-            writeWholeFile(pathOf(u"plain"_qs), "not a folder");
-            return pathOf(u"plain/menu"_qs);
+            writeWholeFile(pathOf(u"plain"_s), "not a folder");
+            return pathOf(u"plain/menu"_s);
         case SaveFailure::FolderAtTarget:
-            QDir(folder->path()).mkpath(u"menu.txt.strings.bin/inside"_qs);
-            return pathOf(u"menu"_qs);
+            QDir(folder->path()).mkpath(u"menu.txt.strings.bin/inside"_s);
+            return pathOf(u"menu"_s);
         case SaveFailure::TooManyEntries:
-            storeTable(u"menu.txt.strings.bin"_qs, numbered(u"old"_qs, 2));
-            fillTable(state.documentTable, numbered(u"k"_qs, binaryFormatMaxCount + 1));
-            return pathOf(u"menu"_qs);
+            storeTable(u"menu.txt.strings.bin"_s, numbered(u"old"_s, 2));
+            fillTable(state.documentTable, numbered(u"k"_s, binaryFormatMaxCount + 1));
+            return pathOf(u"menu"_s);
         case SaveFailure::KeyTooLong:
-            storeTable(u"menu.txt.strings.bin"_qs, numbered(u"old"_qs, 2));
+            storeTable(u"menu.txt.strings.bin"_s, numbered(u"old"_s, 2));
             fillTable(state.documentTable,
-                      {{u"a"_qs, u"1"_qs}, {QString(binaryFormatMaxLength + 1, u'k'), u"2"_qs}});
-            return pathOf(u"menu"_qs);
+                      {{u"a"_s, u"1"_s}, {QString(binaryFormatMaxLength + 1, u'k'), u"2"_s}});
+            return pathOf(u"menu"_s);
         }
         return {};
     }
@@ -120,7 +123,7 @@ private:
     // quit path whether the program ended.
     bool runSaveCommand(SaveCommand command, const QString &base)
     {
-        const QString oldBase = pathOf(u"old"_qs);
+        const QString oldBase = pathOf(u"old"_s);
         switch (command) {
         case SaveCommand::Save:
             state.documentBase = base;
@@ -156,7 +159,7 @@ private:
         case SaveCommand::QuitYes:
             return base;
         case SaveCommand::SaveAs:
-            return pathOf(u"old"_qs);
+            return pathOf(u"old"_s);
         case SaveCommand::SaveUntitled:
         case SaveCommand::QuitYesUntitled:
             return QString();
@@ -168,10 +171,10 @@ private:
     void verifySaveFailureShown(const QString &base)
     {
         QCOMPARE(view.warnings.size(), 1);
-        QCOMPARE(view.warnings[0].title, u"Error"_qs);
+        QCOMPARE(view.warnings[0].title, u"Error"_s);
         const QStringList lines = view.warnings[0].text.split(u'\n');
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines[0], u"Not saved:"_qs);
+        QCOMPARE(lines[0], u"Not saved:"_s);
         QCOMPARE(lines[1], QDir::toNativeSeparators(binaryTableFileName(base)));
         QVERIFY2(!lines[2].isEmpty(), "the reason is missing");
     }
@@ -207,19 +210,19 @@ private slots:
     void newDocumentEmptiesEverythingButTheMark()
     {
         QFETCH(QString, title);
-        showDocument(numbered(u"k"_qs, 3), pathOf(u"menu"_qs), title);
-        view.key = u"typed"_qs;
-        view.value = u"text"_qs;
-        state.chosenPath = u"earlier"_qs;
+        showDocument(numbered(u"k"_s, 3), pathOf(u"menu"_s), title);
+        view.key = u"typed"_s;
+        view.value = u"text"_s;
+        state.chosenPath = u"earlier"_s;
         editor.newDocument();
         QCOMPARE(state.documentTable.size(), 0);
         QCOMPARE(state.documentTable.currentEntry(), nullptr);
         QVERIFY(view.items.isEmpty());
         QCOMPARE(view.key, QString());
         QCOMPARE(view.value, QString());
-        QCOMPARE(view.statusText, u"0/0"_qs);
+        QCOMPARE(view.statusText, u"0/0"_s);
         QCOMPARE(state.documentBase, QString());
-        QCOMPARE(state.chosenPath, u"earlier"_qs);
+        QCOMPARE(state.chosenPath, u"earlier"_s);
         QCOMPARE(view.windowTitle, title);
         QVERIFY(view.requesters.isEmpty());
 
@@ -234,15 +237,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("savedName");
-        QTest::newRow("ending") << u"glossary.txt.strings.bin"_qs << u"glossary"_qs
-                                << u"glossary.txt.strings.bin"_qs;
+        QTest::newRow("ending") << u"glossary.txt.strings.bin"_s << u"glossary"_s
+                                << u"glossary.txt.strings.bin"_s;
         QTest::newRow("ending in capitals")
-            << u"Glossary.TXT.Strings.BIN"_qs << u"Glossary"_qs << u"Glossary.txt.strings.bin"_qs;
+            << u"Glossary.TXT.Strings.BIN"_s << u"Glossary"_s << u"Glossary.txt.strings.bin"_s;
         QTest::newRow("other ending keeps the whole name")
-            << u"glossary.dat"_qs << u"glossary.dat"_qs << u"glossary.dat.txt.strings.bin"_qs;
+            << u"glossary.dat"_s << u"glossary.dat"_s << u"glossary.dat.txt.strings.bin"_s;
         QTest::newRow("ending without its dot")
-            << u"glossarytxt.strings.bin"_qs << u"glossarytxt.strings.bin"_qs
-            << u"glossarytxt.strings.bin.txt.strings.bin"_qs;
+            << u"glossarytxt.strings.bin"_s << u"glossarytxt.strings.bin"_s
+            << u"glossarytxt.strings.bin.txt.strings.bin"_s;
     }
 
     void openTakesTheBaseFromTheChosenName()
@@ -250,21 +253,21 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, base);
         QFETCH(QString, savedName);
-        const EntryList stored = numbered(u"new"_qs, 4);
+        const EntryList stored = numbered(u"new"_s, 4);
         const QString path = storeTable(name, stored);
-        showDocument(numbered(u"old"_qs, 2), pathOf(u"previous"_qs), markedTitle);
-        view.key = u"typed"_qs;
+        showDocument(numbered(u"old"_s, 2), pathOf(u"previous"_s), markedTitle);
+        view.key = u"typed"_s;
         view.pathAnswers = {path};
         editor.openDocument();
 
         QCOMPARE(view.requesters.size(), 1);
-        QCOMPARE(view.requesters[0].title, u"Open"_qs);
-        QCOMPARE(view.requesters[0].text, pathOf(u"previous"_qs));
+        QCOMPARE(view.requesters[0].title, u"Open"_s);
+        QCOMPARE(view.requesters[0].text, pathOf(u"previous"_s));
         QCOMPARE(view.filePatterns, QStringList{binaryPattern});
         QCOMPARE(entriesOf(state.documentTable), stored);
         QCOMPARE(view.itemTexts(), keysOf(stored));
         QCOMPARE(view.key, QString());
-        QCOMPARE(view.statusText, u"4/4"_qs);
+        QCOMPARE(view.statusText, u"4/4"_s);
         QCOMPARE(state.chosenPath, path);
         QCOMPARE(state.documentBase, pathOf(base));
         // Open neither asks about the replaced table (the one requester above was the only one)
@@ -282,22 +285,22 @@ private slots:
     {
         QTest::addColumn<QString>("chosen");
         QTest::newRow("cancel") << QString();
-        QTest::newRow("missing file") << u"missing.txt.strings.bin"_qs;
-        QTest::newRow("negative entry count") << u"damaged.txt.strings.bin"_qs;
-        QTest::newRow("a folder") << u"folder.txt.strings.bin"_qs;
+        QTest::newRow("missing file") << u"missing.txt.strings.bin"_s;
+        QTest::newRow("negative entry count") << u"damaged.txt.strings.bin"_s;
+        QTest::newRow("a folder") << u"folder.txt.strings.bin"_s;
     }
 
     void refusedOpenChangesNothing()
     {
         QFETCH(QString, chosen);
-        writeWholeFile(pathOf(u"damaged.txt.strings.bin"_qs),
-                       leBytes({2, 2048, 0x8000, 0, 1, u"k"_qs, 1, u"v"_qs, 0}));
-        QDir(folder->path()).mkdir(u"folder.txt.strings.bin"_qs);
-        const EntryList entries = numbered(u"k"_qs, 3);
-        showDocument(entries, pathOf(u"menu"_qs), markedTitle);
+        writeWholeFile(pathOf(u"damaged.txt.strings.bin"_s),
+                       leBytes({2, 2048, 0x8000, 0, 1, u"k"_s, 1, u"v"_s, 0}));
+        QDir(folder->path()).mkdir(u"folder.txt.strings.bin"_s);
+        const EntryList entries = numbered(u"k"_s, 3);
+        showDocument(entries, pathOf(u"menu"_s), markedTitle);
         view.selected = 1;
-        view.key = u"typed key"_qs;
-        view.value = u"typed value"_qs;
+        view.key = u"typed key"_s;
+        view.value = u"typed value"_s;
         const QList<StringEntry *> listed = listedEntries();
         QCOMPARE(tableEntries(), listed);
 
@@ -310,10 +313,10 @@ private slots:
         QCOMPARE(listedEntries(), listed);
         QCOMPARE(view.itemTexts(), keysOf(entries));
         QCOMPARE(view.selected, 1);
-        QCOMPARE(view.key, u"typed key"_qs);
-        QCOMPARE(view.value, u"typed value"_qs);
-        QCOMPARE(view.statusText, u"3/3"_qs);
-        QCOMPARE(state.documentBase, pathOf(u"menu"_qs));
+        QCOMPARE(view.key, u"typed key"_s);
+        QCOMPARE(view.value, u"typed value"_s);
+        QCOMPARE(view.statusText, u"3/3"_s);
+        QCOMPARE(state.documentBase, pathOf(u"menu"_s));
         QCOMPARE(view.windowTitle, markedTitle);
         QVERIFY(view.warnings.isEmpty());
         // The same entries, not copies: the list's items still point into the table.
@@ -322,24 +325,24 @@ private slots:
 
     void saveWhileUntitledAsksOnceThenSavesInPlace()
     {
-        showDocument(numbered(u"k"_qs, 2), QString(), markedTitle);
-        const QString base = pathOf(u"menu"_qs);
+        showDocument(numbered(u"k"_s, 2), QString(), markedTitle);
+        const QString base = pathOf(u"menu"_s);
         view.pathAnswers = {base};
         QVERIFY(editor.saveDocument());
         QCOMPARE(view.requesters.size(), 1);
-        QCOMPARE(view.requesters[0].title, u"Save"_qs);
+        QCOMPARE(view.requesters[0].title, u"Save"_s);
         QCOMPARE(view.requesters[0].text, QString());
         QCOMPARE(view.filePatterns, QStringList{binaryPattern});
         QCOMPARE(state.documentBase, base);
         QCOMPARE(view.windowTitle, plainTitle);
-        QCOMPARE(readWholeFile(base + u".txt.strings.bin"_qs), tableBytes(numbered(u"k"_qs, 2)));
+        QCOMPARE(readWholeFile(base + u".txt.strings.bin"_s), tableBytes(numbered(u"k"_s, 2)));
 
         // A second Save, with or without changes, writes the same file without a requester.
-        state.documentTable.insertAfterCursor()->key = u"added"_qs;
+        state.documentTable.insertAfterCursor()->key = u"added"_s;
         QVERIFY(editor.saveDocument());
         QCOMPARE(view.requesters.size(), 1);
-        QCOMPARE(readWholeFile(base + u".txt.strings.bin"_qs),
-                 tableBytes(numbered(u"k"_qs, 2) + EntryList{{u"added"_qs, QString()}}));
+        QCOMPARE(readWholeFile(base + u".txt.strings.bin"_s),
+                 tableBytes(numbered(u"k"_s, 2) + EntryList{{u"added"_s, QString()}}));
         QCOMPARE(view.windowTitle, plainTitle);
         QVERIFY(view.warnings.isEmpty());
     }
@@ -348,44 +351,44 @@ private slots:
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("base");
-        QTest::newRow("no ending") << u"menu"_qs << u"menu"_qs;
-        QTest::newRow("exact ending") << u"menu.txt.strings.bin"_qs << u"menu"_qs;
+        QTest::newRow("no ending") << u"menu"_s << u"menu"_s;
+        QTest::newRow("exact ending") << u"menu.txt.strings.bin"_s << u"menu"_s;
         QTest::newRow("ending in capitals")
-            << u"menu.TXT.STRINGS.BIN"_qs << u"menu.TXT.STRINGS.BIN"_qs;
-        QTest::newRow("other ending") << u"menu.txt"_qs << u"menu.txt"_qs;
+            << u"menu.TXT.STRINGS.BIN"_s << u"menu.TXT.STRINGS.BIN"_s;
+        QTest::newRow("other ending") << u"menu.txt"_s << u"menu.txt"_s;
     }
 
     void saveAsTakesTheEndingOffOnlyInExactCase()
     {
         QFETCH(QString, chosen);
         QFETCH(QString, base);
-        const EntryList entries = numbered(u"k"_qs, 3);
-        showDocument(entries, pathOf(u"old"_qs), markedTitle);
+        const EntryList entries = numbered(u"k"_s, 3);
+        showDocument(entries, pathOf(u"old"_s), markedTitle);
         view.pathAnswers = {pathOf(chosen)};
         QVERIFY(editor.saveDocumentAs());
-        QCOMPARE(view.requesters[0].text, pathOf(u"old"_qs));
+        QCOMPARE(view.requesters[0].text, pathOf(u"old"_s));
         QCOMPARE(state.chosenPath, pathOf(base));
         QCOMPARE(state.documentBase, pathOf(base));
         QCOMPARE(view.windowTitle, plainTitle);
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files),
-                 QStringList{base + u".txt.strings.bin"_qs});
-        QCOMPARE(readWholeFile(pathOf(base + u".txt.strings.bin"_qs)), tableBytes(entries));
+                 QStringList{base + u".txt.strings.bin"_s});
+        QCOMPARE(readWholeFile(pathOf(base + u".txt.strings.bin"_s)), tableBytes(entries));
     }
 
     void saveAsOverwritesAnExistingFile()
     {
-        const QString file = storeTable(u"menu.txt.strings.bin"_qs, numbered(u"old"_qs, 5));
-        showDocument(numbered(u"new"_qs, 1), QString(), markedTitle);
+        const QString file = storeTable(u"menu.txt.strings.bin"_s, numbered(u"old"_s, 5));
+        showDocument(numbered(u"new"_s, 1), QString(), markedTitle);
         view.pathAnswers = {file};
         QVERIFY(editor.saveDocumentAs());
-        QCOMPARE(readWholeFile(file), tableBytes(numbered(u"new"_qs, 1)));
+        QCOMPARE(readWholeFile(file), tableBytes(numbered(u"new"_s, 1)));
         QVERIFY(view.requesters.size() == 1 && view.warnings.isEmpty());
     }
 
     void cancelledSaveAsChangesNothing_data()
     {
         QTest::addColumn<QString>("base");
-        QTest::newRow("titled") << u"menu"_qs;
+        QTest::newRow("titled") << u"menu"_s;
         QTest::newRow("untitled") << QString();
     }
 
@@ -393,7 +396,7 @@ private slots:
     {
         QFETCH(QString, base);
         const QString documentBase = base.isEmpty() ? QString() : pathOf(base);
-        showDocument(numbered(u"k"_qs, 2), documentBase, markedTitle);
+        showDocument(numbered(u"k"_s, 2), documentBase, markedTitle);
         view.pathAnswers = {QString()};
         QVERIFY(!editor.saveDocumentAs());
         QCOMPARE(state.documentBase, documentBase);
@@ -418,7 +421,7 @@ private slots:
     {
         QFETCH(int, command);
         QFETCH(int, failure);
-        fillTable(state.documentTable, numbered(u"k"_qs, 2));
+        fillTable(state.documentTable, numbered(u"k"_s, 2));
         const QString base = prepareFailure(SaveFailure(failure));
         view.windowTitle = markedTitle;
         const QMap<QString, QByteArray> before = folderSnapshot(folder->path());
@@ -446,8 +449,8 @@ private slots:
     void fullDiskIsShownAndKeepsTheWork()
     {
         QFETCH(int, command);
-        const QString base = pathOf(u"menu"_qs);
-        storeTable(u"menu.txt.strings.bin"_qs, numbered(u"old"_qs, 3));
+        const QString base = pathOf(u"menu"_s);
+        storeTable(u"menu.txt.strings.bin"_s, numbered(u"old"_s, 3));
         EntryList large;
         for (int i = 0; i < 1000; ++i)
             large.append({QString::number(i), QString(100, u'v')});
@@ -483,7 +486,7 @@ private slots:
                                 << QString() << false << false;
         QTest::newRow("Yes") << true << markedTitle << yes << QString() << true << true;
         QTest::newRow("untitled, Yes, name chosen")
-            << false << markedTitle << yes << u"menu"_qs << true << true;
+            << false << markedTitle << yes << u"menu"_s << true << true;
         QTest::newRow("untitled, Yes, save requester cancelled")
             << false << markedTitle << yes << QString() << false << false;
     }
@@ -496,8 +499,8 @@ private slots:
         QFETCH(QString, savePath);
         QFETCH(bool, ends);
         QFETCH(bool, saves);
-        const EntryList entries = numbered(u"k"_qs, 2);
-        const QString base = titled ? pathOf(u"menu"_qs) : QString();
+        const EntryList entries = numbered(u"k"_s, 2);
+        const QString base = titled ? pathOf(u"menu"_s) : QString();
         showDocument(entries, base, title);
         view.promptAnswers = answers;
         view.pathAnswers = {savePath.isEmpty() ? QString() : pathOf(savePath)};
@@ -506,15 +509,15 @@ private slots:
 
         QCOMPARE(view.ended, ends);
         if (title == markedTitle) {
-            QCOMPARE(view.requesters.value(0).title, u"Quit"_qs);
-            QCOMPARE(view.requesters.value(0).text, u"Save first?"_qs);
+            QCOMPARE(view.requesters.value(0).title, u"Quit"_s);
+            QCOMPARE(view.requesters.value(0).text, u"Save first?"_s);
         } else {
             QVERIFY(view.requesters.isEmpty());
         }
         QCOMPARE(folderSnapshot(folder->path()).keys(),
-                 saves ? QStringList{u"menu.txt.strings.bin"_qs} : QStringList{});
+                 saves ? QStringList{u"menu.txt.strings.bin"_s} : QStringList{});
         if (saves)
-            QCOMPARE(readWholeFile(pathOf(u"menu.txt.strings.bin"_qs)), tableBytes(entries));
+            QCOMPARE(readWholeFile(pathOf(u"menu.txt.strings.bin"_s)), tableBytes(entries));
         if (!ends) {
             QCOMPARE(entriesOf(state.documentTable), entries);
             QCOMPARE(state.documentBase, base);
@@ -524,34 +527,34 @@ private slots:
 
     void mergeAddsAfterTheLastEntryAndSetsTheMark()
     {
-        const QString opened = storeTable(u"ten.txt.strings.bin"_qs, numbered(u"t"_qs, 10));
-        const QString merged = storeTable(u"three.txt.strings.bin"_qs, numbered(u"m"_qs, 3));
+        const QString opened = storeTable(u"ten.txt.strings.bin"_s, numbered(u"t"_s, 10));
+        const QString merged = storeTable(u"three.txt.strings.bin"_s, numbered(u"m"_s, 3));
         view.pathAnswers = {opened, merged};
         editor.openDocument();
         QCOMPARE(view.windowTitle, plainTitle);
         editor.mergeDocument();
 
         QCOMPARE(view.requesters.size(), 2);
-        QCOMPARE(view.requesters[1].title, u"Merge"_qs);
+        QCOMPARE(view.requesters[1].title, u"Merge"_s);
         QCOMPARE(view.requesters[1].text, folder->path() + u'/');
         QCOMPARE(view.filePatterns, (QStringList{binaryPattern, binaryPattern}));
-        const EntryList expected = numbered(u"t"_qs, 10) + numbered(u"m"_qs, 3);
+        const EntryList expected = numbered(u"t"_s, 10) + numbered(u"m"_s, 3);
         QCOMPARE(entriesOf(state.documentTable), expected);
         QCOMPARE(view.itemTexts(), keysOf(expected));
-        QCOMPARE(view.statusText, u"13/13"_qs);
-        QCOMPARE(state.documentBase, pathOf(u"ten"_qs));
+        QCOMPARE(view.statusText, u"13/13"_s);
+        QCOMPARE(state.documentBase, pathOf(u"ten"_s));
         QCOMPARE(view.windowTitle, markedTitle);
     }
 
     void mergeInsertsAfterTheCursor()
     {
-        showDocument(numbered(u"k"_qs, 3), QString(), plainTitle);
+        showDocument(numbered(u"k"_s, 3), QString(), plainTitle);
         state.documentTable.setCurrent(state.documentTable.firstEntry());
-        view.pathAnswers = {storeTable(u"two.txt.strings.bin"_qs, numbered(u"m"_qs, 2))};
+        view.pathAnswers = {storeTable(u"two.txt.strings.bin"_s, numbered(u"m"_s, 2))};
         editor.mergeDocument();
         QCOMPARE(view.requesters[0].text, QString());
         QCOMPARE(keysOf(entriesOf(state.documentTable)),
-                 (QStringList{u"k0"_qs, u"m0"_qs, u"m1"_qs, u"k1"_qs, u"k2"_qs}));
+                 (QStringList{u"k0"_s, u"m0"_s, u"m1"_s, u"k1"_s, u"k2"_s}));
         QCOMPARE(view.itemTexts(), keysOf(entriesOf(state.documentTable)));
     }
 
@@ -559,21 +562,21 @@ private slots:
     {
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("cancel") << u"menu"_qs << QString();
+        QTest::newRow("cancel") << u"menu"_s << QString();
         QTest::newRow("cancel while untitled") << QString() << QString();
-        QTest::newRow("negative entry count") << u"menu"_qs << u"damaged.txt.strings.bin"_qs;
-        QTest::newRow("missing file") << u"menu"_qs << u"missing.txt.strings.bin"_qs;
+        QTest::newRow("negative entry count") << u"menu"_s << u"damaged.txt.strings.bin"_s;
+        QTest::newRow("missing file") << u"menu"_s << u"missing.txt.strings.bin"_s;
         // The literal comparison: a file named exactly like the base is not read.
-        QTest::newRow("the base itself") << u"menu"_qs << u"menu"_qs;
+        QTest::newRow("the base itself") << u"menu"_s << u"menu"_s;
     }
 
     void mergeThatReadsNothingStillSetsTheMark()
     {
         QFETCH(QString, base);
         QFETCH(QString, chosen);
-        writeWholeFile(pathOf(u"damaged.txt.strings.bin"_qs), leBytes({2, 2048, 0xffff, 0}));
-        storeTable(u"menu"_qs, numbered(u"other"_qs, 2));
-        const EntryList entries = numbered(u"k"_qs, 3);
+        writeWholeFile(pathOf(u"damaged.txt.strings.bin"_s), leBytes({2, 2048, 0xffff, 0}));
+        storeTable(u"menu"_s, numbered(u"other"_s, 2));
+        const EntryList entries = numbered(u"k"_s, 3);
         const QString documentBase = base.isEmpty() ? QString() : pathOf(base);
         showDocument(entries, documentBase, plainTitle);
         const QList<StringEntry *> listed = listedEntries();
@@ -588,30 +591,29 @@ private slots:
     // The literal comparison does not recognise the document's own file, which is added again.
     void mergeOfTheDocumentsOwnFileAddsItAgain()
     {
-        const EntryList entries = numbered(u"k"_qs, 2);
-        const QString file = storeTable(u"menu.txt.strings.bin"_qs, entries);
-        showDocument(entries, pathOf(u"menu"_qs), plainTitle);
+        const EntryList entries = numbered(u"k"_s, 2);
+        const QString file = storeTable(u"menu.txt.strings.bin"_s, entries);
+        showDocument(entries, pathOf(u"menu"_s), plainTitle);
         view.pathAnswers = {file};
         editor.mergeDocument();
         QCOMPARE(entriesOf(state.documentTable), entries + entries);
-        QCOMPARE(view.statusText, u"4/4"_qs);
+        QCOMPARE(view.statusText, u"4/4"_s);
     }
 
     void saveWritesTheOrderOfTheLastTableTool_data()
     {
         QTest::addColumn<bool>("sort");
         QTest::addColumn<QStringList>("savedKeys");
-        QTest::newRow("sort") << true << QStringList{u"a"_qs, u"b"_qs, u"b"_qs, u"c"_qs};
-        QTest::newRow("duplicate removal") << false << QStringList{u"c"_qs, u"b"_qs, u"a"_qs};
+        QTest::newRow("sort") << true << QStringList{u"a"_s, u"b"_s, u"b"_s, u"c"_s};
+        QTest::newRow("duplicate removal") << false << QStringList{u"c"_s, u"b"_s, u"a"_s};
     }
 
     void saveWritesTheOrderOfTheLastTableTool()
     {
         QFETCH(bool, sort);
         QFETCH(QStringList, savedKeys);
-        showDocument(
-            {{u"c"_qs, u"1"_qs}, {u"b"_qs, u"2"_qs}, {u"a"_qs, u"3"_qs}, {u"b"_qs, u"4"_qs}},
-            pathOf(u"menu"_qs), plainTitle);
+        showDocument({{u"c"_s, u"1"_s}, {u"b"_s, u"2"_s}, {u"a"_s, u"3"_s}, {u"b"_s, u"4"_s}},
+                     pathOf(u"menu"_s), plainTitle);
         if (sort)
             editor.sortTable(SortDirection::Ascending);
         else
@@ -619,7 +621,7 @@ private slots:
         QCOMPARE(view.windowTitle, markedTitle);
         QVERIFY(editor.saveDocument());
         StringTable saved;
-        QVERIFY(readBinaryTable(pathOf(u"menu.txt.strings.bin"_qs), saved, false));
+        QVERIFY(readBinaryTable(pathOf(u"menu.txt.strings.bin"_s), saved, false));
         QCOMPARE(keysOf(entriesOf(saved)), savedKeys);
         QCOMPARE(view.windowTitle, plainTitle);
     }
@@ -636,9 +638,8 @@ private slots:
     {
         QFETCH(bool, fails);
         if (fails)
-            writeWholeFile(pathOf(u"plain"_qs), "file");
-        showDocument(numbered(u"k"_qs, 3), pathOf(fails ? u"plain/menu"_qs : u"menu"_qs),
-                     markedTitle);
+            writeWholeFile(pathOf(u"plain"_s), "file");
+        showDocument(numbered(u"k"_s, 3), pathOf(fails ? u"plain/menu"_s : u"menu"_s), markedTitle);
         state.documentTable.setCurrent(state.documentTable.firstEntry());
         QCOMPARE(editor.saveDocument(), !fails);
         QCOMPARE(state.documentTable.currentEntry(), state.documentTable.lastEntry());

@@ -1,13 +1,16 @@
 #include "commands/interfacetext.h"
 #include "commandtest.h"
 #include "formats/binaryformat.h"
+#include "quilletversion.h"
 #include "testfixtures.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestCommandsEditor : public CommandTest
+using namespace Quillet;
+
+class TestCommandsEditor : public Quillet::CommandTest
 {
     Q_OBJECT
 
@@ -46,9 +49,10 @@ private slots:
         QTest::newRow("catalogue")
             << EntryList{{QStringLiteral("WINDOW_ABOUT"), QStringLiteral("About")},
                          {QStringLiteral("TEXT_ABOUT"), QStringLiteral("\nHi")}}
-            << QStringLiteral("About") << QStringLiteral("Quillet v3.0\nHi");
-        QTest::newRow("no catalogue") << EntryList{} << QStringLiteral("WINDOW_ABOUT")
-                                      << QStringLiteral("Quillet v3.0TEXT_ABOUT");
+            << QStringLiteral("About") << QStringLiteral("Quillet v" QUILLET_VERSION_TEXT "\nHi");
+        QTest::newRow("no catalogue")
+            << EntryList{} << QStringLiteral("WINDOW_ABOUT")
+            << QStringLiteral("Quillet v" QUILLET_VERSION_TEXT "TEXT_ABOUT");
     }
 
     void aboutShowsTheNameFollowedByTheCatalogueText()

@@ -3,6 +3,9 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+using namespace Quillet;
+
 namespace {
 
 // Put in the status bar before a command, to see whether the command rewrites it.
@@ -23,7 +26,7 @@ enum class Before {
 
 } // namespace
 
-class TestCommandsEntries : public CommandTest
+class TestCommandsEntries : public Quillet::CommandTest
 {
     Q_OBJECT
 
@@ -47,14 +50,14 @@ private slots:
 
     void selectShowsTheEntryOfTheItem()
     {
-        listTable(u"abcdefg"_qs);
-        search(u"f"_qs); // the item at 0 refers to the table's sixth entry
+        listTable(u"abcdefg"_s);
+        search(u"f"_s); // the item at 0 refers to the table's sixth entry
         view.selected = 0;
-        view.key = u"typed"_qs;
-        view.value = u"typed too"_qs;
+        view.key = u"typed"_s;
+        view.value = u"typed too"_s;
         editor.selectEntry();
-        QCOMPARE(view.key, u"f"_qs);
-        QCOMPARE(view.value, u"f value"_qs);
+        QCOMPARE(view.key, u"f"_s);
+        QCOMPARE(view.value, u"f value"_s);
         StringEntry *current = state.documentTable.currentEntry();
 
         view.selected = -1;
@@ -63,14 +66,14 @@ private slots:
         QCOMPARE(view.value, QString());
         QCOMPARE(state.documentTable.currentEntry(), current);
         QCOMPARE(view.windowTitle, plainTitle);
-        QCOMPARE(tableKeys(state.documentTable), u"abcdefg"_qs);
+        QCOMPARE(tableKeys(state.documentTable), u"abcdefg"_s);
     }
 
     void addWithAnEmptyKeyDoesNothing()
     {
-        listTable(u"abc"_qs);
+        listTable(u"abc"_s);
         view.selected = 1;
-        view.value = u"a value without a key"_qs;
+        view.value = u"a value without a key"_s;
         view.statusText = staleStatus;
         StringEntry *current = state.documentTable.currentEntry();
         editor.addEntry();
@@ -87,12 +90,12 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("fieldText");
         QTest::addColumn<QString>("value");
-        QTest::newRow("two lines a, b") << u"title"_qs << u"a\r\nb"_qs << u"a\nb"_qs;
-        QTest::newRow("key not trimmed") << u"  spaced  "_qs << QString() << QString();
-        QTest::newRow("every carriage return dropped") << u"k"_qs << u"\r\r\n\rx\r"_qs << u"\nx"_qs;
+        QTest::newRow("two lines a, b") << u"title"_s << u"a\r\nb"_s << u"a\nb"_s;
+        QTest::newRow("key not trimmed") << u"  spaced  "_s << QString() << QString();
+        QTest::newRow("every carriage return dropped") << u"k"_s << u"\r\r\n\rx\r"_s << u"\nx"_s;
         QTest::newRow("awkward characters kept")
-            << u"\u00a0key\t"_qs << u"no\u00a0break\u2028sep\ttab  "_qs
-            << u"no\u00a0break\u2028sep\ttab  "_qs;
+            << u"\u00a0key\t"_s << u"no\u00a0break\u2028sep\ttab  "_s
+            << u"no\u00a0break\u2028sep\ttab  "_s;
     }
 
     void addStoresTheFieldsAsTheyStand()
@@ -100,7 +103,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, fieldText);
         QFETCH(QString, value);
-        listTable(u"abc"_qs);
+        listTable(u"abc"_s);
         view.key = key;
         view.value = fieldText;
         editor.addEntry();
@@ -111,7 +114,7 @@ private slots:
         QCOMPARE(view.itemTexts().last(), key);
         QCOMPARE(view.entryAt(3), added);
         QCOMPARE(view.selected, 3);
-        QCOMPARE(view.statusText, u"4/4"_qs);
+        QCOMPARE(view.statusText, u"4/4"_s);
         QCOMPARE(view.windowTitle, markedTitle);
         // The fields keep what they held.
         QCOMPARE(view.key, key);
@@ -124,22 +127,22 @@ private slots:
         QTest::addColumn<QString>("tableOrder");
         QTest::addColumn<QString>("listOrder");
         QTest::newRow("after a listing: at the end")
-            << Before::Listing << u"abcdex"_qs << u"abcdex"_qs;
+            << Before::Listing << u"abcdex"_s << u"abcdex"_s;
         QTest::newRow("after deleting the third: third")
-            << Before::DeleteThird << u"abxde"_qs << u"abdex"_qs;
+            << Before::DeleteThird << u"abxde"_s << u"abdex"_s;
         QTest::newRow("after deleting the first: at the front")
-            << Before::DeleteFirst << u"xbcde"_qs << u"bcdex"_qs;
+            << Before::DeleteFirst << u"xbcde"_s << u"bcdex"_s;
         QTest::newRow("after an add: right after it")
-            << Before::AddAfterDeleteThird << u"abwxde"_qs << u"abdewx"_qs;
+            << Before::AddAfterDeleteThird << u"abwxde"_s << u"abdewx"_s;
         QTest::newRow("after a move: after the same entry as before")
-            << Before::MoveLastUp << u"abcexd"_qs << u"abcedx"_qs;
+            << Before::MoveLastUp << u"abcexd"_s << u"abcedx"_s;
         QTest::newRow("after a modify: cursor untouched")
-            << Before::ModifySecond << u"abcdex"_qs << u"abcdex"_qs;
+            << Before::ModifySecond << u"abcdex"_s << u"abcdex"_s;
         QTest::newRow("after a selection: cursor untouched")
-            << Before::SelectSecond << u"abcdex"_qs << u"abcdex"_qs;
-        QTest::newRow("after a search: at the end") << Before::Search << u"abcdex"_qs << u"bx"_qs;
+            << Before::SelectSecond << u"abcdex"_s << u"abcdex"_s;
+        QTest::newRow("after a search: at the end") << Before::Search << u"abcdex"_s << u"bx"_s;
         QTest::newRow("after a delete in a search: where it stood")
-            << Before::DeleteAfterSearch << u"abcxe"_qs << u"x"_qs;
+            << Before::DeleteAfterSearch << u"abcxe"_s << u"x"_s;
     }
 
     void addLandsAfterTheTableCursor()
@@ -147,7 +150,7 @@ private slots:
         QFETCH(Before, before);
         QFETCH(QString, tableOrder);
         QFETCH(QString, listOrder);
-        listTable(u"abcde"_qs);
+        listTable(u"abcde"_s);
         switch (before) {
         case Before::Listing:
             break;
@@ -162,7 +165,7 @@ private slots:
         case Before::AddAfterDeleteThird:
             view.selected = 2;
             editor.deleteEntry();
-            view.key = u"w"_qs;
+            view.key = u"w"_s;
             editor.addEntry();
             break;
         case Before::MoveLastUp:
@@ -171,7 +174,7 @@ private slots:
             break;
         case Before::ModifySecond:
             view.selected = 1;
-            view.key = u"b"_qs;
+            view.key = u"b"_s;
             editor.modifyEntry();
             break;
         case Before::SelectSecond:
@@ -179,17 +182,17 @@ private slots:
             editor.selectEntry();
             break;
         case Before::Search:
-            search(u"B"_qs);
+            search(u"B"_s);
             break;
         case Before::DeleteAfterSearch:
-            search(u"D"_qs);
+            search(u"D"_s);
             view.selected = 0;
             editor.deleteEntry();
             break;
         }
-        view.key = u"x"_qs;
+        view.key = u"x"_s;
         editor.addEntry();
-        QCOMPARE(state.documentTable.currentEntry()->key, u"x"_qs);
+        QCOMPARE(state.documentTable.currentEntry()->key, u"x"_s);
         QCOMPARE(tableKeys(state.documentTable), tableOrder);
         QCOMPARE(view.itemTexts().join(QString()), listOrder);
         QCOMPARE(view.selected, view.entryCount() - 1);
@@ -200,11 +203,11 @@ private slots:
 
     void modifyWritesTheFieldsIntoTheSelectedEntry()
     {
-        listTable(u"abcdefg"_qs);
-        search(u"f"_qs); // the item at 0 refers to the table's sixth entry
+        listTable(u"abcdefg"_s);
+        search(u"f"_s); // the item at 0 refers to the table's sixth entry
         view.selected = 0;
         view.key = QString(); // accepted, unlike in Add
-        view.value = u"one\r\ntwo"_qs;
+        view.value = u"one\r\ntwo"_s;
         view.statusText = staleStatus;
         StringEntry *current = state.documentTable.currentEntry();
         editor.modifyEntry();
@@ -214,18 +217,18 @@ private slots:
         QCOMPARE(view.statusText, staleStatus);
         QCOMPARE(state.documentTable.currentEntry(), current);
         const EntryList entries = entriesOf(state.documentTable);
-        QCOMPARE(entries[5], std::pair(QString(), u"one\ntwo"_qs));
-        QCOMPARE(entries[4], std::pair(u"e"_qs, u"e value"_qs));
-        QCOMPARE(entries[6], std::pair(u"g"_qs, u"g value"_qs));
+        QCOMPARE(entries[5], std::pair(QString(), u"one\ntwo"_s));
+        QCOMPARE(entries[4], std::pair(u"e"_s, u"e value"_s));
+        QCOMPARE(entries[6], std::pair(u"g"_s, u"g value"_s));
     }
 
     void modifyWithNothingSelectedDoesNothing()
     {
-        listTable(u"ab"_qs);
-        view.key = u"new key"_qs;
+        listTable(u"ab"_s);
+        view.key = u"new key"_s;
         editor.modifyEntry();
-        QCOMPARE(entriesOf(state.documentTable), letteredEntries(u"ab"_qs));
-        QCOMPARE(view.itemTexts(), (QStringList{u"a"_qs, u"b"_qs}));
+        QCOMPARE(entriesOf(state.documentTable), letteredEntries(u"ab"_s));
+        QCOMPARE(view.itemTexts(), (QStringList{u"a"_s, u"b"_s}));
         QCOMPARE(view.windowTitle, plainTitle);
     }
 
@@ -236,10 +239,10 @@ private slots:
         QTest::addColumn<QString>("remaining");
         QTest::addColumn<int>("selected");
         QTest::addColumn<QString>("current"); // key of the table's current entry; empty for none
-        QTest::newRow("last of 4") << u"abcd"_qs << 3 << u"abc"_qs << 2 << u"c"_qs;
-        QTest::newRow("second of 4") << u"abcd"_qs << 1 << u"acd"_qs << 1 << u"a"_qs;
-        QTest::newRow("first of 4") << u"abcd"_qs << 0 << u"bcd"_qs << 0 << QString();
-        QTest::newRow("the only one") << u"a"_qs << 0 << QString() << -1 << QString();
+        QTest::newRow("last of 4") << u"abcd"_s << 3 << u"abc"_s << 2 << u"c"_s;
+        QTest::newRow("second of 4") << u"abcd"_s << 1 << u"acd"_s << 1 << u"a"_s;
+        QTest::newRow("first of 4") << u"abcd"_s << 0 << u"bcd"_s << 0 << QString();
+        QTest::newRow("the only one") << u"a"_s << 0 << QString() << -1 << QString();
     }
 
     void deleteSelectsTheItemThatTookItsPlace()
@@ -251,7 +254,7 @@ private slots:
         QFETCH(QString, current);
         listTable(keys);
         view.selected = deleted;
-        view.key = u"typed"_qs;
+        view.key = u"typed"_s;
         editor.deleteEntry();
         const StringEntry *currentEntry = state.documentTable.currentEntry();
         QCOMPARE(currentEntry ? currentEntry->key : QString(), current);
@@ -260,36 +263,36 @@ private slots:
         QCOMPARE(view.selected, selected);
         const QString shownKey = selected >= 0 ? QString(remaining[selected]) : QString();
         QCOMPARE(view.key, shownKey);
-        QCOMPARE(view.value, selected >= 0 ? shownKey + u" value"_qs : QString());
-        QCOMPARE(view.statusText, u"%1/%1"_qs.arg(remaining.size()));
+        QCOMPARE(view.value, selected >= 0 ? shownKey + u" value"_s : QString());
+        QCOMPARE(view.statusText, u"%1/%1"_s.arg(remaining.size()));
         QCOMPARE(view.windowTitle, markedTitle);
     }
 
     void deleteWithNothingSelectedOnlyRewritesTheCounter()
     {
-        listTable(u"abcde"_qs);
-        search(u"b"_qs);
-        view.key = u"typed"_qs;
+        listTable(u"abcde"_s);
+        search(u"b"_s);
+        view.key = u"typed"_s;
         view.statusText = staleStatus;
         editor.deleteEntry();
-        QCOMPARE(view.statusText, u"1/5"_qs);
-        QCOMPARE(view.key, u"typed"_qs);
-        QCOMPARE(view.itemTexts(), QStringList{u"b"_qs});
+        QCOMPARE(view.statusText, u"1/5"_s);
+        QCOMPARE(view.key, u"typed"_s);
+        QCOMPARE(view.itemTexts(), QStringList{u"b"_s});
         QCOMPARE(state.documentTable.currentEntry(), state.documentTable.lastEntry());
-        QCOMPARE(tableKeys(state.documentTable), u"abcde"_qs);
+        QCOMPARE(tableKeys(state.documentTable), u"abcde"_s);
         QCOMPARE(view.windowTitle, plainTitle);
     }
 
     void deleteInASearchRemovesTheEntryOfTheItem()
     {
-        listTable(u"abcdefg"_qs);
-        search(u"d value"_qs);
+        listTable(u"abcdefg"_s);
+        search(u"d value"_s);
         view.selected = 0;
         editor.deleteEntry();
-        QCOMPARE(tableKeys(state.documentTable), u"abcefg"_qs);
+        QCOMPARE(tableKeys(state.documentTable), u"abcefg"_s);
         QCOMPARE(view.entryCount(), 0);
         QCOMPARE(view.selected, -1);
-        QCOMPARE(view.statusText, u"0/6"_qs);
+        QCOMPARE(view.statusText, u"0/6"_s);
     }
 
     void moveWithoutAPlaceToGoDoesNothing_data()
@@ -306,11 +309,11 @@ private slots:
     {
         QFETCH(int, selected);
         QFETCH(bool, up);
-        listTable(u"abc"_qs);
+        listTable(u"abc"_s);
         view.selected = selected;
         up ? editor.moveEntryUp() : editor.moveEntryDown();
-        QCOMPARE(tableKeys(state.documentTable), u"abc"_qs);
-        QCOMPARE(view.itemTexts().join(QString()), u"abc"_qs);
+        QCOMPARE(tableKeys(state.documentTable), u"abc"_s);
+        QCOMPARE(view.itemTexts().join(QString()), u"abc"_s);
         QCOMPARE(view.selected, selected);
         QCOMPARE(view.windowTitle, plainTitle);
     }
@@ -321,10 +324,10 @@ private slots:
         QTest::addColumn<bool>("up");
         QTest::addColumn<QString>("order");
         QTest::addColumn<int>("selectedAfter");
-        QTest::newRow("second up") << 1 << true << u"bacd"_qs << 0;
-        QTest::newRow("second down") << 1 << false << u"acbd"_qs << 2;
-        QTest::newRow("last up") << 3 << true << u"abdc"_qs << 2;
-        QTest::newRow("first down") << 0 << false << u"bacd"_qs << 1;
+        QTest::newRow("second up") << 1 << true << u"bacd"_s << 0;
+        QTest::newRow("second down") << 1 << false << u"acbd"_s << 2;
+        QTest::newRow("last up") << 3 << true << u"abdc"_s << 2;
+        QTest::newRow("first down") << 0 << false << u"bacd"_s << 1;
     }
 
     void moveSwapsTheTwoEntriesAndTheSelectionFollows()
@@ -333,18 +336,18 @@ private slots:
         QFETCH(bool, up);
         QFETCH(QString, order);
         QFETCH(int, selectedAfter);
-        listTable(u"abcd"_qs);
+        listTable(u"abcd"_s);
         StringEntry *moved = view.entryAt(selected);
         view.selected = selected;
-        view.key = u"typed"_qs;
+        view.key = u"typed"_s;
         view.statusText = staleStatus;
         up ? editor.moveEntryUp() : editor.moveEntryDown();
-        QCOMPARE(state.documentTable.currentEntry()->key, u"d"_qs); // still the same entry
+        QCOMPARE(state.documentTable.currentEntry()->key, u"d"_s); // still the same entry
         QCOMPARE(tableKeys(state.documentTable), order);
         QCOMPARE(view.itemTexts().join(QString()), order);
         QCOMPARE(view.selected, selectedAfter);
         QCOMPARE(view.entryAt(selectedAfter), moved);
-        QCOMPARE(view.key, u"typed"_qs);
+        QCOMPARE(view.key, u"typed"_s);
         QCOMPARE(view.statusText, staleStatus);
         QCOMPARE(view.windowTitle, markedTitle);
     }
@@ -361,17 +364,17 @@ private slots:
     {
         QFETCH(bool, up);
         QFETCH(int, selected);
-        EntryList entries = letteredEntries(u"abcdefghij"_qs);
-        entries[1].second = u"hit"_qs;
-        entries[6].second = u"hit"_qs;
+        EntryList entries = letteredEntries(u"abcdefghij"_s);
+        entries[1].second = u"hit"_s;
+        entries[6].second = u"hit"_s;
         fillTable(state.documentTable, entries);
-        search(u"HIT"_qs); // the table's 2nd and 7th entries
-        QCOMPARE(view.itemTexts(), (QStringList{u"b"_qs, u"g"_qs}));
+        search(u"HIT"_s); // the table's 2nd and 7th entries
+        QCOMPARE(view.itemTexts(), (QStringList{u"b"_s, u"g"_s}));
         view.selected = selected;
         up ? editor.moveEntryUp() : editor.moveEntryDown();
         QCOMPARE(state.documentTable.currentEntry(), state.documentTable.lastEntry());
-        QCOMPARE(tableKeys(state.documentTable), u"agcdefbhij"_qs);
-        QCOMPARE(view.itemTexts(), (QStringList{u"g"_qs, u"b"_qs}));
+        QCOMPARE(tableKeys(state.documentTable), u"agcdefbhij"_s);
+        QCOMPARE(view.itemTexts(), (QStringList{u"g"_s, u"b"_s}));
         QCOMPARE(view.selected, 1 - selected);
     }
 
@@ -392,16 +395,16 @@ private slots:
     {
         QFETCH(QList<KeyCase>, chosen);
         QFETCH(KeyCase, mode);
-        listTable(u"ab"_qs);
-        view.key = u"MiXed"_qs;
+        listTable(u"ab"_s);
+        view.key = u"MiXed"_s;
         for (const KeyCase mark : chosen)
             editor.toggleKeyCase(mark);
         QCOMPARE(view.keyCase, mode);
         QCOMPARE(view.upperChecked, mode == KeyCase::Upper);
         QCOMPARE(view.lowerChecked, mode == KeyCase::Lower);
-        QCOMPARE(view.key, u"MiXed"_qs);
+        QCOMPARE(view.key, u"MiXed"_s);
         QCOMPARE(view.windowTitle, plainTitle);
-        QCOMPARE(tableKeys(state.documentTable), u"ab"_qs);
+        QCOMPARE(tableKeys(state.documentTable), u"ab"_s);
     }
 };
 

@@ -8,26 +8,29 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+using namespace Quillet;
+
 namespace {
 
-const EntryList catalogue{{u"WINDOW_IMPORT"_qs, u"Import a text file"_qs},
-                          {u"WINDOW_EXPORT"_qs, u"Export to a text file"_qs},
-                          {u"FILE_TEXT"_qs, u"Text files"_qs},
-                          {u"WINDOW_ERROR"_qs, u"Error"_qs},
-                          {u"TEXT_EXPORT_ERROR"_qs, u"The file could not be exported:"_qs}};
+const EntryList catalogue{{u"WINDOW_IMPORT"_s, u"Import a text file"_s},
+                          {u"WINDOW_EXPORT"_s, u"Export to a text file"_s},
+                          {u"FILE_TEXT"_s, u"Text files"_s},
+                          {u"WINDOW_ERROR"_s, u"Error"_s},
+                          {u"TEXT_EXPORT_ERROR"_s, u"The file could not be exported:"_s}};
 
 // The document open in the editor before each command.
-const EntryList document{{u"old"_qs, u"v\nw"_qs}, {u"other"_qs, QString()}};
-const QString documentBase = u"/documents/old"_qs;
-const QByteArray documentAsText = textFileBytes({u"{old}v\\nw"_qs, u"{other}"_qs});
+const EntryList document{{u"old"_s, u"v\nw"_s}, {u"other"_s, QString()}};
+const QString documentBase = u"/documents/old"_s;
+const QByteArray documentAsText = textFileBytes({u"{old}v\\nw"_s, u"{other}"_s});
 
 // What the import fixtures hold.
-const EntryList stored{{u"a"_qs, u"1"_qs}, {u"b"_qs, u"x\ny"_qs}};
-const QByteArray storedAsText = textFileBytes({u"{a}1"_qs, u"{b}x\\ny"_qs});
+const EntryList stored{{u"a"_s, u"1"_s}, {u"b"_s, u"x\ny"_s}};
+const QByteArray storedAsText = textFileBytes({u"{a}1"_s, u"{b}x\\ny"_s});
 
 } // namespace
 
-class TestCommandsExchange : public CommandTest
+class TestCommandsExchange : public Quillet::CommandTest
 {
     Q_OBJECT
 
@@ -42,8 +45,8 @@ private:
     {
         editor.displayAll();
         view.selectIndex(1);
-        view.setKeyText(u"typed key"_qs);
-        view.setValueText(u"typed value"_qs);
+        view.setKeyText(u"typed key"_s);
+        view.setValueText(u"typed value"_s);
         view.windowTitle = markedTitle;
     }
 
@@ -51,11 +54,11 @@ private:
     // as showDocumentWithChanges() left them.
     void verifyWindowUntouched()
     {
-        QCOMPARE(view.itemTexts(), (QStringList{u"old"_qs, u"other"_qs}));
+        QCOMPARE(view.itemTexts(), (QStringList{u"old"_s, u"other"_s}));
         QCOMPARE(view.selected, 1);
-        QCOMPARE(view.key, u"typed key"_qs);
-        QCOMPARE(view.value, u"typed value"_qs);
-        QCOMPARE(view.statusText, u"2/2"_qs);
+        QCOMPARE(view.key, u"typed key"_s);
+        QCOMPARE(view.value, u"typed value"_s);
+        QCOMPARE(view.statusText, u"2/2"_s);
         QCOMPARE(view.windowTitle, markedTitle);
     }
 
@@ -74,8 +77,8 @@ private slots:
     {
         QTest::addColumn<bool>("importing");
         QTest::addColumn<QString>("title");
-        QTest::newRow("import") << true << u"Import a text file"_qs;
-        QTest::newRow("export") << false << u"Export to a text file"_qs;
+        QTest::newRow("import") << true << u"Import a text file"_s;
+        QTest::newRow("export") << false << u"Export to a text file"_s;
     }
 
     void requestersOfferTextFiles()
@@ -86,7 +89,7 @@ private slots:
         QCOMPARE(view.requesters.size(), 1);
         QCOMPARE(view.requesters[0].title, title);
         QCOMPARE(view.requesters[0].text, documentBase);
-        QCOMPARE(view.filePatterns, QStringList{u"Text files (*.txt)|*.txt"_qs});
+        QCOMPARE(view.filePatterns, QStringList{u"Text files (*.txt)|*.txt"_s});
     }
 
     void requestersShowTheKeysWithoutCatalogue()
@@ -95,21 +98,21 @@ private slots:
         editor.importDocument();
         editor.exportDocument();
         QCOMPARE(view.requesters.size(), 2);
-        QCOMPARE(view.requesters[0].title, u"WINDOW_IMPORT"_qs);
-        QCOMPARE(view.requesters[1].title, u"WINDOW_EXPORT"_qs);
-        QCOMPARE(view.filePatterns, QStringList(2, u"FILE_TEXT (*.txt)|*.txt"_qs));
+        QCOMPARE(view.requesters[0].title, u"WINDOW_IMPORT"_s);
+        QCOMPARE(view.requesters[1].title, u"WINDOW_EXPORT"_s);
+        QCOMPARE(view.filePatterns, QStringList(2, u"FILE_TEXT (*.txt)|*.txt"_s));
     }
 
     void importReplacesTheDocument_data()
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("base");
-        QTest::newRow("ending in small letters") << u"words.txt"_qs << u"words"_qs;
-        QTest::newRow("ending in capitals") << u"WORDS.TXT"_qs << u"WORDS"_qs;
-        QTest::newRow("mixed-case ending") << u"Words.Txt"_qs << u"Words"_qs;
-        QTest::newRow("other ending kept whole") << u"data.csv"_qs << u"data.csv"_qs;
-        QTest::newRow("no ending kept whole") << u"glossary"_qs << u"glossary"_qs;
-        QTest::newRow("ending without its dot kept whole") << u"notes_txt"_qs << u"notes_txt"_qs;
+        QTest::newRow("ending in small letters") << u"words.txt"_s << u"words"_s;
+        QTest::newRow("ending in capitals") << u"WORDS.TXT"_s << u"WORDS"_s;
+        QTest::newRow("mixed-case ending") << u"Words.Txt"_s << u"Words"_s;
+        QTest::newRow("other ending kept whole") << u"data.csv"_s << u"data.csv"_s;
+        QTest::newRow("no ending kept whole") << u"glossary"_s << u"glossary"_s;
+        QTest::newRow("ending without its dot kept whole") << u"notes_txt"_s << u"notes_txt"_s;
     }
 
     // Import takes the file's place as the document: a later Save writes base + ".txt.strings.bin"
@@ -126,25 +129,25 @@ private slots:
         QCOMPARE(entriesOf(state.documentTable), stored);
         QCOMPARE(state.chosenPath, pathOf(fileName));
         QCOMPARE(state.documentBase, pathOf(base));
-        QCOMPARE(view.itemTexts(), (QStringList{u"a"_qs, u"b"_qs}));
+        QCOMPARE(view.itemTexts(), (QStringList{u"a"_s, u"b"_s}));
         QCOMPARE(view.selected, -1);
         QCOMPARE(view.key, QString());
         QCOMPARE(view.value, QString());
-        QCOMPARE(view.statusText, u"2/2"_qs);
+        QCOMPARE(view.statusText, u"2/2"_s);
         QCOMPARE(view.windowTitle, markedTitle);
         QVERIFY(view.warnings.isEmpty());
     }
 
     void importOfAFileWithoutEntriesEmptiesTheDocument()
     {
-        QVERIFY(writeWholeFile(pathOf(u"empty.txt"_qs), textFileBytes({})));
+        QVERIFY(writeWholeFile(pathOf(u"empty.txt"_s), textFileBytes({})));
         showDocumentWithChanges();
-        view.pathAnswers = {pathOf(u"empty.txt"_qs)};
+        view.pathAnswers = {pathOf(u"empty.txt"_s)};
         editor.importDocument();
         QCOMPARE(state.documentTable.size(), 0);
-        QCOMPARE(state.documentBase, pathOf(u"empty"_qs));
+        QCOMPARE(state.documentBase, pathOf(u"empty"_s));
         QVERIFY(view.items.isEmpty());
-        QCOMPARE(view.statusText, u"0/0"_qs);
+        QCOMPARE(view.statusText, u"0/0"_s);
         QCOMPARE(view.windowTitle, markedTitle);
     }
 
@@ -152,16 +155,16 @@ private slots:
     {
         QTest::addColumn<QString>("answer");
         QTest::newRow("cancelled") << QString();
-        QTest::newRow("missing file") << u"missing.txt"_qs;
-        QTest::newRow("folder") << u"folder.txt"_qs;
-        QTest::newRow("the proposed base, which has no such file") << u"old"_qs;
+        QTest::newRow("missing file") << u"missing.txt"_s;
+        QTest::newRow("folder") << u"folder.txt"_s;
+        QTest::newRow("the proposed base, which has no such file") << u"old"_s;
     }
 
     void failedImportChangesNothing()
     {
         QFETCH(QString, answer);
-        QVERIFY(QDir(folder->path()).mkdir(u"folder.txt"_qs));
-        QVERIFY(writeWholeFile(pathOf(u"old.txt"_qs), storedAsText));
+        QVERIFY(QDir(folder->path()).mkdir(u"folder.txt"_s));
+        QVERIFY(writeWholeFile(pathOf(u"old.txt"_s), storedAsText));
         showDocumentWithChanges();
         view.pathAnswers = {answer.isEmpty() ? answer : pathOf(answer)};
         editor.importDocument();
@@ -177,15 +180,15 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("base");
-        QTest::newRow("no ending") << u"list"_qs << u"list.txt"_qs << u"list"_qs;
-        QTest::newRow("exact ending removed") << u"list.txt"_qs << u"list.txt"_qs << u"list"_qs;
+        QTest::newRow("no ending") << u"list"_s << u"list.txt"_s << u"list"_s;
+        QTest::newRow("exact ending removed") << u"list.txt"_s << u"list.txt"_s << u"list"_s;
         QTest::newRow("ending in capitals kept")
-            << u"LIST.TXT"_qs << u"LIST.TXT.txt"_qs << u"LIST.TXT"_qs;
+            << u"LIST.TXT"_s << u"LIST.TXT.txt"_s << u"LIST.TXT"_s;
         QTest::newRow("mixed-case ending kept")
-            << u"list.Txt"_qs << u"list.Txt.txt"_qs << u"list.Txt"_qs;
+            << u"list.Txt"_s << u"list.Txt.txt"_s << u"list.Txt"_s;
         QTest::newRow("one of two endings removed")
-            << u"list.txt.txt"_qs << u"list.txt.txt"_qs << u"list.txt"_qs;
-        QTest::newRow("existing file replaced") << u"old.txt"_qs << u"old.txt"_qs << u"old"_qs;
+            << u"list.txt.txt"_s << u"list.txt.txt"_s << u"list.txt"_s;
+        QTest::newRow("existing file replaced") << u"old.txt"_s << u"old.txt"_s << u"old"_s;
     }
 
     void exportWritesTheTable()
@@ -193,14 +196,14 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, written);
         QFETCH(QString, base);
-        QVERIFY(writeWholeFile(pathOf(u"old.txt"_qs), storedAsText));
+        QVERIFY(writeWholeFile(pathOf(u"old.txt"_s), storedAsText));
         showDocumentWithChanges();
         view.pathAnswers = {pathOf(answer)};
         editor.exportDocument();
 
         QCOMPARE(readWholeFile(pathOf(written)), documentAsText);
         // Nothing else is left behind, such as a temporary file.
-        QStringList expectedFiles{written, u"old.txt"_qs};
+        QStringList expectedFiles{written, u"old.txt"_s};
         expectedFiles.removeDuplicates();
         expectedFiles.sort();
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
@@ -215,7 +218,7 @@ private slots:
     {
         QTest::addColumn<QString>("answer");
         QTest::newRow("cancelled") << QString();
-        QTest::newRow("only the ending") << u".txt"_qs;
+        QTest::newRow("only the ending") << u".txt"_s;
     }
 
     void exportWithoutANameChangesNothing()
@@ -239,19 +242,19 @@ private slots:
     // The document must not take the name of a file that was never written, and the user is told.
     void failedExportIsReportedAndKeepsTheDocumentName()
     {
-        QVERIFY(QDir(folder->path()).mkdir(u"list.txt"_qs));
+        QVERIFY(QDir(folder->path()).mkdir(u"list.txt"_s));
         showDocumentWithChanges();
-        view.pathAnswers = {pathOf(u"list.txt"_qs)};
+        view.pathAnswers = {pathOf(u"list.txt"_s)};
         editor.exportDocument();
 
         QCOMPARE(view.warnings.size(), 1);
-        QCOMPARE(view.warnings[0].title, u"Error"_qs);
+        QCOMPARE(view.warnings[0].title, u"Error"_s);
         const QStringList lines = view.warnings[0].text.split(u'\n');
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines[0], u"The file could not be exported:"_qs);
-        QCOMPARE(lines[1], pathOf(u"list.txt"_qs));
+        QCOMPARE(lines[0], u"The file could not be exported:"_s);
+        QCOMPARE(lines[1], pathOf(u"list.txt"_s));
         QVERIFY(!lines[2].isEmpty());
-        QVERIFY(QFileInfo(pathOf(u"list.txt"_qs)).isDir());
+        QVERIFY(QFileInfo(pathOf(u"list.txt"_s)).isDir());
         QCOMPARE(state.documentBase, documentBase);
         verifyWindowUntouched();
     }
@@ -263,18 +266,17 @@ private slots:
         QTest::addColumn<bool>("loads");
         QTest::addColumn<QString>("base");
         QTest::newRow("ending in small letters")
-            << u"menu.txt"_qs << u"menu.txt"_qs << true << u"menu"_qs;
-        QTest::newRow("ending in capitals")
-            << u"MENU.TXT"_qs << u"MENU.TXT"_qs << true << u"MENU"_qs;
+            << u"menu.txt"_s << u"menu.txt"_s << true << u"menu"_s;
+        QTest::newRow("ending in capitals") << u"MENU.TXT"_s << u"MENU.TXT"_s << true << u"MENU"_s;
         QTest::newRow("mixed case keeps the base's case")
-            << u"Menu.Txt"_qs << u"Menu.Txt"_qs << true << u"Menu"_qs;
+            << u"Menu.Txt"_s << u"Menu.Txt"_s << true << u"Menu"_s;
         QTest::newRow("folder part kept")
-            << u"sub/Menu.TXT"_qs << u"sub/Menu.TXT"_qs << true << u"sub/Menu"_qs;
-        QTest::newRow("missing file") << u"menu.txt"_qs << u"other.txt"_qs << false << QString();
-        QTest::newRow("other ending") << u"menu.csv"_qs << u"menu.csv"_qs << false << QString();
+            << u"sub/Menu.TXT"_s << u"sub/Menu.TXT"_s << true << u"sub/Menu"_s;
+        QTest::newRow("missing file") << u"menu.txt"_s << u"other.txt"_s << false << QString();
+        QTest::newRow("other ending") << u"menu.csv"_s << u"menu.csv"_s << false << QString();
         QTest::newRow("ending without its dot")
-            << u"menu_txt"_qs << u"menu_txt"_qs << false << QString();
-        QTest::newRow("shorter than the ending") << u"txt"_qs << u"txt"_qs << false << QString();
+            << u"menu_txt"_s << u"menu_txt"_s << false << QString();
+        QTest::newRow("shorter than the ending") << u"txt"_s << u"txt"_s << false << QString();
     }
 
     // A relative parameter is read from the working folder, which start-up makes the program's;
@@ -303,11 +305,11 @@ private slots:
 
     void startupImportByAbsolutePath()
     {
-        QVERIFY(writeWholeFile(pathOf(u"Menu.TXT"_qs), storedAsText));
+        QVERIFY(writeWholeFile(pathOf(u"Menu.TXT"_s), storedAsText));
         state.documentTable.clear();
         state.documentBase.clear();
-        editor.openStartupDocument(pathOf(u"Menu.TXT"_qs));
-        QCOMPARE(state.documentBase, pathOf(u"Menu"_qs));
+        editor.openStartupDocument(pathOf(u"Menu.TXT"_s));
+        QCOMPARE(state.documentBase, pathOf(u"Menu"_s));
         QCOMPARE(entriesOf(state.documentTable), stored);
     }
 };

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace Quillet;
+
 namespace {
 
 // A table of `size` entries "key0".."keyN" with values "value0".."valueN".
@@ -16,7 +18,7 @@ EntryList numberedEntries(int size)
 
 } // namespace
 
-class TestCommandsListing : public CommandTest
+class TestCommandsListing : public Quillet::CommandTest
 {
     Q_OBJECT
 

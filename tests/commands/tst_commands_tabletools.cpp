@@ -3,7 +3,9 @@
 
 #include <QTest>
 
-class TestCommandsTableTools : public CommandTest
+using namespace Quillet;
+
+class TestCommandsTableTools : public Quillet::CommandTest
 {
     Q_OBJECT
 

@@ -1,5 +1,5 @@
-#include "formats/binaryformat.h"
 #include "faultinjection.h"
+#include "formats/binaryformat.h"
 #include "table/stringtable.h"
 #include "testbytes.h"
 
@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace Quillet;
 
 namespace {
 
@@ -42,8 +44,7 @@ private slots:
     {
         QTest::addColumn<EntryList>("entries");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("empty table")
-            << EntryList{} << QByteArray::fromHex("02000008000000000000");
+        QTest::newRow("empty table") << EntryList{} << QByteArray::fromHex("02000008000000000000");
         QTest::newRow("key A value bc")
             << EntryList{{QStringLiteral("A"), QStringLiteral("bc")}}
             << QByteArray::fromHex("0200000801000000010041000200620063000000");
@@ -216,8 +217,8 @@ private slots:
         table.rewind();
         for (int i = 0; i <= cursorAt; ++i)
             table.next();
-        const QByteArray file = leBytes({2, 2048, 2, 0, 1, QStringLiteral("x"), 0, 1,
-                                         QStringLiteral("y"), 0, 0});
+        const QByteArray file =
+            leBytes({2, 2048, 2, 0, 1, QStringLiteral("x"), 0, 1, QStringLiteral("y"), 0, 0});
         QVERIFY(readFromBytes(file, table, true));
         QCOMPARE(table.currentEntry()->key, QStringLiteral("y"));
         QString keys;
@@ -413,9 +414,8 @@ private slots:
         }
         const qint64 bigSize = writeToBytes(big).size();
         for (qint64 limit = 0; limit < bigSize; limit += 4096) {
-            const int status = runWithFileSizeLimit(limit, [&] {
-                return writeBinaryTable(base, big).ok;
-            });
+            const int status =
+                runWithFileSizeLimit(limit, [&] { return writeBinaryTable(base, big).ok; });
             QCOMPARE(status, 1); // the writer reported the failure
             QCOMPARE(readWholeFile(file), old);
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),

@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace Quillet;
+
 namespace {
 
 void fillLargeTable(StringTable &table, QChar fill)

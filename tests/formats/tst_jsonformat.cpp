@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Quillet;
+
 namespace {
 
 QByteArray writeToBytes(StringTable &table)

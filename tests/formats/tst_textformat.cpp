@@ -12,6 +12,8 @@
 
 #include <cstring>
 
+using namespace Quillet;
+
 using namespace Qt::StringLiterals;
 
 namespace {

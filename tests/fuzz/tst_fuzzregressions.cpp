@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace Quillet;
+
 // Replays every seed and every input that once broke a fuzz target through the same body the
 // fuzzer runs; a broken invariant aborts the test.
 class TestFuzzRegressions : public QObject
@@ -17,8 +19,8 @@ private slots:
         QTest::addColumn<QString>("path");
         const QDir fuzzDir(QStringLiteral(QUILLET_FUZZ_DIR));
         for (const QString &kind : {QStringLiteral("corpus"), QStringLiteral("regressions")}) {
-            for (const QString &target : QDir(fuzzDir.filePath(kind)).entryList(QDir::Dirs |
-                                                                                QDir::NoDotAndDotDot)) {
+            for (const QString &target :
+                 QDir(fuzzDir.filePath(kind)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
                 const QDir inputs(fuzzDir.filePath(kind + u'/' + target));
                 for (const QString &name : inputs.entryList(QDir::Files))
                     QTest::addRow("%s/%s/%s", qPrintable(kind), qPrintable(target),

@@ -12,6 +12,8 @@
 #include <QStatusBar>
 #include <QTest>
 
+namespace Quillet {
+
 namespace {
 
 QString nextAnswer(QStringList &answers)
@@ -195,3 +197,5 @@ void ScriptedMainWindow::typeKeys(QWidget *field, const QString &text)
                                 Qt::NoModifier);
     }
 }
+
+} // namespace Quillet

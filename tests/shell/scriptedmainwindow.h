@@ -8,10 +8,13 @@
 #include <QString>
 #include <QStringList>
 
-class EntryListView;
-class KeyField;
 class QPushButton;
 class QWidget;
+
+namespace Quillet {
+
+class EntryListView;
+class KeyField;
 class ValueField;
 
 // The real MainWindow, widgets and all, with its modal requesters and message boxes answered from
@@ -84,3 +87,5 @@ private:
     // The centre of the list's item at `row`, scrolled into view.
     QPoint itemCentre(int row) const;
 };
+
+} // namespace Quillet

@@ -10,6 +10,9 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+using namespace Quillet;
+
 namespace {
 
 constexpr int mergeMenuId = 6; // File, Merge…
@@ -81,9 +84,9 @@ private slots:
     void unchangedDocumentQuitsWithoutAsking()
     {
         QFETCH(bool, closeBox);
-        const QString file = storeTable(u"menu.txt.strings.bin"_qs, numbered(u"k"_qs, 3));
+        const QString file = storeTable(u"menu.txt.strings.bin"_s, numbered(u"k"_s, 3));
         startWindow(file);
-        QCOMPARE(window->statusText(), u"3/3"_qs);
+        QCOMPARE(window->statusText(), u"3/3"_s);
         requestQuit(closeBox);
         QVERIFY(!window->isVisible());
         QVERIFY(window->requesters.isEmpty());
@@ -112,26 +115,26 @@ private slots:
         QFETCH(bool, ends);
         QFETCH(bool, saves);
         fillTable(state.catalogueTable,
-                  {{u"WINDOW_QUIT"_qs, u"Quit"_qs}, {u"TEXT_SAVE"_qs, u"Save first?"_qs}});
-        const QString file = storeTable(u"menu.txt.strings.bin"_qs, numbered(u"k"_qs, 3));
+                  {{u"WINDOW_QUIT"_s, u"Quit"_s}, {u"TEXT_SAVE"_s, u"Save first?"_s}});
+        const QString file = storeTable(u"menu.txt.strings.bin"_s, numbered(u"k"_s, 3));
         const QByteArray original = readWholeFile(file);
         startWindow(file);
-        window->pathAnswers = {storeTable(u"more.txt.strings.bin"_qs, numbered(u"m"_qs, 2))};
+        window->pathAnswers = {storeTable(u"more.txt.strings.bin"_s, numbered(u"m"_s, 2))};
         runMenuItem(mergeMenuId);
         QCOMPARE(window->windowTitle(), markedTitle);
-        QCOMPARE(window->statusText(), u"5/5"_qs);
+        QCOMPARE(window->statusText(), u"5/5"_s);
 
         window->promptAnswers = {answer};
         requestQuit(closeBox);
 
         QCOMPARE(window->requesters.size(), 2);
-        QCOMPARE(window->requesters[1].title, u"Quit"_qs);
-        QCOMPARE(window->requesters[1].text, u"Save first?"_qs);
+        QCOMPARE(window->requesters[1].title, u"Quit"_s);
+        QCOMPARE(window->requesters[1].text, u"Save first?"_s);
         QCOMPARE(window->isVisible(), !ends);
         StringTable saved;
         QVERIFY(readBinaryTable(file, saved, false));
         QCOMPARE(entriesOf(saved),
-                 saves ? numbered(u"k"_qs, 3) + numbered(u"m"_qs, 2) : numbered(u"k"_qs, 3));
+                 saves ? numbered(u"k"_s, 3) + numbered(u"m"_s, 2) : numbered(u"k"_s, 3));
         if (!saves)
             QCOMPARE(readWholeFile(file), original);
         if (!ends)
@@ -151,10 +154,10 @@ private slots:
     {
         QFETCH(bool, closeBox);
         QFETCH(bool, untitled);
-        QVERIFY(writeWholeFile(pathOf(u"plain"_qs), "a file, not a folder"));
+        QVERIFY(writeWholeFile(pathOf(u"plain"_s), "a file, not a folder"));
         startWindow(QString());
-        state.documentBase = untitled ? QString() : pathOf(u"plain/menu"_qs);
-        window->pathAnswers = {storeTable(u"more.txt.strings.bin"_qs, numbered(u"m"_qs, 2))};
+        state.documentBase = untitled ? QString() : pathOf(u"plain/menu"_s);
+        window->pathAnswers = {storeTable(u"more.txt.strings.bin"_s, numbered(u"m"_s, 2))};
         runMenuItem(mergeMenuId);
         window->promptAnswers = {PromptAnswer::Yes};
 
@@ -163,79 +166,79 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), markedTitle);
         QCOMPARE(window->warnings.size(), untitled ? 0 : 1);
-        QCOMPARE(window->listedKeys(), (QStringList{u"m0"_qs, u"m1"_qs}));
-        QCOMPARE(readWholeFile(pathOf(u"plain"_qs)), QByteArray("a file, not a folder"));
+        QCOMPARE(window->listedKeys(), (QStringList{u"m0"_s, u"m1"_s}));
+        QCOMPARE(readWholeFile(pathOf(u"plain"_s)), QByteArray("a file, not a folder"));
 
         // The user can still save elsewhere and quit.
         window->promptAnswers = {PromptAnswer::Yes};
-        window->pathAnswers = {pathOf(u"elsewhere"_qs)};
+        window->pathAnswers = {pathOf(u"elsewhere"_s)};
         state.documentBase.clear();
         requestQuit(closeBox);
         QVERIFY(!window->isVisible());
         StringTable saved;
-        QVERIFY(readBinaryTable(pathOf(u"elsewhere.txt.strings.bin"_qs), saved, false));
+        QVERIFY(readBinaryTable(pathOf(u"elsewhere.txt.strings.bin"_s), saved, false));
         QCOMPARE(saved.size(), 2);
     }
 
     void failedSaveShowsItsWarning()
     {
         fillTable(state.catalogueTable,
-                  {{u"WINDOW_ERROR"_qs, u"Error"_qs}, {u"TEXT_SAVE_ERROR"_qs, u"Not saved:"_qs}});
-        QDir(folder->path()).mkdir(u"menu.txt.strings.bin"_qs);
+                  {{u"WINDOW_ERROR"_s, u"Error"_s}, {u"TEXT_SAVE_ERROR"_s, u"Not saved:"_s}});
+        QDir(folder->path()).mkdir(u"menu.txt.strings.bin"_s);
         startWindow(QString());
         window->setTitle(markedTitle);
-        window->pathAnswers = {pathOf(u"menu"_qs)};
+        window->pathAnswers = {pathOf(u"menu"_s)};
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(window->warnings.size(), 1);
-        QCOMPARE(window->warnings[0].title, u"Error"_qs);
-        QVERIFY(window->warnings[0].text.startsWith(u"Not saved:\n"_qs + pathOf(u"menu"_qs) +
-                                                    u".txt.strings.bin\n"_qs));
+        QCOMPARE(window->warnings[0].title, u"Error"_s);
+        QVERIFY(window->warnings[0].text.startsWith(u"Not saved:\n"_s + pathOf(u"menu"_s) +
+                                                    u".txt.strings.bin\n"_s));
         QCOMPARE(window->windowTitle(), markedTitle);
-        QVERIFY(QFileInfo(pathOf(u"menu.txt.strings.bin"_qs)).isDir());
+        QVERIFY(QFileInfo(pathOf(u"menu.txt.strings.bin"_s)).isDir());
     }
 
     void saveTwiceAsksOnce()
     {
         startWindow(QString());
-        window->pathAnswers = {storeTable(u"more.txt.strings.bin"_qs, numbered(u"m"_qs, 2)),
-                               pathOf(u"menu"_qs)};
+        window->pathAnswers = {storeTable(u"more.txt.strings.bin"_s, numbered(u"m"_s, 2)),
+                               pathOf(u"menu"_s)};
         runMenuItem(mergeMenuId);
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(window->windowTitle(), plainTitle);
-        QVERIFY(QFileInfo::exists(pathOf(u"menu.txt.strings.bin"_qs)));
-        QVERIFY(QFile::remove(pathOf(u"menu.txt.strings.bin"_qs)));
+        QVERIFY(QFileInfo::exists(pathOf(u"menu.txt.strings.bin"_s)));
+        QVERIFY(QFile::remove(pathOf(u"menu.txt.strings.bin"_s)));
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(window->requesters.size(), 2); // the Merge and the first Save
-        QVERIFY(QFileInfo::exists(pathOf(u"menu.txt.strings.bin"_qs)));
+        QVERIFY(QFileInfo::exists(pathOf(u"menu.txt.strings.bin"_s)));
     }
 
     void refusedOpenLeavesTheWindowAsItWas()
     {
-        const QString file = storeTable(u"menu.txt.strings.bin"_qs, numbered(u"k"_qs, 3));
-        QVERIFY(writeWholeFile(pathOf(u"damaged.txt.strings.bin"_qs),
-                               leBytes({2, 2048, 0x8001, 0, 1, u"x"_qs, 0, 0})));
+        const QString file = storeTable(u"menu.txt.strings.bin"_s, numbered(u"k"_s, 3));
+        QVERIFY(writeWholeFile(pathOf(u"damaged.txt.strings.bin"_s),
+                               leBytes({2, 2048, 0x8001, 0, 1, u"x"_s, 0, 0})));
         startWindow(file);
         window->selectIndex(2);
-        window->setKeyText(u"typed"_qs);
-        window->setValueText(u"value"_qs);
-        window->pathAnswers = {pathOf(u"damaged.txt.strings.bin"_qs)};
+        window->setKeyText(u"typed"_s);
+        window->setValueText(u"value"_s);
+        window->pathAnswers = {pathOf(u"damaged.txt.strings.bin"_s)};
         QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(window->listedKeys(), (QStringList{u"k0"_qs, u"k1"_qs, u"k2"_qs}));
+        QCOMPARE(window->listedKeys(), (QStringList{u"k0"_s, u"k1"_s, u"k2"_s}));
         QCOMPARE(window->entryAt(2), state.documentTable.lastEntry());
         QCOMPARE(window->selectedIndex(), 2);
-        QCOMPARE(window->keyText(), u"typed"_qs);
-        QCOMPARE(window->valueText(), u"value"_qs);
-        QCOMPARE(window->statusText(), u"3/3"_qs);
-        QCOMPARE(state.documentBase, pathOf(u"menu"_qs));
+        QCOMPARE(window->keyText(), u"typed"_s);
+        QCOMPARE(window->valueText(), u"value"_s);
+        QCOMPARE(window->statusText(), u"3/3"_s);
+        QCOMPARE(state.documentBase, pathOf(u"menu"_s));
     }
 
     void newKeepsTheMarkSoQuitStillAsks()
     {
-        startWindow(storeTable(u"menu.txt.strings.bin"_qs, numbered(u"k"_qs, 3)));
+        startWindow(storeTable(u"menu.txt.strings.bin"_s, numbered(u"k"_s, 3)));
         window->setTitle(markedTitle);
         QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(window->entryList()->model()->rowCount(), 0);
-        QCOMPARE(window->statusText(), u"0/0"_qs);
+        QCOMPARE(window->statusText(), u"0/0"_s);
         QCOMPARE(window->windowTitle(), markedTitle);
         window->promptAnswers = {PromptAnswer::Cancel};
         window->close();
@@ -248,10 +251,10 @@ private slots:
         QTest::addColumn<QString>("parameter");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("base");
-        QTest::newRow("upper-case ending") << u"MENU.TXT.STRINGS.BIN"_qs << u"2/2"_qs << u"MENU"_qs;
+        QTest::newRow("upper-case ending") << u"MENU.TXT.STRINGS.BIN"_s << u"2/2"_s << u"MENU"_s;
         QTest::newRow("relative to the program's folder")
-            << u"menu.txt.strings.bin"_qs << u"1/1"_qs << u"menu"_qs;
-        QTest::newRow("missing") << u"other.txt.strings.bin"_qs << u"0/0"_qs << QString();
+            << u"menu.txt.strings.bin"_s << u"1/1"_s << u"menu"_s;
+        QTest::newRow("missing") << u"other.txt.strings.bin"_s << u"0/0"_s << QString();
     }
 
     // Start-up makes the program's folder the working folder before the document is opened.
@@ -260,8 +263,8 @@ private slots:
         QFETCH(QString, parameter);
         QFETCH(QString, status);
         QFETCH(QString, base);
-        storeTable(u"MENU.TXT.STRINGS.BIN"_qs, numbered(u"upper"_qs, 2));
-        storeTable(u"menu.txt.strings.bin"_qs, numbered(u"lower"_qs, 1));
+        storeTable(u"MENU.TXT.STRINGS.BIN"_s, numbered(u"upper"_s, 2));
+        storeTable(u"menu.txt.strings.bin"_s, numbered(u"lower"_s, 1));
         const QString previousFolder = QDir::currentPath();
         QDir::setCurrent(folder->path());
         startWindow(parameter);

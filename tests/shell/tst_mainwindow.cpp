@@ -1,4 +1,5 @@
 #include "commands/editorstate.h"
+#include "quilletversion.h"
 #include "scriptedmainwindow.h"
 #include "shell/entrylistview.h"
 #include "shell/keyfield.h"
@@ -12,6 +13,9 @@
 #include <QTest>
 
 #include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace Quillet;
 
 namespace {
 
@@ -110,8 +114,8 @@ private slots:
             QString line;
             for (QAction *item : menu->menu()->actions())
                 line += item->isSeparator()   ? QStringLiteral("|")
-                        : item->isCheckable() ? u"c"_qs
-                                              : u"i"_qs;
+                        : item->isCheckable() ? u"c"_s
+                                              : u"i"_s;
             layout.append(line);
         }
         QCOMPARE(layout, (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii|ii|cc|i"),
@@ -152,10 +156,10 @@ private slots:
         QStringList shortcuts;
         for (const QAction *item : window->menuItems())
             shortcuts.append(item->shortcut().toString(QKeySequence::PortableText));
-        QCOMPARE(shortcuts, (QStringList{u"Ctrl+N"_qs, u"Ctrl+O"_qs, u"Ctrl+S"_qs, QString(),
-                                         u"Ctrl+I"_qs, u"Ctrl+E"_qs, QString(), u"Ctrl+Q"_qs,
-                                         u"Ctrl+F"_qs, QString(), QString(), QString(), QString(),
-                                         QString(), QString(), u"F1"_qs, QString()}));
+        QCOMPARE(shortcuts, (QStringList{u"Ctrl+N"_s, u"Ctrl+O"_s, u"Ctrl+S"_s, QString(),
+                                         u"Ctrl+I"_s, u"Ctrl+E"_s, QString(), u"Ctrl+Q"_s,
+                                         u"Ctrl+F"_s, QString(), QString(), QString(), QString(),
+                                         QString(), QString(), u"F1"_s, QString()}));
     }
 
     void helpAndAboutReachTheirHandlers()
@@ -165,7 +169,8 @@ private slots:
         QCOMPARE(window->openedFiles, QStringList{QStringLiteral("README.txt")});
         window->menuItems()[16]->trigger();
         QCOMPARE(window->informations.size(), 1);
-        QCOMPARE(window->informations[0].text, QStringLiteral("Quillet v3.0 - test"));
+        QCOMPARE(window->informations[0].text,
+                 QStringLiteral("Quillet v" QUILLET_VERSION_TEXT " - test"));
     }
 
     void controlsStandAtTheirPlacesInTabOrder()
@@ -316,11 +321,11 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
-        QTest::newRow("upper") << int(KeyCase::Upper) << QString() << u"abc"_qs << u"ABC"_qs;
+        QTest::newRow("upper") << int(KeyCase::Upper) << QString() << u"abc"_s << u"ABC"_s;
         QTest::newRow("upper keeps shown text")
-            << int(KeyCase::Upper) << u"abc"_qs << u"d"_qs << u"abcD"_qs;
-        QTest::newRow("lower") << int(KeyCase::Lower) << u"ABC"_qs << u"DéÉ"_qs << u"ABCdéé"_qs;
-        QTest::newRow("none") << int(KeyCase::None) << QString() << u"aBc"_qs << u"aBc"_qs;
+            << int(KeyCase::Upper) << u"abc"_s << u"d"_s << u"abcD"_s;
+        QTest::newRow("lower") << int(KeyCase::Lower) << u"ABC"_s << u"DéÉ"_s << u"ABCdéé"_s;
+        QTest::newRow("none") << int(KeyCase::None) << QString() << u"aBc"_s << u"aBc"_s;
     }
 
     void keyFieldConvertsOnlyWhatIsTyped()

@@ -11,6 +11,9 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+using namespace Quillet;
+
 namespace {
 
 constexpr int displayAllMenuId = 9;
@@ -44,43 +47,43 @@ private slots:
 
     void addWithAnEmptyKeyDoesNothing()
     {
-        openWindow(letteredEntries(u"abc"_qs));
-        window->typeInto(window->valueField(), u"a value without a key"_qs);
+        openWindow(letteredEntries(u"abc"_s));
+        window->typeInto(window->valueField(), u"a value without a key"_s);
         window->clickButton(AddButtonId);
-        QCOMPARE(listed(), u"abc"_qs);
+        QCOMPARE(listed(), u"abc"_s);
         QCOMPARE(state.documentTable.size(), 3);
-        QCOMPARE(window->statusText(), u"3/3"_qs);
+        QCOMPARE(window->statusText(), u"3/3"_s);
         QCOMPARE(window->windowTitle(), plainTitle);
     }
 
     void addStoresATwoLineValueWithLineFeeds()
     {
-        openWindow(letteredEntries(u"abc"_qs));
-        window->typeInto(window->keyField(), u"title"_qs);
-        window->typeInto(window->valueField(), u"a\nb"_qs);
+        openWindow(letteredEntries(u"abc"_s));
+        window->typeInto(window->keyField(), u"title"_s);
+        window->typeInto(window->valueField(), u"a\nb"_s);
         window->clickButton(AddButtonId);
         const StringEntry *added = state.documentTable.lastEntry();
-        QCOMPARE(added->key, u"title"_qs);
-        QCOMPARE(added->value, u"a\nb"_qs); // three code units
-        QCOMPARE(listed(), u"abctitle"_qs);
+        QCOMPARE(added->key, u"title"_s);
+        QCOMPARE(added->value, u"a\nb"_s); // three code units
+        QCOMPARE(listed(), u"abctitle"_s);
         QCOMPARE(window->selectedIndex(), 3);
-        QCOMPARE(window->statusText(), u"4/4"_qs);
+        QCOMPARE(window->statusText(), u"4/4"_s);
         QCOMPARE(window->windowTitle(), markedTitle);
     }
 
     void addAfterDeletingTheThirdOfFiveGoesThird()
     {
-        openWindow(letteredEntries(u"abcde"_qs));
+        openWindow(letteredEntries(u"abcde"_s));
         window->clickItem(2);
-        QCOMPARE(window->keyText(), u"c"_qs);
+        QCOMPARE(window->keyText(), u"c"_s);
         window->clickButton(DeleteButtonId);
-        window->retype(window->keyField(), u"x"_qs);
+        window->retype(window->keyField(), u"x"_s);
         window->clickButton(AddButtonId);
-        QCOMPARE(listed(), u"abdex"_qs);
+        QCOMPARE(listed(), u"abdex"_s);
         QCOMPARE(window->selectedIndex(), 4);
-        QCOMPARE(tableKeys(state.documentTable), u"abxde"_qs);
+        QCOMPARE(tableKeys(state.documentTable), u"abxde"_s);
         window->chooseMenuItem(displayAllMenuId);
-        QCOMPARE(listed(), u"abxde"_qs);
+        QCOMPARE(listed(), u"abxde"_s);
     }
 
     void deleteSelectsTheItemThatTookItsPlace_data()
@@ -89,9 +92,9 @@ private slots:
         QTest::addColumn<int>("deleted");
         QTest::addColumn<QString>("remaining");
         QTest::addColumn<int>("selected");
-        QTest::newRow("the last of 4") << u"abcd"_qs << 3 << u"abc"_qs << 2;
-        QTest::newRow("the second of 4") << u"abcd"_qs << 1 << u"acd"_qs << 1;
-        QTest::newRow("the only one") << u"a"_qs << 0 << QString() << -1;
+        QTest::newRow("the last of 4") << u"abcd"_s << 3 << u"abc"_s << 2;
+        QTest::newRow("the second of 4") << u"abcd"_s << 1 << u"acd"_s << 1;
+        QTest::newRow("the only one") << u"a"_s << 0 << QString() << -1;
     }
 
     void deleteSelectsTheItemThatTookItsPlace()
@@ -108,73 +111,73 @@ private slots:
         QCOMPARE(window->selectedIndex(), selected);
         const QString shownKey = selected >= 0 ? QString(remaining[selected]) : QString();
         QCOMPARE(window->keyText(), shownKey);
-        QCOMPARE(window->valueText(), selected >= 0 ? shownKey + u" value"_qs : QString());
-        QCOMPARE(window->statusText(), u"%1/%1"_qs.arg(remaining.size()));
+        QCOMPARE(window->valueText(), selected >= 0 ? shownKey + u" value"_s : QString());
+        QCOMPARE(window->statusText(), u"%1/%1"_s.arg(remaining.size()));
         QCOMPARE(window->windowTitle(), markedTitle);
     }
 
     void buttonsWithNothingSelectedChangeNothing()
     {
-        openWindow(letteredEntries(u"abc"_qs));
-        window->typeInto(window->keyField(), u"typed"_qs);
-        window->setStatusText(u"stale"_qs);
+        openWindow(letteredEntries(u"abc"_s));
+        window->typeInto(window->keyField(), u"typed"_s);
+        window->setStatusText(u"stale"_s);
         for (const ControlId id : {ModifyButtonId, UpButtonId, DownButtonId})
             window->clickButton(id);
-        QCOMPARE(window->statusText(), u"stale"_qs);
+        QCOMPARE(window->statusText(), u"stale"_s);
         window->clickButton(DeleteButtonId);
-        QCOMPARE(window->statusText(), u"3/3"_qs); // Delete rewrites the counter in any case
-        QCOMPARE(entriesOf(state.documentTable), letteredEntries(u"abc"_qs));
-        QCOMPARE(listed(), u"abc"_qs);
-        QCOMPARE(window->keyText(), u"typed"_qs);
+        QCOMPARE(window->statusText(), u"3/3"_s); // Delete rewrites the counter in any case
+        QCOMPARE(entriesOf(state.documentTable), letteredEntries(u"abc"_s));
+        QCOMPARE(listed(), u"abc"_s);
+        QCOMPARE(window->keyText(), u"typed"_s);
         QCOMPARE(window->windowTitle(), plainTitle);
     }
 
     void moveAfterASearchSwapsOnlyTheTwoEntries()
     {
-        EntryList entries = letteredEntries(u"abcdefghij"_qs);
-        entries[1].second = u"hit"_qs;
-        entries[6].second = u"hit"_qs;
+        EntryList entries = letteredEntries(u"abcdefghij"_s);
+        entries[1].second = u"hit"_s;
+        entries[6].second = u"hit"_s;
         openWindow(entries);
-        window->searchAnswers = {u"HIT"_qs};
+        window->searchAnswers = {u"HIT"_s};
         QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(listed(), u"bg"_qs);
+        QCOMPARE(listed(), u"bg"_s);
         window->clickItem(1);
         window->clickButton(UpButtonId);
-        QCOMPARE(listed(), u"gb"_qs);
+        QCOMPARE(listed(), u"gb"_s);
         QCOMPARE(window->selectedIndex(), 0);
         QCOMPARE(window->windowTitle(), markedTitle);
-        QCOMPARE(tableKeys(state.documentTable), u"agcdefbhij"_qs);
+        QCOMPARE(tableKeys(state.documentTable), u"agcdefbhij"_s);
         window->clickButton(DownButtonId);
-        QCOMPARE(listed(), u"bg"_qs);
+        QCOMPARE(listed(), u"bg"_s);
         QCOMPARE(window->selectedIndex(), 1);
-        QCOMPARE(tableKeys(state.documentTable), u"abcdefghij"_qs);
+        QCOMPARE(tableKeys(state.documentTable), u"abcdefghij"_s);
     }
 
     void clickingTheSelectedItemBringsBackItsTexts()
     {
-        openWindow(letteredEntries(u"abc"_qs));
+        openWindow(letteredEntries(u"abc"_s));
         window->clickItem(1);
-        window->retype(window->keyField(), u"changed"_qs);
-        window->typeInto(window->valueField(), u"\nmore"_qs);
-        QCOMPARE(window->valueText(), u"b value\nmore"_qs);
+        window->retype(window->keyField(), u"changed"_s);
+        window->typeInto(window->valueField(), u"\nmore"_s);
+        QCOMPARE(window->valueText(), u"b value\nmore"_s);
         window->clickItem(1);
-        QCOMPARE(window->keyText(), u"b"_qs);
-        QCOMPARE(window->valueText(), u"b value"_qs);
-        QCOMPARE(entriesOf(state.documentTable), letteredEntries(u"abc"_qs));
+        QCOMPARE(window->keyText(), u"b"_s);
+        QCOMPARE(window->valueText(), u"b value"_s);
+        QCOMPARE(entriesOf(state.documentTable), letteredEntries(u"abc"_s));
         QCOMPARE(window->windowTitle(), plainTitle);
     }
 
     void modifyStoresWhatTheFieldsShow()
     {
-        openWindow(letteredEntries(u"abc"_qs));
+        openWindow(letteredEntries(u"abc"_s));
         window->clickItem(2);
         window->retype(window->keyField(), QString()); // an empty key is accepted
-        window->retype(window->valueField(), u"one\ntwo"_qs);
+        window->retype(window->valueField(), u"one\ntwo"_s);
         window->clickButton(ModifyButtonId);
-        QCOMPARE(window->listedKeys(), (QStringList{u"a"_qs, u"b"_qs, QString()}));
+        QCOMPARE(window->listedKeys(), (QStringList{u"a"_s, u"b"_s, QString()}));
         QCOMPARE(window->selectedIndex(), 2);
         QCOMPARE(state.documentTable.lastEntry()->key, QString());
-        QCOMPARE(state.documentTable.lastEntry()->value, u"one\ntwo"_qs);
+        QCOMPARE(state.documentTable.lastEntry()->value, u"one\ntwo"_s);
         QCOMPARE(window->windowTitle(), markedTitle);
     }
 
@@ -183,9 +186,9 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
         QTest::newRow("no-break space, U+2028, tab, trailing spaces")
-            << u"\u00a0key\t "_qs << u"no\u00a0break\u2028line sep\ttab  \nnext  "_qs;
-        QTest::newRow("paragraph separator U+2029") << u"k"_qs << u"one\u2029two"_qs;
-        QTest::newRow("U+FDD0 and U+FDD1") << u"k"_qs << u"\ufdd0x\ufdd1"_qs;
+            << u"\u00a0key\t "_s << u"no\u00a0break\u2028line sep\ttab  \nnext  "_s;
+        QTest::newRow("paragraph separator U+2029") << u"k"_s << u"one\u2029two"_s;
+        QTest::newRow("U+FDD0 and U+FDD1") << u"k"_s << u"\ufdd0x\ufdd1"_s;
         QTest::newRow("key longer than 32767 units")
             << QString(40000, u'k') << QString(40000, u'v');
     }
@@ -194,7 +197,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, value);
-        openWindow({{key, value}, {u"other"_qs, QString()}});
+        openWindow({{key, value}, {u"other"_s, QString()}});
         window->clickItem(0);
         window->clickButton(ModifyButtonId);
         QCOMPARE(state.documentTable.firstEntry()->key, key);
@@ -203,25 +206,25 @@ private slots:
 
     void keyCaseTogglesConvertWhatIsTypedFromThenOn()
     {
-        openWindow(letteredEntries(u"abc"_qs));
+        openWindow(letteredEntries(u"abc"_s));
         QAction *upper = window->menuItem(upperCaseMenuId);
         QAction *lower = window->menuItem(lowerCaseMenuId);
         window->chooseMenuItem(upperCaseMenuId);
         QVERIFY(upper->isChecked());
-        window->typeInto(window->keyField(), u"abc"_qs);
-        QCOMPARE(window->keyText(), u"ABC"_qs);
+        window->typeInto(window->keyField(), u"abc"_s);
+        QCOMPARE(window->keyText(), u"ABC"_s);
 
         window->chooseMenuItem(lowerCaseMenuId);
         QVERIFY(lower->isChecked());
         QVERIFY(!upper->isChecked());
-        window->typeInto(window->keyField(), u"DeF"_qs);
-        QCOMPARE(window->keyText(), u"ABCdef"_qs);
+        window->typeInto(window->keyField(), u"DeF"_s);
+        QCOMPARE(window->keyText(), u"ABCdef"_s);
 
         window->chooseMenuItem(lowerCaseMenuId);
         QVERIFY(!lower->isChecked());
         QVERIFY(!upper->isChecked());
-        window->typeInto(window->keyField(), u"GhI"_qs);
-        QCOMPARE(window->keyText(), u"ABCdefGhI"_qs);
+        window->typeInto(window->keyField(), u"GhI"_s);
+        QCOMPARE(window->keyText(), u"ABCdefGhI"_s);
         QCOMPARE(window->windowTitle(), plainTitle);
     }
 
@@ -229,24 +232,24 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const QString file = folder.filePath(u"table.txt.strings.bin"_qs);
+        const QString file = folder.filePath(u"table.txt.strings.bin"_s);
         StringTable stored;
-        fillTable(stored, letteredEntries(u"abcde"_qs));
+        fillTable(stored, letteredEntries(u"abcde"_s));
         QVERIFY(writeBinaryTableToPath(file, stored).ok);
         openWindow({});
         window->pathAnswers = {file};
         QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(listed(), u"abcde"_qs);
+        QCOMPARE(listed(), u"abcde"_s);
 
         window->clickItem(2);
         window->clickButton(DeleteButtonId); // c
-        window->retype(window->keyField(), u"x"_qs);
-        window->retype(window->valueField(), u"two\nlines"_qs);
+        window->retype(window->keyField(), u"x"_s);
+        window->retype(window->valueField(), u"two\nlines"_s);
         window->clickButton(AddButtonId); // where c stood
         window->clickItem(0);
         window->clickButton(DownButtonId); // a below b
         window->clickItem(2);
-        window->retype(window->valueField(), u"changed"_qs);
+        window->retype(window->valueField(), u"changed"_s);
         window->clickButton(ModifyButtonId); // d
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(window->windowTitle(), plainTitle);
@@ -256,26 +259,26 @@ private slots:
         QCOMPARE(window->entryCount(), 0);
         window->pathAnswers = {file};
         QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
-        const EntryList expected{{u"b"_qs, u"b value"_qs},
-                                 {u"a"_qs, u"a value"_qs},
-                                 {u"x"_qs, u"two\nlines"_qs},
-                                 {u"d"_qs, u"changed"_qs},
-                                 {u"e"_qs, u"e value"_qs}};
-        QCOMPARE(listed(), u"baxde"_qs);
+        const EntryList expected{{u"b"_s, u"b value"_s},
+                                 {u"a"_s, u"a value"_s},
+                                 {u"x"_s, u"two\nlines"_s},
+                                 {u"d"_s, u"changed"_s},
+                                 {u"e"_s, u"e value"_s}};
+        QCOMPARE(listed(), u"baxde"_s);
         QCOMPARE(entriesOf(state.documentTable), expected);
     }
 
     void keyCaseLeavesShownKeysAlone()
     {
-        openWindow(letteredEntries(u"abc"_qs));
+        openWindow(letteredEntries(u"abc"_s));
         window->chooseMenuItem(upperCaseMenuId);
         window->clickItem(1);
-        QCOMPARE(window->keyText(), u"b"_qs);
-        window->typeInto(window->keyField(), u"d"_qs);
-        QCOMPARE(window->keyText(), u"bD"_qs);
+        QCOMPARE(window->keyText(), u"b"_s);
+        window->typeInto(window->keyField(), u"d"_s);
+        QCOMPARE(window->keyText(), u"bD"_s);
         window->clickButton(ModifyButtonId);
-        QCOMPARE(window->listedKeys()[1], u"bD"_qs);
-        QCOMPARE(entriesOf(state.documentTable)[1].first, u"bD"_qs);
+        QCOMPARE(window->listedKeys()[1], u"bD"_s);
+        QCOMPARE(entriesOf(state.documentTable)[1].first, u"bD"_s);
     }
 };
 

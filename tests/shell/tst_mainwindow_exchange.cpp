@@ -11,17 +11,20 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+using namespace Quillet;
+
 namespace {
 
-const EntryList catalogue{{u"WINDOW_IMPORT"_qs, u"Import a text file"_qs},
-                          {u"WINDOW_EXPORT"_qs, u"Export to a text file"_qs},
-                          {u"WINDOW_ERROR"_qs, u"Error"_qs},
-                          {u"TEXT_EXPORT_ERROR"_qs, u"The file could not be exported:"_qs}};
+const EntryList catalogue{{u"WINDOW_IMPORT"_s, u"Import a text file"_s},
+                          {u"WINDOW_EXPORT"_s, u"Export to a text file"_s},
+                          {u"WINDOW_ERROR"_s, u"Error"_s},
+                          {u"TEXT_EXPORT_ERROR"_s, u"The file could not be exported:"_s}};
 
-const EntryList stored{{u"a"_qs, u"1"_qs}, {u"b"_qs, u"x\ny"_qs}};
-const QByteArray storedAsText = textFileBytes({u"{a}1"_qs, u"{b}x\\ny"_qs});
+const EntryList stored{{u"a"_s, u"1"_s}, {u"b"_s, u"x\ny"_s}};
+const QByteArray storedAsText = textFileBytes({u"{a}1"_s, u"{b}x\\ny"_s});
 
-const QString documentBase = u"/documents/old"_qs;
+const QString documentBase = u"/documents/old"_s;
 
 // The write failures that stop root too.
 enum class WriteFault { ParentIsAFile, FolderAtTheTarget, FullDisk };
@@ -57,17 +60,17 @@ private:
     {
         QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
         if (window->warnings.size() != 1)
-            return u"%1 warnings shown"_qs.arg(window->warnings.size());
+            return u"%1 warnings shown"_s.arg(window->warnings.size());
         const ScriptedMainWindow::Shown &warning = window->warnings[0];
         const QStringList lines = warning.text.split(u'\n');
-        if (warning.title != u"Error"_qs || lines.size() != 3 ||
-            lines[0] != u"The file could not be exported:"_qs || lines[1] != fileName ||
+        if (warning.title != u"Error"_s || lines.size() != 3 ||
+            lines[0] != u"The file could not be exported:"_s || lines[1] != fileName ||
             lines[2].isEmpty())
-            return u"warning: "_qs + warning.title + u" / "_qs + warning.text;
+            return u"warning: "_s + warning.title + u" / "_s + warning.text;
         if (state.documentBase != documentBase)
-            return u"the document's name became "_qs + state.documentBase;
+            return u"the document's name became "_s + state.documentBase;
         if (window->windowTitle() != markedTitle)
-            return u"the title became "_qs + window->windowTitle();
+            return u"the title became "_s + window->windowTitle();
         return {};
     }
 
@@ -93,8 +96,8 @@ private slots:
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("base");
-        QTest::newRow("text file") << u"words.txt"_qs << u"words"_qs;
-        QTest::newRow("name without ending kept whole") << u"glossary"_qs << u"glossary"_qs;
+        QTest::newRow("text file") << u"words.txt"_s << u"words"_s;
+        QTest::newRow("name without ending kept whole") << u"glossary"_s << u"glossary"_s;
     }
 
     // Neither command touches the title: the mark of the replaced table stays, and Export does
@@ -104,28 +107,28 @@ private slots:
         QFETCH(QString, fileName);
         QFETCH(QString, base);
         QVERIFY(writeWholeFile(pathOf(fileName), storedAsText));
-        fillTable(state.documentTable, {{u"old"_qs, u"v"_qs}});
+        fillTable(state.documentTable, {{u"old"_s, u"v"_s}});
         state.documentBase = documentBase;
         showWindow();
         window->setTitle(markedTitle);
 
-        window->pathAnswers = {pathOf(fileName), pathOf(u"copy.txt"_qs)};
+        window->pathAnswers = {pathOf(fileName), pathOf(u"copy.txt"_s)};
         QTest::keyClick(window.get(), Qt::Key_I, Qt::ControlModifier);
-        QCOMPARE(window->listedKeys(), (QStringList{u"a"_qs, u"b"_qs}));
-        QCOMPARE(window->statusText(), u"2/2"_qs);
+        QCOMPARE(window->listedKeys(), (QStringList{u"a"_s, u"b"_s}));
+        QCOMPARE(window->statusText(), u"2/2"_s);
         QCOMPARE(state.documentBase, pathOf(base));
         QCOMPARE(window->windowTitle(), markedTitle);
 
         QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(readWholeFile(pathOf(u"copy.txt"_qs)), storedAsText);
-        QCOMPARE(state.documentBase, pathOf(u"copy"_qs));
+        QCOMPARE(readWholeFile(pathOf(u"copy.txt"_s)), storedAsText);
+        QCOMPARE(state.documentBase, pathOf(u"copy"_s));
         QCOMPARE(window->windowTitle(), markedTitle);
-        QCOMPARE(window->statusText(), u"2/2"_qs);
+        QCOMPARE(window->statusText(), u"2/2"_s);
 
         QCOMPARE(window->requesters.size(), 2);
-        QCOMPARE(window->requesters[0].title, u"Import a text file"_qs);
+        QCOMPARE(window->requesters[0].title, u"Import a text file"_s);
         QCOMPARE(window->requesters[0].text, documentBase);
-        QCOMPARE(window->requesters[1].title, u"Export to a text file"_qs);
+        QCOMPARE(window->requesters[1].title, u"Export to a text file"_s);
         QCOMPARE(window->requesters[1].text, pathOf(base));
         QVERIFY(window->warnings.isEmpty());
     }
@@ -136,12 +139,12 @@ private slots:
         QTest::addColumn<QString>("parameter");
         QTest::addColumn<bool>("absolute");
         QTest::addColumn<QString>("base");
-        QTest::newRow("relative") << u"menu.txt"_qs << u"menu.txt"_qs << false << u"menu"_qs;
+        QTest::newRow("relative") << u"menu.txt"_s << u"menu.txt"_s << false << u"menu"_s;
         QTest::newRow("relative, ending in capitals")
-            << u"Menu.TXT"_qs << u"Menu.TXT"_qs << false << u"Menu"_qs;
+            << u"Menu.TXT"_s << u"Menu.TXT"_s << false << u"Menu"_s;
         QTest::newRow("absolute, ending in capitals")
-            << u"MENU.TXT"_qs << u"MENU.TXT"_qs << true << u"MENU"_qs;
-        QTest::newRow("missing") << u"menu.txt"_qs << u"gone.txt"_qs << false << QString();
+            << u"MENU.TXT"_s << u"MENU.TXT"_s << true << u"MENU"_s;
+        QTest::newRow("missing") << u"menu.txt"_s << u"gone.txt"_s << false << QString();
     }
 
     // As start-up runs it: the program's folder becomes the working folder, the parameter is
@@ -158,8 +161,8 @@ private slots:
         showEditorWindow(*window, absolute ? pathOf(parameter) : parameter);
 
         const bool loads = !base.isEmpty();
-        QCOMPARE(window->listedKeys(), loads ? (QStringList{u"a"_qs, u"b"_qs}) : QStringList());
-        QCOMPARE(window->statusText(), loads ? u"2/2"_qs : u"0/0"_qs);
+        QCOMPARE(window->listedKeys(), loads ? (QStringList{u"a"_s, u"b"_s}) : QStringList());
+        QCOMPARE(window->statusText(), loads ? u"2/2"_s : u"0/0"_s);
         QCOMPARE(state.documentBase, absolute ? pathOf(base) : base);
         QCOMPARE(window->windowTitle(), plainTitle);
     }
@@ -178,14 +181,14 @@ private slots:
     {
         QFETCH(WriteFault, fault);
         // Larger than the full disk's room, so the export fails after it started writing.
-        fillTable(state.documentTable, {{u"long"_qs, QString(20000, u'x')}});
+        fillTable(state.documentTable, {{u"long"_s, QString(20000, u'x')}});
         state.documentBase = documentBase;
-        QString fileName = pathOf(u"list.txt"_qs);
+        QString fileName = pathOf(u"list.txt"_s);
         if (fault == WriteFault::ParentIsAFile) {
-            QVERIFY(writeWholeFile(pathOf(u"plain"_qs), "x"));
-            fileName = pathOf(u"plain/list.txt"_qs);
+            QVERIFY(writeWholeFile(pathOf(u"plain"_s), "x"));
+            fileName = pathOf(u"plain/list.txt"_s);
         } else if (fault == WriteFault::FolderAtTheTarget) {
-            QVERIFY(QDir(folder->path()).mkdir(u"list.txt"_qs));
+            QVERIFY(QDir(folder->path()).mkdir(u"list.txt"_s));
         } else {
             QVERIFY(writeWholeFile(fileName, storedAsText));
         }
@@ -208,13 +211,13 @@ private slots:
         }
 
         if (fault == WriteFault::ParentIsAFile)
-            QCOMPARE(readWholeFile(pathOf(u"plain"_qs)), QByteArray("x"));
+            QCOMPARE(readWholeFile(pathOf(u"plain"_s)), QByteArray("x"));
         if (fault == WriteFault::FolderAtTheTarget)
             QVERIFY(QFileInfo(fileName).isDir());
         // No temporary file is left behind.
         QCOMPARE(
             QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-            QStringList{fault == WriteFault::ParentIsAFile ? u"plain"_qs : u"list.txt"_qs});
+            QStringList{fault == WriteFault::ParentIsAFile ? u"plain"_s : u"list.txt"_s});
     }
 };
 

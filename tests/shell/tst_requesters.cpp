@@ -8,6 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+using namespace Quillet;
+
 namespace {
 
 const QString pattern = QStringLiteral("Tables (*.txt.strings.bin)|*.txt.strings.bin");
@@ -52,21 +55,21 @@ private slots:
         QTest::addColumn<QString>("defaultPath");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("proposedName");
-        QTest::newRow("folder and name") << u"/t/menu"_qs << u"/t/"_qs << u"menu"_qs;
-        QTest::newRow("folder only") << u"/t/"_qs << u"/t/"_qs << QString();
-        QTest::newRow("name only") << u"menu"_qs << QString() << u"menu"_qs;
+        QTest::newRow("folder and name") << u"/t/menu"_s << u"/t/"_s << u"menu"_s;
+        QTest::newRow("folder only") << u"/t/"_s << u"/t/"_s << QString();
+        QTest::newRow("name only") << u"menu"_s << QString() << u"menu"_s;
         QTest::newRow("empty") << QString() << QString() << QString();
-        QTest::newRow("separator only at the start") << u"/menu"_qs << QString() << QString();
+        QTest::newRow("separator only at the start") << u"/menu"_s << QString() << QString();
         QTest::newRow("spaces, dots and letters")
-            << u"/t/My menu é.v2"_qs << u"/t/"_qs << u"My menu é.v2"_qs;
+            << u"/t/My menu é.v2"_s << u"/t/"_s << u"My menu é.v2"_s;
         for (const QChar blocked : u"\"*:<>?|\u0001\t\u001f") {
-            const QString name = u"me"_qs + blocked + u"nu"_qs;
+            const QString name = u"me"_s + blocked + u"nu"_s;
             QTest::addRow("blocked U+%04X", blocked.unicode())
-                << u"/t/"_qs + name << u"/t/"_qs << QString();
+                << u"/t/"_s + name << u"/t/"_s << QString();
         }
 #ifndef Q_OS_WIN
         // Not a separator here, but never part of a proposed name.
-        QTest::newRow("backslash") << u"/t/a\\b"_qs << u"/t/"_qs << QString();
+        QTest::newRow("backslash") << u"/t/a\\b"_s << u"/t/"_s << QString();
 #endif
     }
 
@@ -84,9 +87,9 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("proposed");
-        QTest::newRow("name proposed") << u"menu"_qs << u"menu"_qs;
+        QTest::newRow("name proposed") << u"menu"_s << u"menu"_s;
         QTest::newRow("no name") << QString() << QString();
-        QTest::newRow("blocked name") << u"me?nu"_qs << QString();
+        QTest::newRow("blocked name") << u"me?nu"_s << QString();
     }
 
     void fileRequesterStartsWhereItsDefaultPathSays()
@@ -95,14 +98,14 @@ private slots:
         QFETCH(QString, proposed);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        FileRequester requester(nullptr, FileRequesterKind::Save, u"Save it"_qs,
+        FileRequester requester(nullptr, FileRequesterKind::Save, u"Save it"_s,
                                 folder.path() + u'/' + name, pattern);
-        QCOMPARE(requester.windowTitle(), u"Save it"_qs);
+        QCOMPARE(requester.windowTitle(), u"Save it"_s);
         QVERIFY(requester.testOption(QFileDialog::DontUseNativeDialog));
         QCOMPARE(requester.directory().absolutePath(), folder.path());
         QCOMPARE(nameField(requester)->text(), proposed);
-        QCOMPARE(requester.nameFilters(), QStringList{u"Tables (*.txt.strings.bin)"_qs});
-        QCOMPARE(requester.selectedNameFilter(), u"Tables (*.txt.strings.bin)"_qs);
+        QCOMPARE(requester.nameFilters(), QStringList{u"Tables (*.txt.strings.bin)"_s});
+        QCOMPARE(requester.selectedNameFilter(), u"Tables (*.txt.strings.bin)"_s);
         QCOMPARE(requester.defaultSuffix(), QString());
     }
 
@@ -110,10 +113,10 @@ private slots:
     {
         QTest::addColumn<bool>("save");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("open a missing file") << false << u"missing.dat"_qs;
-        QTest::newRow("open an existing file") << false << u"menu.txt.strings.bin"_qs;
-        QTest::newRow("save under a new name") << true << u"new name"_qs;
-        QTest::newRow("save over an existing file") << true << u"menu.txt.strings.bin"_qs;
+        QTest::newRow("open a missing file") << false << u"missing.dat"_s;
+        QTest::newRow("open an existing file") << false << u"menu.txt.strings.bin"_s;
+        QTest::newRow("save under a new name") << true << u"new name"_s;
+        QTest::newRow("save over an existing file") << true << u"menu.txt.strings.bin"_s;
     }
 
     // Enters a name and presses Enter as a user would: the requester hands the name back as a full
@@ -124,12 +127,12 @@ private slots:
         QFETCH(QString, typed);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        QVERIFY(writeWholeFile(folder.filePath(u"menu.txt.strings.bin"_qs), "table"));
+        QVERIFY(writeWholeFile(folder.filePath(u"menu.txt.strings.bin"_s), "table"));
         const QString workingFolder = QDir::currentPath();
         QVERIFY(workingFolder != folder.path());
 
         FileRequester requester(nullptr, save ? FileRequesterKind::Save : FileRequesterKind::Open,
-                                u"Choose"_qs, folder.path() + u'/', pattern);
+                                u"Choose"_s, folder.path() + u'/', pattern);
         requester.show(); // not modal: the test plays the user
         QVERIFY(QTest::qWaitForWindowExposed(&requester));
         UnexpectedDialogGuard guard;
@@ -142,15 +145,15 @@ private slots:
         QVERIFY(!requester.isVisible());
         QCOMPARE(requester.chosenPath(), folder.filePath(typed));
         QCOMPARE(QDir::currentPath(), workingFolder);
-        QCOMPARE(readWholeFile(folder.filePath(u"menu.txt.strings.bin"_qs)), QByteArray("table"));
+        QCOMPARE(readWholeFile(folder.filePath(u"menu.txt.strings.bin"_s)), QByteArray("table"));
     }
 
     void fileRequesterCancelGivesTheEmptyText()
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        FileRequester requester(nullptr, FileRequesterKind::Open, u"Choose"_qs,
-                                folder.filePath(u"menu"_qs), pattern);
+        FileRequester requester(nullptr, FileRequesterKind::Open, u"Choose"_s,
+                                folder.filePath(u"menu"_s), pattern);
         requester.show();
         QVERIFY(QTest::qWaitForWindowExposed(&requester));
         QTest::keyClick(nameField(requester), Qt::Key_Escape);
@@ -160,9 +163,9 @@ private slots:
 
     void yesNoCancelBoxIsAWarningWithThreeButtons()
     {
-        YesNoCancelBox box(nullptr, u"Quit"_qs, u"Save first?"_qs);
-        QCOMPARE(box.windowTitle(), u"Quit"_qs);
-        QCOMPARE(box.text(), u"Save first?"_qs);
+        YesNoCancelBox box(nullptr, u"Quit"_s, u"Save first?"_s);
+        QCOMPARE(box.windowTitle(), u"Quit"_s);
+        QCOMPARE(box.text(), u"Save first?"_s);
         QCOMPARE(box.icon(), QMessageBox::Warning);
         QCOMPARE(box.standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(box.answer(), PromptAnswer::Cancel);
@@ -172,27 +175,27 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<PromptAnswer>("answer");
-        QTest::newRow("Yes") << u"Yes"_qs << PromptAnswer::Yes;
-        QTest::newRow("No") << u"No"_qs << PromptAnswer::No;
-        QTest::newRow("Cancel") << u"Cancel"_qs << PromptAnswer::Cancel;
-        QTest::newRow("Escape") << u"Escape"_qs << PromptAnswer::Cancel;
-        QTest::newRow("close box") << u"close"_qs << PromptAnswer::Cancel;
+        QTest::newRow("Yes") << u"Yes"_s << PromptAnswer::Yes;
+        QTest::newRow("No") << u"No"_s << PromptAnswer::No;
+        QTest::newRow("Cancel") << u"Cancel"_s << PromptAnswer::Cancel;
+        QTest::newRow("Escape") << u"Escape"_s << PromptAnswer::Cancel;
+        QTest::newRow("close box") << u"close"_s << PromptAnswer::Cancel;
     }
 
     void yesNoCancelBoxAnswers()
     {
         QFETCH(QString, action);
         QFETCH(PromptAnswer, answer);
-        YesNoCancelBox box(nullptr, u"Quit"_qs, u"Save first?"_qs);
+        YesNoCancelBox box(nullptr, u"Quit"_s, u"Save first?"_s);
         box.show(); // the test plays the user instead of a modal loop
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         const QMap<QString, QMessageBox::StandardButton> buttons{
-            {u"Yes"_qs, QMessageBox::Yes},
-            {u"No"_qs, QMessageBox::No},
-            {u"Cancel"_qs, QMessageBox::Cancel}};
+            {u"Yes"_s, QMessageBox::Yes},
+            {u"No"_s, QMessageBox::No},
+            {u"Cancel"_s, QMessageBox::Cancel}};
         if (buttons.contains(action))
             QTest::mouseClick(box.button(buttons[action]), Qt::LeftButton);
-        else if (action == u"Escape"_qs)
+        else if (action == u"Escape"_s)
             QTest::keyClick(&box, Qt::Key_Escape);
         else
             QVERIFY(box.close());

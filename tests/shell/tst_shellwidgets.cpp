@@ -19,6 +19,9 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+using namespace Quillet;
+
 namespace {
 
 QList<StringEntry *> entriesIn(StringTable &table)
@@ -102,28 +105,28 @@ private slots:
     void entryListModelKeepsItemsInTheirOrder()
     {
         StringTable table;
-        fillTable(table, {{u"b"_qs, QString()}, {u"a"_qs, QString()}, {u"c"_qs, QString()}});
+        fillTable(table, {{u"b"_s, QString()}, {u"a"_s, QString()}, {u"c"_s, QString()}});
         EntryListModel model;
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QList<StringEntry *> entries = entriesIn(table);
 
         model.showEntries(entries);
-        QCOMPARE(shownTexts(model), (QStringList{u"b"_qs, u"a"_qs, u"c"_qs}));
+        QCOMPARE(shownTexts(model), (QStringList{u"b"_s, u"a"_s, u"c"_s}));
         QCOMPARE(model.entryAt(1), entries[1]);
 
         model.appendEntry(entries[0]);
-        entries[2]->key = u"changed"_qs;
-        QCOMPARE(model.index(2, 0).data().toString(), u"c"_qs); // until the item is set again
+        entries[2]->key = u"changed"_s;
+        QCOMPARE(model.index(2, 0).data().toString(), u"c"_s); // until the item is set again
         model.setEntryAt(2, entries[2]);
         model.removeEntryAt(0);
-        QCOMPARE(shownTexts(model), (QStringList{u"a"_qs, u"changed"_qs, u"b"_qs}));
+        QCOMPARE(shownTexts(model), (QStringList{u"a"_s, u"changed"_s, u"b"_s}));
         QCOMPARE(model.entryAt(2), entries[0]);
         QCOMPARE(model.entryAt(3), nullptr);
 
         // Items keep their own texts, so a list not yet refilled never reads a destroyed entry.
         table.clear();
-        QCOMPARE(shownTexts(model), (QStringList{u"a"_qs, u"changed"_qs, u"b"_qs}));
+        QCOMPARE(shownTexts(model), (QStringList{u"a"_s, u"changed"_s, u"b"_s}));
         model.showEntries({});
         QCOMPARE(model.rowCount(), 0);
     }
@@ -139,27 +142,27 @@ private slots:
         const KeyCase upper = KeyCase::Upper;
         const KeyCase lower = KeyCase::Lower;
         QTest::newRow("typed after shown text")
-            << upper << u"abc"_qs << 3 << KeyInput::Typing << u"d"_qs << u"abcD"_qs;
+            << upper << u"abc"_s << 3 << KeyInput::Typing << u"d"_s << u"abcD"_s;
         QTest::newRow("typed before shown text")
-            << upper << u"abcD"_qs << 0 << KeyInput::Typing << u"x"_qs << u"XabcD"_qs;
+            << upper << u"abcD"_s << 0 << KeyInput::Typing << u"x"_s << u"XabcD"_s;
         QTest::newRow("typed before the same letter")
-            << upper << u"a"_qs << 0 << KeyInput::Typing << u"a"_qs << u"Aa"_qs;
+            << upper << u"a"_s << 0 << KeyInput::Typing << u"a"_s << u"Aa"_s;
         QTest::newRow("lower, accented")
-            << lower << u"ABC"_qs << 3 << KeyInput::Typing << u"DéÉ"_qs << u"ABCdéé"_qs;
+            << lower << u"ABC"_s << 3 << KeyInput::Typing << u"DéÉ"_s << u"ABCdéé"_s;
         QTest::newRow("sharp s keeps its length")
-            << upper << QString() << 0 << KeyInput::Typing << u"ß"_qs << u"ß"_qs;
+            << upper << QString() << 0 << KeyInput::Typing << u"ß"_s << u"ß"_s;
         QTest::newRow("letter beyond U+FFFF")
-            << upper << QString() << 0 << KeyInput::Typing << u"𐐨"_qs << u"𐐀"_qs;
+            << upper << QString() << 0 << KeyInput::Typing << u"𐐨"_s << u"𐐀"_s;
         QTest::newRow("pasted with Ctrl+V")
-            << upper << u"ab"_qs << 1 << KeyInput::PasteShortcut << u"xYz"_qs << u"aXYZb"_qs;
+            << upper << u"ab"_s << 1 << KeyInput::PasteShortcut << u"xYz"_s << u"aXYZb"_s;
         QTest::newRow("pasted from the context menu")
-            << lower << u"AB"_qs << 2 << KeyInput::ContextMenuPaste << u"XyZ"_qs << u"ABxyz"_qs;
-        QTest::newRow("dropped") << upper << QString() << 0 << KeyInput::Drop << u"drop"_qs
-                                 << u"DROP"_qs;
+            << lower << u"AB"_s << 2 << KeyInput::ContextMenuPaste << u"XyZ"_s << u"ABxyz"_s;
+        QTest::newRow("dropped") << upper << QString() << 0 << KeyInput::Drop << u"drop"_s
+                                 << u"DROP"_s;
         QTest::newRow("input method")
-            << lower << u"Q"_qs << 1 << KeyInput::InputMethod << u"ÀB"_qs << u"Qàb"_qs;
+            << lower << u"Q"_s << 1 << KeyInput::InputMethod << u"ÀB"_s << u"Qàb"_s;
         QTest::newRow("no case: pasted as it is")
-            << KeyCase::None << QString() << 0 << KeyInput::PasteShortcut << u"MiX"_qs << u"MiX"_qs;
+            << KeyCase::None << QString() << 0 << KeyInput::PasteShortcut << u"MiX"_s << u"MiX"_s;
     }
 
     void keyFieldConvertsOnlyWhatTheUserPutsIn()
@@ -186,12 +189,12 @@ private slots:
         KeyField field;
         field.show();
         QVERIFY(QTest::qWaitForWindowActive(&field));
-        field.setText(u"abc"_qs);
+        field.setText(u"abc"_s);
         field.setCaseMode(KeyCase::Upper);
-        enterText(field, KeyInput::Typing, u"d"_qs);
+        enterText(field, KeyInput::Typing, u"d"_s);
         QTest::keyClick(&field, Qt::Key_Home);
-        enterText(field, KeyInput::Typing, u"x"_qs);
-        QCOMPARE(field.text(), u"XabcD"_qs);
+        enterText(field, KeyInput::Typing, u"x"_s);
+        QCOMPARE(field.text(), u"XabcD"_s);
     }
 
     void keyFieldUndoesConvertedTyping()
@@ -199,14 +202,14 @@ private slots:
         KeyField field;
         field.show();
         QVERIFY(QTest::qWaitForWindowActive(&field));
-        field.setText(u"abc"_qs);
+        field.setText(u"abc"_s);
         field.setCaseMode(KeyCase::Upper);
-        enterText(field, KeyInput::Typing, u"de"_qs);
-        QCOMPARE(field.text(), u"abcDE"_qs);
+        enterText(field, KeyInput::Typing, u"de"_s);
+        QCOMPARE(field.text(), u"abcDE"_s);
         QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(field.text(), u"abc"_qs);
+        QCOMPARE(field.text(), u"abc"_s);
         QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(field.text(), u"abcDE"_qs);
+        QCOMPARE(field.text(), u"abcDE"_s);
     }
 
     void searchRequesterAnswers_data()
@@ -215,11 +218,11 @@ private slots:
         QTest::addColumn<int>("ending");
         QTest::addColumn<QString>("answer");
         enum Ending { Enter, OkButton, Escape, CloseRequest };
-        QTest::newRow("Enter") << u"  Ab "_qs << int(Enter) << u"  Ab "_qs;
+        QTest::newRow("Enter") << u"  Ab "_s << int(Enter) << u"  Ab "_s;
         QTest::newRow("Enter on an empty field") << QString() << int(Enter) << QString();
-        QTest::newRow("OK button") << u"word"_qs << int(OkButton) << u"word"_qs;
-        QTest::newRow("Escape") << u"word"_qs << int(Escape) << QString();
-        QTest::newRow("close request") << u"word"_qs << int(CloseRequest) << QString();
+        QTest::newRow("OK button") << u"word"_s << int(OkButton) << u"word"_s;
+        QTest::newRow("Escape") << u"word"_s << int(Escape) << QString();
+        QTest::newRow("close request") << u"word"_s << int(CloseRequest) << QString();
     }
 
     void searchRequesterAnswers()
@@ -227,7 +230,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, ending);
         QFETCH(QString, answer);
-        SearchRequester requester(nullptr, u"Search"_qs, u"Find:"_qs);
+        SearchRequester requester(nullptr, u"Search"_s, u"Find:"_s);
         requester.show(); // not modal: the test plays the user
         QVERIFY(QTest::qWaitForWindowActive(&requester));
         auto *field = requester.findChild<QLineEdit *>();
@@ -252,13 +255,13 @@ private slots:
 
     void searchRequesterHasATitleBarOnly()
     {
-        SearchRequester requester(nullptr, u"Search"_qs, u"Find:"_qs);
-        QCOMPARE(requester.windowTitle(), u"Search"_qs);
+        SearchRequester requester(nullptr, u"Search"_s, u"Find:"_s);
+        QCOMPARE(requester.windowTitle(), u"Search"_s);
         QCOMPARE(requester.size(), QSize(300, 130));
         QVERIFY(!(requester.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(requester.windowFlags() & Qt::WindowSystemMenuHint));
         auto *button = requester.findChild<QPushButton *>();
-        QCOMPARE(button->text(), u"OK"_qs);
+        QCOMPARE(button->text(), u"OK"_s);
         QVERIFY(button->isDefault());
     }
 
@@ -267,9 +270,9 @@ private slots:
         QTemporaryDir programFolder;
         QVERIFY(programFolder.isValid());
         StringTable catalogue;
-        fillTable(catalogue, {{u"MENU_FILE"_qs, u"&Fichier"_qs}});
+        fillTable(catalogue, {{u"MENU_FILE"_s, u"&Fichier"_s}});
         QVERIFY(
-            writeBinaryTableToPath(programFolder.filePath(u"quillet.txt.strings.bin"_qs), catalogue)
+            writeBinaryTableToPath(programFolder.filePath(u"quillet.txt.strings.bin"_s), catalogue)
                 .ok);
         const QString startFolder = QDir::currentPath();
         EditorState state;

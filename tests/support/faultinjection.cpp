@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace Quillet {
+
 int runWithFileSizeLimit(qint64 maxFileSize, const std::function<bool()> &action)
 {
     const pid_t child = fork();
@@ -21,3 +23,5 @@ int runWithFileSizeLimit(qint64 maxFileSize, const std::function<bool()> &action
         return -1;
     return WEXITSTATUS(status);
 }
+
+} // namespace Quillet

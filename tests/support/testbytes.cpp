@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+namespace Quillet {
+
 QByteArray leBytes(const QVariantList &parts)
 {
     QByteArray bytes;
@@ -56,3 +58,5 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+} // namespace Quillet

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+namespace Quillet {
+
 class StringTable;
 
 // Builds file contents for byte-exact fixtures: each int becomes a little-endian 16-bit word and
@@ -19,3 +21,5 @@ void fillTable(StringTable &table, const EntryList &entries);
 
 QByteArray readWholeFile(const QString &path);
 bool writeWholeFile(const QString &path, const QByteArray &bytes);
+
+} // namespace Quillet

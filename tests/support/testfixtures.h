@@ -1,17 +1,20 @@
 #pragma once
 
+#include "quilletversion.h"
 #include "testbytes.h"
 
 #include <QString>
 #include <QStringList>
+
+namespace Quillet {
 
 class StringTable;
 
 // Entry lists and texts that several test suites build their cases from.
 
 // The window's title over a saved document, and over one with unsaved changes.
-inline const QString plainTitle = QStringLiteral("Quillet v3.0");
-inline const QString markedTitle = QStringLiteral("Quillet v3.0*");
+inline const QString plainTitle = QStringLiteral("Quillet v" QUILLET_VERSION_TEXT);
+inline const QString markedTitle = QStringLiteral("Quillet v" QUILLET_VERSION_TEXT "*");
 
 // `count` entries "<prefix>0" = "v0", "<prefix>1" = "v1", ...
 EntryList numbered(const QString &prefix, int count);
@@ -25,3 +28,5 @@ QStringList keysOf(const EntryList &entries);
 QString tableKeys(StringTable &table);
 // A text file as Export writes it: FF FE, the header line, then `lines`, every line ended by CR LF.
 QByteArray textFileBytes(const QStringList &lines);
+
+} // namespace Quillet

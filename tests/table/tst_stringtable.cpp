@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace Quillet;
+
 namespace {
 
 // Builds a table with keys "0", "1", ... and returns its entries in order.
@@ -206,7 +208,7 @@ private slots:
         while (StringEntry *entry = table.next())
             seen.insert(entry);
         QSet<StringEntry *> survivors = {entries[0], entries[1], entries[3], entries[4],
-                                               entries[5]};
+                                         entries[5]};
         QVERIFY(survivors.subtract(seen).isEmpty());
         QCOMPARE(seen.size(), 6);
     }

@@ -1,10 +1,13 @@
-#include "tools/duplicatekeys.h"
-#include "tools/sortentries.h"
 #include "table/stringtable.h"
 #include "testfixtures.h"
+#include "tools/duplicatekeys.h"
+#include "tools/sortentries.h"
 #include "tools/textmatch.h"
 
 #include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace Quillet;
 
 class TestTools : public QObject
 {
@@ -27,24 +30,24 @@ private slots:
         QTest::addColumn<bool>("exact");
         QTest::addColumn<bool>("folded");
         QTest::newRow("inside") << QStringLiteral("xaby") << QStringLiteral("ab") << true << true;
-        QTest::newRow("capitals fold") << QStringLiteral("ABC") << QStringLiteral("ab") << false
-                                       << true;
-        QTest::newRow("accented capitals do not") << QStringLiteral("É") << QStringLiteral("é")
-                                                  << false << false;
+        QTest::newRow("capitals fold")
+            << QStringLiteral("ABC") << QStringLiteral("ab") << false << true;
+        QTest::newRow("accented capitals do not")
+            << QStringLiteral("É") << QStringLiteral("é") << false << false;
         QTest::newRow("empty needle") << QStringLiteral("abc") << QString() << false << false;
         QTest::newRow("empty haystack") << QString() << QStringLiteral("a") << false << false;
-        QTest::newRow("space kept") << QStringLiteral("xa") << QStringLiteral(" a") << false
-                                    << false;
-        QTest::newRow("space matches") << QStringLiteral("x A") << QStringLiteral(" a") << false
-                                       << true;
-        QTest::newRow("line feed takes part") << QStringLiteral("a\nB") << QStringLiteral("a\nb")
-                                              << false << true;
-        QTest::newRow("needle longer") << QStringLiteral("ab") << QStringLiteral("abc") << false
-                                       << false;
-        QTest::newRow("at the very end") << QStringLiteral("xxxAB") << QStringLiteral("ab")
-                                         << false << true;
-        QTest::newRow("partial then full") << QStringLiteral("aaB") << QStringLiteral("ab")
-                                           << false << true;
+        QTest::newRow("space kept")
+            << QStringLiteral("xa") << QStringLiteral(" a") << false << false;
+        QTest::newRow("space matches")
+            << QStringLiteral("x A") << QStringLiteral(" a") << false << true;
+        QTest::newRow("line feed takes part")
+            << QStringLiteral("a\nB") << QStringLiteral("a\nb") << false << true;
+        QTest::newRow("needle longer")
+            << QStringLiteral("ab") << QStringLiteral("abc") << false << false;
+        QTest::newRow("at the very end")
+            << QStringLiteral("xxxAB") << QStringLiteral("ab") << false << true;
+        QTest::newRow("partial then full")
+            << QStringLiteral("aaB") << QStringLiteral("ab") << false << true;
     }
 
     void containsText()
@@ -63,8 +66,8 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("sign");
-        QTest::newRow("capitals before small") << QStringLiteral("Zebra") << QStringLiteral("apple")
-                                               << -1;
+        QTest::newRow("capitals before small")
+            << QStringLiteral("Zebra") << QStringLiteral("apple") << -1;
         QTest::newRow("digits before letters") << QStringLiteral("9") << QStringLiteral("A") << -1;
         QTest::newRow("prefix first") << QStringLiteral("a") << QStringLiteral("ab") << -1;
         QTest::newRow("empty smallest") << QString() << QStringLiteral("\x01") << -1;
@@ -79,7 +82,9 @@ private slots:
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(int, sign);
-        const auto signOf = [](int n) { return (n > 0) - (n < 0); };
+        const auto signOf = [](int n) {
+            return (n > 0) - (n < 0);
+        };
         QCOMPARE(signOf(::compareKeys(a, b)), sign);
         QCOMPARE(signOf(::compareKeys(b, a)), -sign);
     }
@@ -90,9 +95,9 @@ private slots:
         QTest::addColumn<int>("direction");
         QTest::addColumn<EntryList>("expected");
         const QString b1 = QStringLiteral("B"), a = QStringLiteral("A");
-        const EntryList mixed = entriesWithKeys({QStringLiteral("b"), QStringLiteral("B"),
-                                                 QStringLiteral("a"), QStringLiteral("A"),
-                                                 QStringLiteral("1"), QString()});
+        const EntryList mixed =
+            entriesWithKeys({QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"),
+                             QStringLiteral("A"), QStringLiteral("1"), QString()});
         const auto pick = [&mixed](std::initializer_list<int> order) {
             EntryList out;
             for (int i : order)
@@ -101,7 +106,8 @@ private slots:
         };
         QTest::newRow("mixed ascending") << mixed << 0 << pick({5, 4, 3, 1, 2, 0});
         QTest::newRow("mixed descending") << mixed << 1 << pick({0, 2, 1, 3, 4, 5});
-        const EntryList ties = {{b1, QStringLiteral("1")}, {a, QString()}, {b1, QStringLiteral("2")}};
+        const EntryList ties = {
+            {b1, QStringLiteral("1")}, {a, QString()}, {b1, QStringLiteral("2")}};
         QTest::newRow("ties ascending") << ties << 0 << EntryList{ties[1], ties[0], ties[2]};
         QTest::newRow("ties descending") << ties << 1 << EntryList{ties[0], ties[2], ties[1]};
         const EntryList xs = {{QStringLiteral("x"), QStringLiteral("1")},
@@ -148,10 +154,11 @@ private slots:
             entries.append({key, QString::number(i)});
         }
         EntryList expected = entries;
-        std::stable_sort(expected.begin(), expected.end(), [direction](const auto &a, const auto &b) {
-            const int order = ::compareKeys(a.first, b.first);
-            return direction == 0 ? order < 0 : order > 0;
-        });
+        std::stable_sort(expected.begin(), expected.end(),
+                         [direction](const auto &a, const auto &b) {
+                             const int order = ::compareKeys(a.first, b.first);
+                             return direction == 0 ? order < 0 : order > 0;
+                         });
         StringTable table;
         fillTable(table, entries);
         ::sortEntries(table, SortDirection(direction));
@@ -163,19 +170,18 @@ private slots:
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QStringList>("survivors");
         QTest::addColumn<QList<int>>("survivorValues");
-        QTest::newRow("a b a c b a")
-            << QStringList{u"a"_qs, u"b"_qs, u"a"_qs, u"c"_qs, u"b"_qs, u"a"_qs}
-            << QStringList{u"a"_qs, u"b"_qs, u"c"_qs} << QList<int>{0, 1, 3};
-        QTest::newRow("case differs") << QStringList{u"Key"_qs, u"key"_qs}
-                                      << QStringList{u"Key"_qs, u"key"_qs} << QList<int>{0, 1};
-        QTest::newRow("trailing space") << QStringList{u"a"_qs, u"a "_qs}
-                                        << QStringList{u"a"_qs, u"a "_qs} << QList<int>{0, 1};
-        QTest::newRow("two empty keys") << QStringList{QString(), u"x"_qs, QString()}
-                                        << QStringList{QString(), u"x"_qs} << QList<int>{0, 1};
-        QTest::newRow("ten equal") << QStringList(10, u"k"_qs) << QStringList{u"k"_qs}
-                                   << QList<int>{0};
-        QTest::newRow("last is repeated") << QStringList{u"a"_qs, u"b"_qs, u"b"_qs}
-                                          << QStringList{u"a"_qs, u"b"_qs} << QList<int>{0, 1};
+        QTest::newRow("a b a c b a") << QStringList{u"a"_s, u"b"_s, u"a"_s, u"c"_s, u"b"_s, u"a"_s}
+                                     << QStringList{u"a"_s, u"b"_s, u"c"_s} << QList<int>{0, 1, 3};
+        QTest::newRow("case differs") << QStringList{u"Key"_s, u"key"_s}
+                                      << QStringList{u"Key"_s, u"key"_s} << QList<int>{0, 1};
+        QTest::newRow("trailing space")
+            << QStringList{u"a"_s, u"a "_s} << QStringList{u"a"_s, u"a "_s} << QList<int>{0, 1};
+        QTest::newRow("two empty keys") << QStringList{QString(), u"x"_s, QString()}
+                                        << QStringList{QString(), u"x"_s} << QList<int>{0, 1};
+        QTest::newRow("ten equal")
+            << QStringList(10, u"k"_s) << QStringList{u"k"_s} << QList<int>{0};
+        QTest::newRow("last is repeated") << QStringList{u"a"_s, u"b"_s, u"b"_s}
+                                          << QStringList{u"a"_s, u"b"_s} << QList<int>{0, 1};
         QTest::newRow("empty table") << QStringList{} << QStringList{} << QList<int>{};
     }
 
