@@ -13,6 +13,11 @@ QString Editor::text(QStringView key)
     return interfaceText(state.catalogueTable, key);
 }
 
+void Editor::reportWriteFailure(QStringView textKey, const QString &fileName, const QString &reason)
+{
+    view.showWarning(text(u"WINDOW_ERROR"), text(textKey) + u'\n' + fileName + u'\n' + reason);
+}
+
 QList<StringEntry *> Editor::allEntries()
 {
     QList<StringEntry *> entries;

@@ -72,6 +72,10 @@ private:
     // Writes the document to basePath + ".txt.strings.bin"; shows the failure and returns false
     // when the file was not written.
     bool writeDocument(const QString &basePath);
+    // Tells the user that a file could not be written: a warning box titled with WINDOW_ERROR,
+    // whose message is the text of `textKey`, the file's name and the reason, each on its own
+    // line. Save and Export share it so both failures read alike.
+    void reportWriteFailure(QStringView textKey, const QString &fileName, const QString &reason);
     // Walks the whole table, so its cursor ends on the last entry.
     QList<StringEntry *> allEntries();
 

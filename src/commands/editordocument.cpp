@@ -3,7 +3,6 @@
 #include "documentpath.h"
 #include "formats/binaryformat.h"
 #include "titlemark.h"
-#include "writefailure.h"
 
 #include <QDir>
 
@@ -115,7 +114,7 @@ bool Editor::writeDocument(const QString &basePath)
 {
     const WriteResult written = writeBinaryTable(basePath, state.documentTable);
     if (!written.ok)
-        reportWriteFailure(view, state, u"TEXT_SAVE_ERROR",
+        reportWriteFailure(u"TEXT_SAVE_ERROR",
                            QDir::toNativeSeparators(binaryTableFileName(basePath)), written.error);
     return written.ok;
 }

@@ -2,7 +2,6 @@
 
 #include "formats/textformat.h"
 #include "tools/textmatch.h"
-#include "writefailure.h"
 
 namespace Quillet {
 
@@ -52,8 +51,7 @@ void Editor::exportDocument()
     const WriteResult written = exportText(state.chosenPath, state.documentTable);
     if (!written.ok) {
         // The document does not take the name of a file that was never written.
-        reportWriteFailure(view, state, u"TEXT_EXPORT_ERROR", textFileName(state.chosenPath),
-                           written.error);
+        reportWriteFailure(u"TEXT_EXPORT_ERROR", textFileName(state.chosenPath), written.error);
         return;
     }
     state.documentBase = state.chosenPath;

@@ -1,8 +1,14 @@
 #include "interfacetext.h"
 
+#include "formats/binaryformat.h"
 #include "table/stringtable.h"
 
 namespace Quillet {
+
+void loadCatalogue(StringTable &catalogue)
+{
+    readBinaryTable(QString::fromUtf16(catalogueFileName), catalogue, false);
+}
 
 QString interfaceText(StringTable &catalogue, QStringView key)
 {

@@ -4,21 +4,46 @@ namespace Quillet {
 
 class Editor;
 
-// The two dispatch tables: which Editor handler a menu command (ids 0 to 16, items and shortcuts
-// alike) or a control event (ids 1 and 4 to 8) runs. Ids without a handler give nullptr.
+// The menu commands, items and shortcuts alike. The values are the commands' ids, which nothing
+// but this enum spells.
+enum class MenuCommand {
+    New,
+    Open,
+    Save,
+    SaveAs,
+    Import,
+    Export,
+    Merge,
+    Quit,
+    Search,
+    DisplayAll,
+    SortAscending,
+    SortDescending,
+    UpperCaseKeys,
+    LowerCaseKeys,
+    RemoveDuplicates,
+    Help,
+    About,
+};
+inline constexpr int menuCommandCount = int(MenuCommand::About) + 1;
+
+// The controls of the window whose events are dispatched, with the ids they have always had.
+enum class Control {
+    EntryList = 1,
+    KeyField = 2,
+    ValueField = 3,
+    AddButton = 4,
+    ModifyButton = 5,
+    DeleteButton = 6,
+    UpButton = 7,
+    DownButton = 8,
+};
+
+// The two dispatch tables: which Editor handler a menu command or a control event runs. Every
+// menu command has one; the two fields' own events have none (nullptr).
 using CommandHandler = void (*)(Editor &);
 
-CommandHandler menuCommandHandler(int id);
-CommandHandler controlEventHandler(int id);
-
-// Control ids of the controls whose events are dispatched (the key field is 2, the value field 3).
-enum ControlId {
-    EntryListId = 1,
-    AddButtonId = 4,
-    ModifyButtonId = 5,
-    DeleteButtonId = 6,
-    UpButtonId = 7,
-    DownButtonId = 8,
-};
+CommandHandler menuCommandHandler(MenuCommand command);
+CommandHandler controlEventHandler(Control control);
 
 } // namespace Quillet

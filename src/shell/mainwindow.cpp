@@ -79,29 +79,32 @@ void MainWindow::buildControls(EditorState &state)
     entryList = new EntryListView(area);
     entryList->setModel(listModel);
     entryList->setGeometry(10, 10, 250, 250);
-    connect(entryList, &EntryListView::userEvent, this, [this] { runControlEvent(EntryListId); });
+    connect(entryList, &EntryListView::userEvent, this,
+            [this] { runControlEvent(Control::EntryList); });
 
     keyField = new KeyField(area);
     keyField->setGeometry(270, 10, 310, 20);
     valueField = new ValueField(area);
     valueField->setGeometry(270, 40, 310, 180);
 
-    auto addButton = [this, area](ControlId id, const QString &caption, const QRect &place) {
+    auto addButton = [this, area](Control control, const QString &caption, const QRect &place) {
         auto *button = new QPushButton(caption, area);
         button->setGeometry(place);
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, id] { runControlEvent(id); });
+        button->setProperty(controlProperty, int(control));
+        connect(button, &QPushButton::clicked, this, [this, control] { runControlEvent(control); });
         return button;
     };
-    addButton(AddButtonId, interfaceText(state.catalogueTable, u"ADD_ENTRY"), {330, 230, 80, 30});
-    addButton(ModifyButtonId, interfaceText(state.catalogueTable, u"MODIFY_ENTRY"),
+    addButton(Control::AddButton, interfaceText(state.catalogueTable, u"ADD_ENTRY"),
+              {330, 230, 80, 30});
+    addButton(Control::ModifyButton, interfaceText(state.catalogueTable, u"MODIFY_ENTRY"),
               {415, 230, 80, 30});
-    addButton(DeleteButtonId, interfaceText(state.catalogueTable, u"DELETE_ENTRY"),
+    addButton(Control::DeleteButton, interfaceText(state.catalogueTable, u"DELETE_ENTRY"),
               {500, 230, 80, 30});
     const QColor arrowColor = palette().color(QPalette::ButtonText);
-    addButton(UpButtonId, QString(), {270, 230, 25, 30})
+    addButton(Control::UpButton, QString(), {270, 230, 25, 30})
         ->setIcon(arrowIcon(Qt::UpArrow, arrowColor));
-    addButton(DownButtonId, QString(), {300, 230, 25, 30})
+    addButton(Control::DownButton, QString(), {300, 230, 25, 30})
         ->setIcon(arrowIcon(Qt::DownArrow, arrowColor));
 }
 
@@ -116,29 +119,31 @@ void MainWindow::buildMenus(EditorState &state)
             QAction *action = menu->addAction(interfaceText(state.catalogueTable, item.textKey));
             if (item.shortcut != QKeyCombination())
                 action->setShortcut(QKeySequence(item.shortcut));
-            const int id = item.id;
-            if (id == upperCaseMenuId || id == lowerCaseMenuId)
+            const MenuCommand command = item.command;
+            action->setData(int(command));
+            if (item.checkable)
                 makeCommandCheckable(action);
-            connect(action, &QAction::triggered, this, [this, id] { runMenuCommand(id); });
-            if (id == upperCaseMenuId)
+            connect(action, &QAction::triggered, this,
+                    [this, command] { runMenuCommand(command); });
+            if (command == MenuCommand::UpperCaseKeys)
                 upperCaseAction = action;
-            if (id == lowerCaseMenuId)
+            if (command == MenuCommand::LowerCaseKeys)
                 lowerCaseAction = action;
         }
     }
 }
 
-void MainWindow::runMenuCommand(int id)
+void MainWindow::runMenuCommand(MenuCommand command)
 {
-    emit menuCommandDispatched(id);
-    if (const CommandHandler handler = menuCommandHandler(id))
+    emit menuCommandDispatched(command);
+    if (const CommandHandler handler = menuCommandHandler(command))
         handler(*commands);
 }
 
-void MainWindow::runControlEvent(int id)
+void MainWindow::runControlEvent(Control control)
 {
-    emit controlEventDispatched(id);
-    if (const CommandHandler handler = controlEventHandler(id))
+    emit controlEventDispatched(control);
+    if (const CommandHandler handler = controlEventHandler(control))
         handler(*commands);
 }
 

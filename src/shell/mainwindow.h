@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commanddispatch.h"
 #include "commands/editor.h"
 #include "commands/editorview.h"
 
@@ -69,11 +70,14 @@ public:
     // Puts the window in the middle of the screen's available area.
     void centreOnScreen();
 
+    // Each menu item's data is its MenuCommand; each button carries its Control in this property.
+    static constexpr const char *controlProperty = "quilletControl";
+
 signals:
     // Raised just before a menu command or a control event is handed to its handler, so that
     // observers see which command runs.
-    void menuCommandDispatched(int id);
-    void controlEventDispatched(int id);
+    void menuCommandDispatched(Quillet::MenuCommand command);
+    void controlEventDispatched(Quillet::Control control);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -81,8 +85,8 @@ protected:
 private:
     void buildControls(EditorState &state);
     void buildMenus(EditorState &state);
-    void runMenuCommand(int id);
-    void runControlEvent(int id);
+    void runMenuCommand(MenuCommand command);
+    void runControlEvent(Control control);
     QAction *keyCaseAction(KeyCase mark) const;
 
     std::unique_ptr<Editor> commands;

@@ -6,30 +6,32 @@ namespace Quillet {
 
 namespace {
 
+using enum MenuCommand;
+
 constexpr std::array fileItems{
-    MenuItemDefinition{0, u"MENU_NEW", Qt::CTRL | Qt::Key_N},
-    MenuItemDefinition{1, u"MENU_OPEN", Qt::CTRL | Qt::Key_O},
-    MenuItemDefinition{2, u"MENU_SAVE", Qt::CTRL | Qt::Key_S},
-    MenuItemDefinition{3, u"MENU_SAVE_AS"},
-    MenuItemDefinition{4, u"MENU_IMPORT", Qt::CTRL | Qt::Key_I, true},
-    MenuItemDefinition{5, u"MENU_EXPORT", Qt::CTRL | Qt::Key_E},
-    MenuItemDefinition{6, u"MENU_FUSION"},
-    MenuItemDefinition{7, u"MENU_QUIT", Qt::CTRL | Qt::Key_Q, true},
+    MenuItemDefinition{New, u"MENU_NEW", Qt::CTRL | Qt::Key_N},
+    MenuItemDefinition{Open, u"MENU_OPEN", Qt::CTRL | Qt::Key_O},
+    MenuItemDefinition{Save, u"MENU_SAVE", Qt::CTRL | Qt::Key_S},
+    MenuItemDefinition{SaveAs, u"MENU_SAVE_AS"},
+    MenuItemDefinition{Import, u"MENU_IMPORT", Qt::CTRL | Qt::Key_I, true},
+    MenuItemDefinition{Export, u"MENU_EXPORT", Qt::CTRL | Qt::Key_E},
+    MenuItemDefinition{Merge, u"MENU_FUSION"},
+    MenuItemDefinition{Quit, u"MENU_QUIT", Qt::CTRL | Qt::Key_Q, true},
 };
 
 constexpr std::array toolItems{
-    MenuItemDefinition{8, u"MENU_SEARCH", Qt::CTRL | Qt::Key_F},
-    MenuItemDefinition{9, u"MENU_DISPLAY_ALL"},
-    MenuItemDefinition{10, u"MENU_AZ", {}, true},
-    MenuItemDefinition{11, u"MENU_ZA"},
-    MenuItemDefinition{upperCaseMenuId, u"MENU_UPPER", {}, true},
-    MenuItemDefinition{lowerCaseMenuId, u"MENU_LOWER"},
-    MenuItemDefinition{14, u"MENU_DUPLICATES", {}, true},
+    MenuItemDefinition{Search, u"MENU_SEARCH", Qt::CTRL | Qt::Key_F},
+    MenuItemDefinition{DisplayAll, u"MENU_DISPLAY_ALL"},
+    MenuItemDefinition{SortAscending, u"MENU_AZ", {}, true},
+    MenuItemDefinition{SortDescending, u"MENU_ZA"},
+    MenuItemDefinition{UpperCaseKeys, u"MENU_UPPER", {}, true, true},
+    MenuItemDefinition{LowerCaseKeys, u"MENU_LOWER", {}, false, true},
+    MenuItemDefinition{RemoveDuplicates, u"MENU_DUPLICATES", {}, true},
 };
 
 constexpr std::array helpItems{
-    MenuItemDefinition{15, u"MENU_HELP", QKeyCombination(Qt::Key_F1)},
-    MenuItemDefinition{16, u"MENU_ABOUT"},
+    MenuItemDefinition{Help, u"MENU_HELP", QKeyCombination(Qt::Key_F1)},
+    MenuItemDefinition{About, u"MENU_ABOUT"},
 };
 
 constexpr std::array menus{
@@ -37,6 +39,24 @@ constexpr std::array menus{
     MenuDefinition{u"MENU_TOOLS", toolItems},
     MenuDefinition{u"MENU_?", helpItems},
 };
+
+constexpr bool everyCommandInOneItem()
+{
+    int itemCount = 0;
+    for (const MenuDefinition &menu : menus)
+        itemCount += int(menu.items.size());
+    for (int id = 0; id < menuCommandCount; ++id) {
+        int uses = 0;
+        for (const MenuDefinition &menu : menus) {
+            for (const MenuItemDefinition &item : menu.items)
+                uses += item.command == MenuCommand(id) ? 1 : 0;
+        }
+        if (uses != 1)
+            return false;
+    }
+    return itemCount == menuCommandCount;
+}
+static_assert(everyCommandInOneItem(), "each menu command needs exactly one menu item");
 
 } // namespace
 

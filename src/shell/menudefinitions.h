@@ -1,5 +1,7 @@
 #pragma once
 
+#include "commanddispatch.h"
+
 #include <QKeyCombination>
 #include <QStringView>
 
@@ -7,14 +9,16 @@
 
 namespace Quillet {
 
-// One item of the menu bar: its command id, the catalogue key of its text, its shortcut (none when
-// empty) and whether a separator stands before it. Items 12 and 13 carry check marks.
+// One item of the menu bar: its command, the catalogue key of its text, its shortcut (none when
+// empty), whether a separator stands before it and whether it carries a check mark that the
+// commands set.
 struct MenuItemDefinition
 {
-    int id;
+    MenuCommand command;
     QStringView textKey;
     QKeyCombination shortcut = QKeyCombination();
     bool separatorBefore = false;
+    bool checkable = false;
 };
 
 struct MenuDefinition
@@ -23,11 +27,7 @@ struct MenuDefinition
     std::span<const MenuItemDefinition> items;
 };
 
-// The file, tools and help menus, in the order they are built.
+// The menus, in the order they are built; every menu command appears in exactly one item.
 std::span<const MenuDefinition> menuDefinitions();
-
-// Menu ids of the two items whose check marks show the key field's case mode.
-inline constexpr int upperCaseMenuId = 12;
-inline constexpr int lowerCaseMenuId = 13;
 
 } // namespace Quillet

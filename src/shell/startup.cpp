@@ -1,7 +1,7 @@
 #include "startup.h"
 
 #include "commands/editorstate.h"
-#include "formats/binaryformat.h"
+#include "commands/interfacetext.h"
 #include "mainwindow.h"
 
 #include <QApplication>
@@ -12,7 +12,7 @@ namespace Quillet {
 void enterProgramFolder(EditorState &state, const QString &programFolder)
 {
     QDir::setCurrent(programFolder);
-    readBinaryTable(QString::fromUtf16(catalogueFileName), state.catalogueTable, false);
+    loadCatalogue(state.catalogueTable);
 }
 
 void showEditorWindow(MainWindow &window, const QString &parameter)

@@ -7,9 +7,6 @@ namespace Quillet {
 class MainWindow;
 struct EditorState;
 
-// The catalogue's file name; it is looked for in the program's own folder.
-inline constexpr char16_t catalogueFileName[] = u"quillet.txt.strings.bin";
-
 // Makes `programFolder` the working folder, where the catalogue, the help file and a relative
 // command-line parameter are looked for from then on, and reads the catalogue from it. A missing
 // or unreadable catalogue leaves the catalogue table empty, so every text shows its key.

@@ -96,13 +96,16 @@ ValueField *ScriptedMainWindow::valueField() const
 
 QList<QPushButton *> ScriptedMainWindow::buttons() const
 {
-    // The buttons are made in the order of their ids, from Add (4) to Down (8).
     return centralWidget()->findChildren<QPushButton *>();
 }
 
-QPushButton *ScriptedMainWindow::button(ControlId id) const
+QPushButton *ScriptedMainWindow::button(Control control) const
 {
-    return buttons().value(id - AddButtonId);
+    for (QPushButton *candidate : buttons()) {
+        if (candidate->property(controlProperty).toInt() == int(control))
+            return candidate;
+    }
+    return nullptr;
 }
 
 QList<QAction *> ScriptedMainWindow::menuItems() const
@@ -117,9 +120,13 @@ QList<QAction *> ScriptedMainWindow::menuItems() const
     return items;
 }
 
-QAction *ScriptedMainWindow::menuItem(int id) const
+QAction *ScriptedMainWindow::menuItem(MenuCommand command) const
 {
-    return menuItems().value(id);
+    for (QAction *item : menuItems()) {
+        if (item->data().toInt() == int(command))
+            return item;
+    }
+    return nullptr;
 }
 
 QString ScriptedMainWindow::statusText() const
@@ -153,14 +160,14 @@ QPoint ScriptedMainWindow::itemCentre(int row) const
     return list->visualRect(list->model()->index(row, 0)).center();
 }
 
-void ScriptedMainWindow::clickButton(ControlId id)
+void ScriptedMainWindow::clickButton(Control control)
 {
-    QTest::mouseClick(button(id), Qt::LeftButton);
+    QTest::mouseClick(button(control), Qt::LeftButton);
 }
 
-void ScriptedMainWindow::chooseMenuItem(int id)
+void ScriptedMainWindow::chooseMenuItem(MenuCommand command)
 {
-    QAction *item = menuItem(id);
+    QAction *item = menuItem(command);
     for (QAction *title : menuBar()->actions()) {
         QMenu *menu = title->menu();
         if (!menu->actions().contains(item))

@@ -59,21 +59,21 @@ public:
     EntryListView *entryList() const;
     KeyField *keyField() const;
     ValueField *valueField() const;
-    // The buttons, in the order of their ids.
+    // The buttons, in the order they were made: Add, Modify, Delete, Up, Down.
     QList<QPushButton *> buttons() const;
-    QPushButton *button(ControlId id) const;
-    // The menu items in menu order, so that an item's index is its command id (0 to 16).
+    QPushButton *button(Control control) const;
+    // The menu items in menu order.
     QList<QAction *> menuItems() const;
-    QAction *menuItem(int id) const;
+    QAction *menuItem(MenuCommand command) const;
     QString statusText() const;
     // The texts of the list's items, in order.
     QStringList listedKeys() const;
 
     void clickItem(int row);
     void doubleClickItem(int row);
-    void clickButton(ControlId id);
+    void clickButton(Control control);
     // Opens the item's menu with a click on its title and clicks the item.
-    void chooseMenuItem(int id);
+    void chooseMenuItem(MenuCommand command);
     // Clicks into `field` (the key or the value field), goes to the end of its text and types
     // `text`, one key press per character and Return for each line feed.
     void typeInto(QWidget *field, const QString &text);

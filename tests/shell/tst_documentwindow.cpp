@@ -13,10 +13,7 @@
 using namespace Qt::StringLiterals;
 using namespace Quillet;
 
-namespace {
-
-constexpr int mergeMenuId = 6; // File, Merge…
-} // namespace
+namespace {} // namespace
 
 // The document commands as a user meets them in the real window: the quit prompt behind the Quit
 // item and the close box, saves that fail, and the start-up document.
@@ -50,7 +47,7 @@ private:
         window->showActive();
     }
 
-    void runMenuItem(int id) { window->menuItem(id)->trigger(); }
+    void runMenuItem(MenuCommand command) { window->menuItem(command)->trigger(); }
 
     // Asks the window to end, through the Quit shortcut or the close box.
     void requestQuit(bool closeBox)
@@ -120,7 +117,7 @@ private slots:
         const QByteArray original = readWholeFile(file);
         startWindow(file);
         window->pathAnswers = {storeTable(u"more.txt.strings.bin"_s, numbered(u"m"_s, 2))};
-        runMenuItem(mergeMenuId);
+        runMenuItem(MenuCommand::Merge);
         QCOMPARE(window->windowTitle(), markedTitle);
         QCOMPARE(window->statusText(), u"5/5"_s);
 
@@ -158,7 +155,7 @@ private slots:
         startWindow(QString());
         state.documentBase = untitled ? QString() : pathOf(u"plain/menu"_s);
         window->pathAnswers = {storeTable(u"more.txt.strings.bin"_s, numbered(u"m"_s, 2))};
-        runMenuItem(mergeMenuId);
+        runMenuItem(MenuCommand::Merge);
         window->promptAnswers = {PromptAnswer::Yes};
 
         requestQuit(closeBox);
@@ -202,7 +199,7 @@ private slots:
         startWindow(QString());
         window->pathAnswers = {storeTable(u"more.txt.strings.bin"_s, numbered(u"m"_s, 2)),
                                pathOf(u"menu"_s)};
-        runMenuItem(mergeMenuId);
+        runMenuItem(MenuCommand::Merge);
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(window->windowTitle(), plainTitle);
         QVERIFY(QFileInfo::exists(pathOf(u"menu.txt.strings.bin"_s)));

@@ -79,10 +79,9 @@ private slots:
         QCOMPARE(texts(window->menuBar()->actions()),
                  (QStringList{QStringLiteral("&File"), QStringLiteral("MENU_TOOLS"),
                               QStringLiteral("MENU_?")}));
-        const QList<QAction *> items = window->menuItems();
-        QCOMPARE(items[3]->text(), QStringLiteral("Save &As…"));
-        QCOMPARE(items[16]->text(), QString());
-        QCOMPARE(items[0]->text(), QStringLiteral("MENU_NEW"));
+        QCOMPARE(window->menuItem(MenuCommand::SaveAs)->text(), QStringLiteral("Save &As…"));
+        QCOMPARE(window->menuItem(MenuCommand::About)->text(), QString());
+        QCOMPARE(window->menuItem(MenuCommand::New)->text(), QStringLiteral("MENU_NEW"));
     }
 
     void withoutCatalogueEveryTextShowsItsKey()
@@ -128,26 +127,26 @@ private slots:
     void shortcutsRunTheirCommands_data()
     {
         QTest::addColumn<QKeyCombination>("keys");
-        QTest::addColumn<int>("id");
-        QTest::newRow("Ctrl+N") << (Qt::CTRL | Qt::Key_N) << 0;
-        QTest::newRow("Ctrl+O") << (Qt::CTRL | Qt::Key_O) << 1;
-        QTest::newRow("Ctrl+S") << (Qt::CTRL | Qt::Key_S) << 2;
-        QTest::newRow("Ctrl+I") << (Qt::CTRL | Qt::Key_I) << 4;
-        QTest::newRow("Ctrl+E") << (Qt::CTRL | Qt::Key_E) << 5;
-        QTest::newRow("Ctrl+Q") << (Qt::CTRL | Qt::Key_Q) << 7;
-        QTest::newRow("Ctrl+F") << (Qt::CTRL | Qt::Key_F) << 8;
-        QTest::newRow("F1") << QKeyCombination(Qt::Key_F1) << 15;
+        QTest::addColumn<MenuCommand>("command");
+        QTest::newRow("Ctrl+N") << (Qt::CTRL | Qt::Key_N) << MenuCommand::New;
+        QTest::newRow("Ctrl+O") << (Qt::CTRL | Qt::Key_O) << MenuCommand::Open;
+        QTest::newRow("Ctrl+S") << (Qt::CTRL | Qt::Key_S) << MenuCommand::Save;
+        QTest::newRow("Ctrl+I") << (Qt::CTRL | Qt::Key_I) << MenuCommand::Import;
+        QTest::newRow("Ctrl+E") << (Qt::CTRL | Qt::Key_E) << MenuCommand::Export;
+        QTest::newRow("Ctrl+Q") << (Qt::CTRL | Qt::Key_Q) << MenuCommand::Quit;
+        QTest::newRow("Ctrl+F") << (Qt::CTRL | Qt::Key_F) << MenuCommand::Search;
+        QTest::newRow("F1") << QKeyCombination(Qt::Key_F1) << MenuCommand::Help;
     }
 
     void shortcutsRunTheirCommands()
     {
         QFETCH(QKeyCombination, keys);
-        QFETCH(int, id);
+        QFETCH(MenuCommand, command);
         openWindow();
         QSignalSpy dispatched(window.get(), &MainWindow::menuCommandDispatched);
         QTest::keyClick(window.get(), keys.key(), keys.keyboardModifiers());
         QCOMPARE(dispatched.size(), 1);
-        QCOMPARE(dispatched[0][0].toInt(), id);
+        QCOMPARE(dispatched[0][0].value<MenuCommand>(), command);
     }
 
     void onlyTheListedItemsHaveShortcuts()
@@ -167,7 +166,7 @@ private slots:
         openWindow({}, {{QStringLiteral("TEXT_ABOUT"), QStringLiteral(" - test")}});
         QTest::keyClick(window.get(), Qt::Key_F1);
         QCOMPARE(window->openedFiles, QStringList{QStringLiteral("README.txt")});
-        window->menuItems()[16]->trigger();
+        window->menuItem(MenuCommand::About)->trigger();
         QCOMPARE(window->informations.size(), 1);
         QCOMPARE(window->informations[0].text,
                  QStringLiteral("Quillet v" QUILLET_VERSION_TEXT " - test"));
@@ -213,7 +212,7 @@ private slots:
 
         window->clickItem(1); // the item already selected
         QVERIFY(events.size() >= 1);
-        QCOMPARE(events.last()[0].toInt(), 1);
+        QCOMPARE(events.last()[0].value<Control>(), Control::EntryList);
         QCOMPARE(window->selectedIndex(), 1);
 
         events.clear();
@@ -258,10 +257,12 @@ private slots:
         for (QPushButton *button : window->buttons())
             QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(events.size(), 5);
-        QList<int> ids;
+        QList<Control> controls;
         for (const QList<QVariant> &event : events)
-            ids.append(event[0].toInt());
-        QCOMPARE(ids, (QList<int>{4, 5, 6, 7, 8}));
+            controls.append(event[0].value<Control>());
+        QCOMPARE(controls,
+                 (QList<Control>{Control::AddButton, Control::ModifyButton, Control::DeleteButton,
+                                 Control::UpButton, Control::DownButton}));
     }
 
     void closeBoxRunsTheQuitPath()
@@ -295,7 +296,7 @@ private slots:
         const QAbstractItemModel *model = window->entryList()->model();
         QCOMPARE(model->rowCount(), 11);
         QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("key30"));
-        window->menuItems()[9]->trigger();
+        window->menuItem(MenuCommand::DisplayAll)->trigger();
         QCOMPARE(model->rowCount(), 40);
         QCOMPARE(window->statusText(), QStringLiteral("40/40"));
     }

@@ -14,11 +14,7 @@
 using namespace Qt::StringLiterals;
 using namespace Quillet;
 
-namespace {
-
-constexpr int displayAllMenuId = 9;
-
-} // namespace
+namespace {} // namespace
 
 // Entry editing played through the real window: clicks on the list and the buttons, key presses in
 // the fields, the tools menu opened with the mouse.
@@ -49,7 +45,7 @@ private slots:
     {
         openWindow(letteredEntries(u"abc"_s));
         window->typeInto(window->valueField(), u"a value without a key"_s);
-        window->clickButton(AddButtonId);
+        window->clickButton(Control::AddButton);
         QCOMPARE(listed(), u"abc"_s);
         QCOMPARE(state.documentTable.size(), 3);
         QCOMPARE(window->statusText(), u"3/3"_s);
@@ -61,7 +57,7 @@ private slots:
         openWindow(letteredEntries(u"abc"_s));
         window->typeInto(window->keyField(), u"title"_s);
         window->typeInto(window->valueField(), u"a\nb"_s);
-        window->clickButton(AddButtonId);
+        window->clickButton(Control::AddButton);
         const StringEntry *added = state.documentTable.lastEntry();
         QCOMPARE(added->key, u"title"_s);
         QCOMPARE(added->value, u"a\nb"_s); // three code units
@@ -76,13 +72,13 @@ private slots:
         openWindow(letteredEntries(u"abcde"_s));
         window->clickItem(2);
         QCOMPARE(window->keyText(), u"c"_s);
-        window->clickButton(DeleteButtonId);
+        window->clickButton(Control::DeleteButton);
         window->retype(window->keyField(), u"x"_s);
-        window->clickButton(AddButtonId);
+        window->clickButton(Control::AddButton);
         QCOMPARE(listed(), u"abdex"_s);
         QCOMPARE(window->selectedIndex(), 4);
         QCOMPARE(tableKeys(state.documentTable), u"abxde"_s);
-        window->chooseMenuItem(displayAllMenuId);
+        window->chooseMenuItem(MenuCommand::DisplayAll);
         QCOMPARE(listed(), u"abxde"_s);
     }
 
@@ -105,7 +101,7 @@ private slots:
         QFETCH(int, selected);
         openWindow(letteredEntries(keys));
         window->clickItem(deleted);
-        window->clickButton(DeleteButtonId);
+        window->clickButton(Control::DeleteButton);
         QCOMPARE(listed(), remaining);
         QCOMPARE(tableKeys(state.documentTable), remaining);
         QCOMPARE(window->selectedIndex(), selected);
@@ -121,10 +117,10 @@ private slots:
         openWindow(letteredEntries(u"abc"_s));
         window->typeInto(window->keyField(), u"typed"_s);
         window->setStatusText(u"stale"_s);
-        for (const ControlId id : {ModifyButtonId, UpButtonId, DownButtonId})
+        for (const Control id : {Control::ModifyButton, Control::UpButton, Control::DownButton})
             window->clickButton(id);
         QCOMPARE(window->statusText(), u"stale"_s);
-        window->clickButton(DeleteButtonId);
+        window->clickButton(Control::DeleteButton);
         QCOMPARE(window->statusText(), u"3/3"_s); // Delete rewrites the counter in any case
         QCOMPARE(entriesOf(state.documentTable), letteredEntries(u"abc"_s));
         QCOMPARE(listed(), u"abc"_s);
@@ -142,12 +138,12 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(listed(), u"bg"_s);
         window->clickItem(1);
-        window->clickButton(UpButtonId);
+        window->clickButton(Control::UpButton);
         QCOMPARE(listed(), u"gb"_s);
         QCOMPARE(window->selectedIndex(), 0);
         QCOMPARE(window->windowTitle(), markedTitle);
         QCOMPARE(tableKeys(state.documentTable), u"agcdefbhij"_s);
-        window->clickButton(DownButtonId);
+        window->clickButton(Control::DownButton);
         QCOMPARE(listed(), u"bg"_s);
         QCOMPARE(window->selectedIndex(), 1);
         QCOMPARE(tableKeys(state.documentTable), u"abcdefghij"_s);
@@ -173,7 +169,7 @@ private slots:
         window->clickItem(2);
         window->retype(window->keyField(), QString()); // an empty key is accepted
         window->retype(window->valueField(), u"one\ntwo"_s);
-        window->clickButton(ModifyButtonId);
+        window->clickButton(Control::ModifyButton);
         QCOMPARE(window->listedKeys(), (QStringList{u"a"_s, u"b"_s, QString()}));
         QCOMPARE(window->selectedIndex(), 2);
         QCOMPARE(state.documentTable.lastEntry()->key, QString());
@@ -199,7 +195,7 @@ private slots:
         QFETCH(QString, value);
         openWindow({{key, value}, {u"other"_s, QString()}});
         window->clickItem(0);
-        window->clickButton(ModifyButtonId);
+        window->clickButton(Control::ModifyButton);
         QCOMPARE(state.documentTable.firstEntry()->key, key);
         QCOMPARE(state.documentTable.firstEntry()->value, value);
     }
@@ -207,20 +203,20 @@ private slots:
     void keyCaseTogglesConvertWhatIsTypedFromThenOn()
     {
         openWindow(letteredEntries(u"abc"_s));
-        QAction *upper = window->menuItem(upperCaseMenuId);
-        QAction *lower = window->menuItem(lowerCaseMenuId);
-        window->chooseMenuItem(upperCaseMenuId);
+        QAction *upper = window->menuItem(MenuCommand::UpperCaseKeys);
+        QAction *lower = window->menuItem(MenuCommand::LowerCaseKeys);
+        window->chooseMenuItem(MenuCommand::UpperCaseKeys);
         QVERIFY(upper->isChecked());
         window->typeInto(window->keyField(), u"abc"_s);
         QCOMPARE(window->keyText(), u"ABC"_s);
 
-        window->chooseMenuItem(lowerCaseMenuId);
+        window->chooseMenuItem(MenuCommand::LowerCaseKeys);
         QVERIFY(lower->isChecked());
         QVERIFY(!upper->isChecked());
         window->typeInto(window->keyField(), u"DeF"_s);
         QCOMPARE(window->keyText(), u"ABCdef"_s);
 
-        window->chooseMenuItem(lowerCaseMenuId);
+        window->chooseMenuItem(MenuCommand::LowerCaseKeys);
         QVERIFY(!lower->isChecked());
         QVERIFY(!upper->isChecked());
         window->typeInto(window->keyField(), u"GhI"_s);
@@ -242,15 +238,15 @@ private slots:
         QCOMPARE(listed(), u"abcde"_s);
 
         window->clickItem(2);
-        window->clickButton(DeleteButtonId); // c
+        window->clickButton(Control::DeleteButton); // c
         window->retype(window->keyField(), u"x"_s);
         window->retype(window->valueField(), u"two\nlines"_s);
-        window->clickButton(AddButtonId); // where c stood
+        window->clickButton(Control::AddButton); // where c stood
         window->clickItem(0);
-        window->clickButton(DownButtonId); // a below b
+        window->clickButton(Control::DownButton); // a below b
         window->clickItem(2);
         window->retype(window->valueField(), u"changed"_s);
-        window->clickButton(ModifyButtonId); // d
+        window->clickButton(Control::ModifyButton); // d
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(window->windowTitle(), plainTitle);
         QCOMPARE(window->requesters.size(), 1); // the open requester only: Save asked nothing
@@ -271,12 +267,12 @@ private slots:
     void keyCaseLeavesShownKeysAlone()
     {
         openWindow(letteredEntries(u"abc"_s));
-        window->chooseMenuItem(upperCaseMenuId);
+        window->chooseMenuItem(MenuCommand::UpperCaseKeys);
         window->clickItem(1);
         QCOMPARE(window->keyText(), u"b"_s);
         window->typeInto(window->keyField(), u"d"_s);
         QCOMPARE(window->keyText(), u"bD"_s);
-        window->clickButton(ModifyButtonId);
+        window->clickButton(Control::ModifyButton);
         QCOMPARE(window->listedKeys()[1], u"bD"_s);
         QCOMPARE(entriesOf(state.documentTable)[1].first, u"bD"_s);
     }
