@@ -38,13 +38,14 @@ grep -qxF "$link" "$QUILLET_BUILD_DIR/install_manifest.txt" ||
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$link" --version) || fail "$link --version failed"
 [[ $version == "quillet $QUILLET_VERSION" ]] || fail "$link --version printed: $version"
 
-# The file type, as a desktop without its own file-type service (xdg-mime's generic way) sees it.
+# The file type, as xdg-mime sees it outside any desktop session (its generic way, through the
+# shared MIME database), with nothing but the prefix to read.
 update-mime-database "$prefix/$QUILLET_DATADIR/mime" >/dev/null
 for name in menu.txt.strings.bin MENU.TXT.STRINGS.BIN Menu.Txt.Strings.Bin; do
   cp "$prefix/$QUILLET_LIBDIR/quillet/quillet.txt.strings.bin" "$work/$name"
-  type=$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
-    HOME="$work" XDG_DATA_HOME="$work/data" XDG_DATA_DIRS="$prefix/$QUILLET_DATADIR" \
-    xdg-mime query filetype "$work/$name") || fail "xdg-mime query filetype $name failed"
+  type=$(env -i PATH="$PATH" HOME="$work" XDG_DATA_HOME="$work/data" \
+    XDG_DATA_DIRS="$prefix/$QUILLET_DATADIR" xdg-mime query filetype "$work/$name") ||
+    fail "xdg-mime query filetype $name failed"
   [[ $type == application/x-quillet-table ]] || fail "xdg-mime gives $name the type '$type'"
 done
 
@@ -72,12 +73,14 @@ for program in quillet quillet-tool; do
   help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/$QUILLET_BINDIR/$program" --help) ||
     fail "$program --help failed"
   while read -r option; do
-    grep -qF -- "$option" "$work/$program.txt" || fail "$program(1) lacks $option"
+    grep -qE -- "(^|[^a-z-])$option([^a-z-]|\$)" "$work/$program.txt" ||
+      fail "$program(1) lacks $option"
   done < <(grep -oE '(^|[][ ,|])--?[a-z][a-z-]*' <<<"$help" | sed 's/^[][ ,|]//' | sort -u)
   while read -r command; do
-    grep -qF -- "$program $command " "$work/$program.txt" || fail "$program(1) lacks the command $command"
+    grep -qF -- "$program $command " "$work/$program.txt" ||
+      fail "$program(1) lacks the command $command"
   done < <(sed -nE "s/^  $program ([a-z]+) .*/\1/p" <<<"$help")
 done
 
 [[ $failures -eq 0 ]] || exit 1
-echo "installed and checked in $prefix"
+echo "installed into a scratch prefix and checked"
