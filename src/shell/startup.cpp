@@ -2,12 +2,75 @@
 
 #include "commands/editorstate.h"
 #include "commands/interfacetext.h"
+#include "editorcommandline.h"
 #include "mainwindow.h"
+#include "quilletversion.h"
 
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
 namespace Quillet {
+
+namespace {
+
+constexpr int usageErrorStatus = 2;
+
+// Writes `text` whole to `stream`; false when it could not, as on a full disk.
+bool printText(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) ==
+               size_t(bytes.size()) &&
+           std::fflush(stream) == 0;
+}
+
+// argc and argv for QApplication, which refers to both for its whole life. They hold the
+// program's name and Qt's own options only, so a document named like a Qt option stays a document.
+class ApplicationArguments
+{
+public:
+    ApplicationArguments(const char *programName, const QStringList &qtArguments)
+    {
+        bytes.append(QByteArray(programName));
+        for (const QString &argument : qtArguments)
+            bytes.append(argument.toLocal8Bit());
+        for (QByteArray &argument : bytes)
+            pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+        count = int(bytes.size());
+    }
+
+    int count = 0;
+    char **values() { return pointers.data(); }
+
+private:
+    QList<QByteArray> bytes;
+    std::vector<char *> pointers;
+};
+
+// Opens the window and runs the event loop until it closes.
+int openEditor(const char *programName, const EditorCommandLine &commandLine)
+{
+    ApplicationArguments arguments(programName, commandLine.qtArguments);
+    QApplication application(arguments.count, arguments.values());
+    QApplication::setApplicationName(QStringLiteral("Quillet"));
+    // Lets desktops match the window with quillet.desktop and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quillet"));
+    EditorState state;
+    enterProgramFolder(state, QCoreApplication::applicationDirPath());
+
+    MainWindow window(state);
+    showEditorWindow(window, commandLine.file);
+    QApplication::exec();
+    return 0;
+}
+
+} // namespace
 
 void enterProgramFolder(EditorState &state, const QString &programFolder)
 {
@@ -25,18 +88,22 @@ void showEditorWindow(MainWindow &window, const QString &parameter)
 
 int runEditor(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillet"));
-    // Lets desktops match the window with quillet.desktop and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("quillet"));
-    EditorState state;
-    enterProgramFolder(state, QCoreApplication::applicationDirPath());
-
-    MainWindow window(state);
-    const QStringList arguments = QCoreApplication::arguments();
-    showEditorWindow(window, arguments.size() > 1 ? arguments.at(1) : QString());
-    QApplication::exec();
-    return 0;
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    const EditorCommandLine commandLine = readEditorCommandLine(arguments);
+    switch (commandLine.request) {
+    case EditorCommandLine::Request::ShowHelp:
+        return printText(stdout, editorHelp()) ? 0 : usageErrorStatus;
+    case EditorCommandLine::Request::ShowVersion:
+        return printText(stdout, u"quillet " QUILLET_VERSION_TEXT "\n"_s) ? 0 : usageErrorStatus;
+    case EditorCommandLine::Request::UsageError:
+        printText(stderr, QString(u"quillet: "_s + commandLine.error + u"\n\n"_s + editorHelp()));
+        return usageErrorStatus;
+    case EditorCommandLine::Request::OpenEditor:
+        break;
+    }
+    return openEditor(argv[0], commandLine);
 }
 
 } // namespace Quillet
