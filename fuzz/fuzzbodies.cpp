@@ -49,10 +49,13 @@ QBuffer *openForReading(QBuffer &buffer, const QByteArray &bytes)
     return &buffer;
 }
 
+// Reads in the given mode; the only input the binary reader refuses is a negative entry count.
 bool readFrom(const QByteArray &bytes, StringTable &table, bool append)
 {
     QBuffer buffer;
-    return readBinaryTable(*openForReading(buffer, bytes), table, append);
+    const ReadResult read = readBinaryTable(*openForReading(buffer, bytes), table, append);
+    require(read.ok || read.reason == ReadFailure::NegativeCount);
+    return read.ok;
 }
 
 } // namespace
@@ -96,7 +99,7 @@ void fuzzTextImport(const std::uint8_t *data, std::size_t size)
     StringTable table;
     fillThree(table);
     QBuffer input;
-    require(importText(*openForReading(input, bytes), table));
+    require(importText(*openForReading(input, bytes), table).ok);
     const Pairs read = pairsOf(table);
     require(table.currentEntry() == table.lastEntry());
     for (const auto &[key, value] : read) {
@@ -113,7 +116,7 @@ void fuzzTextImport(const std::uint8_t *data, std::size_t size)
     require(exportText(written, table).ok);
     StringTable again;
     QBuffer output;
-    require(importText(*openForReading(output, written.data()), again));
+    require(importText(*openForReading(output, written.data()), again).ok);
     require(pairsOf(again) == read);
 }
 
@@ -124,9 +127,9 @@ void fuzzJsonReader(const std::uint8_t *data, std::size_t size)
     fillThree(table);
     const Pairs before = pairsOf(table);
     QBuffer input;
-    QString error;
-    if (!readJsonTable(*openForReading(input, bytes), table, error)) {
-        require(!error.isEmpty() && pairsOf(table) == before);
+    if (const ReadResult read = readJsonTable(*openForReading(input, bytes), table); !read.ok) {
+        require(read.reason == ReadFailure::NotATable && !read.error.isEmpty());
+        require(pairsOf(table) == before);
         return;
     }
     const Pairs read = pairsOf(table);
@@ -135,7 +138,7 @@ void fuzzJsonReader(const std::uint8_t *data, std::size_t size)
     require(writeJsonTable(written, table).ok);
     StringTable again;
     QBuffer output;
-    require(readJsonTable(*openForReading(output, written.data()), again, error));
+    require(readJsonTable(*openForReading(output, written.data()), again).ok);
     require(pairsOf(again) == read);
 }
 

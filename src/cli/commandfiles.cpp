@@ -34,7 +34,7 @@ bool writeOutputTable(const QString &path, StringTable &table, bool allowLossy,
                                                     "writes anyway)"));
         return false;
     }
-    const WriteResult result = writeTableFile(path, table);
+    const WriteResult result = writeTableFile(*format, path, table);
     if (!result.ok)
         console.report(path, result.error);
     return result.ok;

@@ -7,16 +7,27 @@
 #include "table/stringtable.h"
 #include "tools/textmatch.h"
 
-#include <QFile>
-
 namespace Quillet {
 
 namespace {
 
-TableReadResult readBinaryFile(QFile &file, StringTable &table, BinaryReadReport &report)
+TableReadResult outcomeOf(const ReadResult &read)
 {
-    if (!readBinaryTable(file, table, false, &report))
-        table.clear(); // a negative count: nothing could be read
+    if (read.ok)
+        return {};
+    return {read.reason == ReadFailure::NotATable ? TableReadResult::Invalid
+                                                  : TableReadResult::Failed,
+            read.error};
+}
+
+TableReadResult readBinaryFile(const QString &path, StringTable &table, BinaryReadReport &report)
+{
+    const ReadResult read = readBinaryTable(path, table, false, &report);
+    if (!read.ok && read.reason != ReadFailure::NegativeCount)
+        return outcomeOf(read);
+    // A negative count is damage that the report describes in full; nothing could be read.
+    if (!read.ok)
+        table.clear();
     if (const QString damage = binaryDamage(report); !damage.isEmpty())
         return {TableReadResult::Damaged, damage};
     return {};
@@ -46,23 +57,17 @@ TableReadResult readTableFile(const QString &path, StringTable &table, BinaryRea
     const std::optional<TableFormat> format = tableFormatOf(path);
     if (!format)
         return {TableReadResult::Failed, unknownFormatReason()};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {TableReadResult::Failed, QStringLiteral("cannot open: ") + file.errorString()};
     switch (*format) {
     case TableFormat::Binary: {
         BinaryReadReport ownReport;
-        return readBinaryFile(file, table, report ? *report : ownReport);
+        return readBinaryFile(path, table, report ? *report : ownReport);
     }
     case TableFormat::Text:
-        importText(file, table);
-        return {};
+        return outcomeOf(importText(path, table));
     case TableFormat::Json:
-        if (QString error; !readJsonTable(file, table, error))
-            return {TableReadResult::Invalid, error};
-        return {};
+        return outcomeOf(readJsonTable(path, table));
     }
-    return {};
+    Q_UNREACHABLE();
 }
 
 QStringList entriesLostIn(TableFormat format, StringTable &table)
@@ -81,12 +86,9 @@ QStringList entriesLostIn(TableFormat format, StringTable &table)
     return losses;
 }
 
-WriteResult writeTableFile(const QString &path, StringTable &table)
+WriteResult writeTableFile(TableFormat format, const QString &path, StringTable &table)
 {
-    const std::optional<TableFormat> format = tableFormatOf(path);
-    if (!format)
-        return WriteResult::failure(unknownFormatReason());
-    switch (*format) {
+    switch (format) {
     case TableFormat::Binary:
         return writeBinaryTableToPath(path, table);
     case TableFormat::Text:
@@ -94,7 +96,7 @@ WriteResult writeTableFile(const QString &path, StringTable &table)
     case TableFormat::Json:
         return writeJsonTableToPath(path, table);
     }
-    return WriteResult::failure(unknownFormatReason());
+    Q_UNREACHABLE();
 }
 
 } // namespace Quillet

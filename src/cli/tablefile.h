@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/writeresult.h"
+#include "formats/formatresult.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,7 +40,7 @@ TableReadResult readTableFile(const QString &path, StringTable &table,
 // table.
 QStringList entriesLostIn(TableFormat format, StringTable &table);
 
-// Writes the table atomically to exactly `path`, in the format of its ending.
-WriteResult writeTableFile(const QString &path, StringTable &table);
+// Writes the table atomically to exactly `path`, in `format`.
+WriteResult writeTableFile(TableFormat format, const QString &path, StringTable &table);
 
 } // namespace Quillet

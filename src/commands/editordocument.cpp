@@ -18,7 +18,7 @@ void Editor::openStartupDocument(const QString &parameter)
         importStartupDocument();
         return;
     }
-    if (readBinaryTable(state.chosenPath, state.documentTable, false))
+    if (readBinaryTable(state.chosenPath, state.documentTable, false).ok)
         state.documentBase = documentBaseOf(state.chosenPath);
 }
 
@@ -38,7 +38,7 @@ void Editor::openDocument()
         view.askOpenPath(text(u"WINDOW_OPEN"), state.documentBase, binaryFilePattern());
     // A cancel gives the empty path, which cannot be read. A refused file leaves the table as it
     // was, so the list still matches it and nothing else needs to change.
-    if (!readBinaryTable(state.chosenPath, state.documentTable, false))
+    if (!readBinaryTable(state.chosenPath, state.documentTable, false).ok)
         return;
     state.documentBase = documentBaseOf(state.chosenPath);
     displayAll();
@@ -82,7 +82,7 @@ void Editor::mergeDocument()
     // ending-less file named exactly like the base; the document's own file is merged like any
     // other.
     if (state.chosenPath != state.documentBase &&
-        readBinaryTable(state.chosenPath, state.documentTable, true))
+        readBinaryTable(state.chosenPath, state.documentTable, true).ok)
         displayAll();
     setTitleMark(view);
 }

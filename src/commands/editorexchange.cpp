@@ -30,7 +30,7 @@ void Editor::importDocument()
     state.chosenPath = view.askOpenPath(text(u"WINDOW_IMPORT"), state.documentBase,
                                         textFilePattern(text(u"FILE_TEXT")));
     // A cancelled requester gives the empty path, which cannot be opened.
-    if (!importText(state.chosenPath, state.documentTable))
+    if (!importText(state.chosenPath, state.documentTable).ok)
         return;
     // Only a ".txt" ending is cut; any other name stays whole, so a later Save writes the binary
     // table beside the imported file instead of under a name cut short.
@@ -63,7 +63,7 @@ void Editor::importStartupDocument()
 {
     if (!hasTextEnding(state.chosenPath))
         return;
-    if (importText(state.chosenPath, state.documentTable))
+    if (importText(state.chosenPath, state.documentTable).ok)
         state.documentBase = state.chosenPath.chopped(textEnding.size());
 }
 

@@ -1,11 +1,10 @@
 #include "binaryformat.h"
 
 #include "atomicfilewriter.h"
+#include "filereader.h"
 #include "littleendianreader.h"
 #include "littleendianwriter.h"
 #include "table/stringtable.h"
-
-#include <QFile>
 
 #include <limits>
 
@@ -28,11 +27,13 @@ WriteResult checkLimits(StringTable &table, qint64 &fileSize)
     }
     if (table.size() > binaryFormatMaxCount)
         return WriteResult::failure(
+            WriteFailure::TooManyEntries,
             QStringLiteral("the table has %1 entries; the format holds at most %2")
                 .arg(table.size())
                 .arg(binaryFormatMaxCount));
     if (longest > binaryFormatMaxLength)
         return WriteResult::failure(
+            WriteFailure::TextTooLong,
             QStringLiteral("a key or value has %1 characters; the format holds at most %2")
                 .arg(longest)
                 .arg(binaryFormatMaxLength));
@@ -89,7 +90,8 @@ QString binaryTableFileName(const QString &basePath)
     return basePath + binaryEnding;
 }
 
-bool readBinaryTable(QIODevice &device, StringTable &table, bool append, BinaryReadReport *report)
+ReadResult readBinaryTable(QIODevice &device, StringTable &table, bool append,
+                           BinaryReadReport *report)
 {
     LittleEndianReader reader(device);
     // The three header words are read before the table is touched: a damaged count must not cost
@@ -104,12 +106,14 @@ bool readBinaryTable(QIODevice &device, StringTable &table, bool append, BinaryR
         report->size = reader.offset();
     }
     if (headerWords >= 3 && header[2] < 0)
-        return false;
+        return ReadResult::failure(
+            ReadFailure::NegativeCount,
+            QStringLiteral("the entry count %1 is negative; nothing was read").arg(header[2]));
 
     if (!append)
         table.clear();
     if (headerWords < 4)
-        return true;
+        return ReadResult::success();
 
     const int expectedStrings = 2 * header[2];
     StringEntry *entry = nullptr;
@@ -132,15 +136,14 @@ bool readBinaryTable(QIODevice &device, StringTable &table, bool append, BinaryR
             noteClosingBytes(*report, reader);
         report->size = reader.offset();
     }
-    return true;
+    return ReadResult::success();
 }
 
-bool readBinaryTable(const QString &path, StringTable &table, bool append)
+ReadResult readBinaryTable(const QString &path, StringTable &table, bool append,
+                           BinaryReadReport *report)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return false;
-    return readBinaryTable(file, table, append);
+    return readFile(
+        path, [&](QIODevice &device) { return readBinaryTable(device, table, append, report); });
 }
 
 WriteResult writeBinaryTable(QIODevice &device, StringTable &table)

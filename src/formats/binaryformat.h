@@ -1,6 +1,6 @@
 #pragma once
 
-#include "writeresult.h"
+#include "formatresult.h"
 
 #include <QIODevice>
 #include <QList>
@@ -46,13 +46,15 @@ struct BinaryReadReport
 
 // Reads a table from an open device. In replace mode (`append` false) the table's entries are
 // replaced; in append mode the entries read form one block after the table's cursor. The cursor
-// ends on the last entry read. Returns false, with the table untouched, when the entry count is
-// negative; a device that ends early yields the entries read so far and true. With a `report`, the
-// read also goes through what follows the entries and notes every irregularity it met.
-bool readBinaryTable(QIODevice &device, StringTable &table, bool append,
-                     BinaryReadReport *report = nullptr);
-// Reads the file at `path` (its complete name); false when it cannot be opened, table untouched.
-bool readBinaryTable(const QString &path, StringTable &table, bool append);
+// ends on the last entry read. A negative entry count is refused (NegativeCount) with the table
+// untouched; a device that ends early yields the entries read so far and success. With a `report`,
+// the read also goes through what follows the entries and notes every irregularity it met.
+ReadResult readBinaryTable(QIODevice &device, StringTable &table, bool append,
+                           BinaryReadReport *report = nullptr);
+// Reads the file at `path` (its complete name) in the same way; a file that cannot be opened is
+// refused (CannotOpen) with the table untouched.
+ReadResult readBinaryTable(const QString &path, StringTable &table, bool append,
+                           BinaryReadReport *report = nullptr);
 
 // Writes the table to an open device. A table beyond the format's limits is refused before
 // anything is written. Either way the table is walked, so its cursor ends on its last entry.

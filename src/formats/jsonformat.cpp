@@ -1,6 +1,7 @@
 #include "jsonformat.h"
 
 #include "atomicfilewriter.h"
+#include "filereader.h"
 #include "jsontableparser.h"
 #include "table/stringtable.h"
 
@@ -82,22 +83,25 @@ void appendJsonString(QByteArray &out, QStringView text)
 
 } // namespace
 
-bool readJsonTable(QIODevice &device, StringTable &table, QString &error)
+ReadResult readJsonTable(QIODevice &device, StringTable &table)
 {
     const QByteArray data = device.readAll();
     JsonTableParser parser(data);
     JsonTableParser::Entries entries;
-    if (!parser.parse(entries)) {
-        error = parser.error();
-        return false;
-    }
+    if (!parser.parse(entries))
+        return ReadResult::failure(ReadFailure::NotATable, parser.error());
     table.clear();
     for (auto &[key, value] : entries) {
         StringEntry *entry = table.insertAfterCursor();
         entry->key = std::move(key);
         entry->value = std::move(value);
     }
-    return true;
+    return ReadResult::success();
+}
+
+ReadResult readJsonTable(const QString &path, StringTable &table)
+{
+    return readFile(path, [&table](QIODevice &device) { return readJsonTable(device, table); });
 }
 
 WriteResult writeJsonTable(QIODevice &device, StringTable &table)

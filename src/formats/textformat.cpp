@@ -1,11 +1,11 @@
 #include "textformat.h"
 
 #include "atomicfilewriter.h"
+#include "filereader.h"
 #include "littleendianreader.h"
 #include "littleendianwriter.h"
 #include "table/stringtable.h"
 
-#include <QFile>
 #include <QtEndian>
 
 namespace Quillet {
@@ -140,7 +140,7 @@ QString textFileName(const QString &basePath)
     return basePath + textEnding;
 }
 
-bool importText(QIODevice &device, StringTable &table)
+ReadResult importText(QIODevice &device, StringTable &table)
 {
     table.clear();
     LittleEndianReader reader(device);
@@ -151,15 +151,12 @@ bool importText(QIODevice &device, StringTable &table)
         readTextLineInto(reader, line);
         addEntryFromLine(line, table);
     }
-    return true;
+    return ReadResult::success();
 }
 
-bool importText(const QString &path, StringTable &table)
+ReadResult importText(const QString &path, StringTable &table)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return false;
-    return importText(file, table);
+    return readFile(path, [&table](QIODevice &device) { return importText(device, table); });
 }
 
 WriteResult exportText(QIODevice &device, StringTable &table)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "writeresult.h"
+#include "formatresult.h"
 
 #include <QIODevice>
 #include <QString>
@@ -18,10 +18,11 @@ class StringTable;
 QString textFileName(const QString &basePath); // basePath + ".txt"
 
 // Reads the table from an open device, replacing the table's entries; the cursor ends on the last
-// entry. Always true once the device is open.
-bool importText(QIODevice &device, StringTable &table);
-// Reads the file at `path` (its complete name); false, table untouched, when it cannot be opened.
-bool importText(const QString &path, StringTable &table);
+// entry. Always succeeds once the device is open.
+ReadResult importText(QIODevice &device, StringTable &table);
+// Reads the file at `path` (its complete name) in the same way; a file that cannot be opened is
+// refused (CannotOpen) with the table untouched.
+ReadResult importText(const QString &path, StringTable &table);
 
 // Writes the table to an open device; walks the table, so its cursor ends on its last entry.
 WriteResult exportText(QIODevice &device, StringTable &table);

@@ -12,7 +12,8 @@ namespace Quillet {
 void enterProgramFolder(EditorState &state, const QString &programFolder)
 {
     QDir::setCurrent(programFolder);
-    readBinaryTable(QString::fromUtf16(catalogueFileName), state.catalogueTable, false);
+    static_cast<void>(
+        readBinaryTable(QString::fromUtf16(catalogueFileName), state.catalogueTable, false));
 }
 
 void showEditorWindow(MainWindow &window, const QString &parameter)

@@ -29,7 +29,8 @@ QByteArray tableBytes(const EntryList &entries)
     fillTable(table, entries);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    writeBinaryTable(buffer, table);
+    if (!writeBinaryTable(buffer, table).ok)
+        qFatal("cannot build the fixture's bytes");
     return buffer.data();
 }
 
@@ -621,7 +622,7 @@ private slots:
         QCOMPARE(view.windowTitle, markedTitle);
         QVERIFY(editor.saveDocument());
         StringTable saved;
-        QVERIFY(readBinaryTable(pathOf(u"menu.txt.strings.bin"_s), saved, false));
+        QVERIFY(readBinaryTable(pathOf(u"menu.txt.strings.bin"_s), saved, false).ok);
         QCOMPARE(keysOf(entriesOf(saved)), savedKeys);
         QCOMPARE(view.windowTitle, plainTitle);
     }

@@ -56,8 +56,8 @@ private slots:
             QVERIFY(child >= 0);
             if (child == 0) {
                 for (;;) {
-                    writeBinaryTable(base, second);
-                    writeBinaryTable(base, first);
+                    static_cast<void>(writeBinaryTable(base, second));
+                    static_cast<void>(writeBinaryTable(base, first));
                 }
             }
             usleep(random.bounded(1000, 30000));
