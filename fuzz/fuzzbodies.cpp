@@ -83,7 +83,10 @@ void fuzzBinaryReader(const std::uint8_t *data, std::size_t size)
         require(appended.currentEntry() == second && pairsOf(appended) == before);
     }
 
-    // Whatever was read is within the format's limits and must come back unchanged.
+    // Whatever was read is within the format's limits, holds nothing the format cannot carry, and
+    // must come back unchanged.
+    for (const StringEntry &entry : replaced.entries())
+        require(binaryFileFormat.carries(entry));
     const Pairs read = pairsOf(replaced);
     QBuffer written;
     written.open(QIODevice::WriteOnly);
@@ -100,17 +103,12 @@ void fuzzTextImport(const std::uint8_t *data, std::size_t size)
     fillThree(table);
     QBuffer input;
     require(importText(*openForReading(input, bytes), table).ok);
-    const Pairs read = pairsOf(table);
     require(table.currentEntry() == table.lastEntry());
-    for (const auto &[key, value] : read) {
-        for (const QChar unit : key)
-            require(unit != u'}' && unit != u'\u00AC' && unit != u'\r' && unit != u'\n' &&
-                    unit != u'\0');
-        for (const QChar unit : value)
-            require(unit != u'\u00AC' && unit != u'\r' && unit != u'\0');
-    }
-
-    // What an import yields always comes back unchanged through an export.
+    const Pairs read = pairsOf(table);
+    // What an import yields holds nothing the format cannot carry, so it always comes back
+    // unchanged through an export.
+    for (const StringEntry &entry : table.entries())
+        require(textFileFormat.carries(entry));
     QBuffer written;
     written.open(QIODevice::WriteOnly);
     require(exportText(written, table).ok);

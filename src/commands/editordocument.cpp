@@ -9,12 +9,24 @@
 
 namespace Quillet {
 
+namespace {
+
+// The base path of the document read from `path`: the path less the binary ending when it has one
+// (A-Z in any case), else the whole path, so that a save never lands on a name the user did not
+// choose.
+QString documentBaseOf(const QString &path)
+{
+    return binaryFileFormat.withoutEnding(path, EndingCase::IgnoreAtoZ);
+}
+
+} // namespace
+
 void Editor::openStartupDocument(const QString &parameter)
 {
     state.chosenPath = parameter;
     if (state.chosenPath.isEmpty())
         return;
-    if (!hasBinaryTableEnding(state.chosenPath)) {
+    if (!binaryFileFormat.hasEnding(state.chosenPath, EndingCase::IgnoreAtoZ)) {
         importStartupDocument();
         return;
     }
@@ -66,12 +78,10 @@ bool Editor::saveDocumentAs()
 
 QString Editor::askSaveBase()
 {
-    QString chosen =
+    const QString chosen =
         view.askSavePath(text(u"WINDOW_SAVE"), state.documentBase, binaryFilePattern());
     // Exact letter case here, unlike the start-up and Open: "menu.TXT.STRINGS.BIN" stays a name.
-    if (chosen.endsWith(binaryTableEnding))
-        chosen.chop(binaryTableEnding.size());
-    return chosen;
+    return binaryFileFormat.withoutEnding(chosen, EndingCase::Exact);
 }
 
 void Editor::mergeDocument()
@@ -108,7 +118,7 @@ void Editor::quitProgram()
 
 QString Editor::binaryFilePattern()
 {
-    return text(u"FILE_STRINGS") + QStringLiteral(" (*.txt.strings.bin)|*.txt.strings.bin");
+    return binaryFileFormat.requesterPattern(text(u"FILE_STRINGS"));
 }
 
 bool Editor::writeDocument(const QString &basePath)
@@ -116,7 +126,8 @@ bool Editor::writeDocument(const QString &basePath)
     const WriteResult written = writeBinaryTable(basePath, state.documentTable);
     if (!written.ok)
         reportWriteFailure(view, state, u"TEXT_SAVE_ERROR",
-                           QDir::toNativeSeparators(binaryTableFileName(basePath)), written.error);
+                           QDir::toNativeSeparators(binaryFileFormat.fileName(basePath)),
+                           written.error);
     return written.ok;
 }
 

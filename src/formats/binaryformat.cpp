@@ -12,8 +12,6 @@ namespace Quillet {
 
 namespace {
 
-const QString binaryEnding = QStringLiteral(".txt.strings.bin");
-
 // Checks the format's limits and measures the file the table makes; walks the table, leaving the
 // cursor on the last entry.
 WriteResult checkLimits(StringTable &table, qint64 &fileSize)
@@ -84,11 +82,6 @@ void noteClosingBytes(BinaryReadReport &report, LittleEndianReader &reader)
 }
 
 } // namespace
-
-QString binaryTableFileName(const QString &basePath)
-{
-    return basePath + binaryEnding;
-}
 
 ReadResult readBinaryTable(QIODevice &device, StringTable &table, bool append,
                            BinaryReadReport *report)
@@ -167,7 +160,7 @@ WriteResult writeBinaryTableToPath(const QString &path, StringTable &table)
 
 WriteResult writeBinaryTable(const QString &basePath, StringTable &table)
 {
-    return writeBinaryTableToPath(binaryTableFileName(basePath), table);
+    return writeBinaryTableToPath(binaryFileFormat.fileName(basePath), table);
 }
 
 } // namespace Quillet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fileformat.h"
 #include "formatresult.h"
 
 #include <QIODevice>
@@ -10,14 +11,17 @@ namespace Quillet {
 
 class StringTable;
 
-// The ".txt.strings.bin" format: the words 2, 2048, the entry count and 0, then each entry as its
+// The binary string-table format: the words 2, 2048, the entry count and 0, then each entry as its
 // key and its value, each a length word followed by that many UTF-16LE code units, then the word 0.
 // Every number is a little-endian 16-bit word, read as signed.
 
 inline constexpr int binaryFormatMaxCount = 32767;  // entries per table
 inline constexpr int binaryFormatMaxLength = 32767; // code units per key or value
 
-QString binaryTableFileName(const QString &basePath); // basePath + ".txt.strings.bin"
+// The reader cuts a text at its first U+0000.
+inline constexpr QStringView binaryTextCannotHold[] = {nulText};
+inline constexpr FileFormat binaryFileFormat{u".txt.strings.bin", binaryTextCannotHold,
+                                             binaryTextCannotHold};
 
 // What a read met besides the entries, for a validator; the reader accepts all of it.
 struct BinaryReadReport
@@ -61,7 +65,8 @@ ReadResult readBinaryTable(const QString &path, StringTable &table, bool append,
 WriteResult writeBinaryTable(QIODevice &device, StringTable &table);
 // Writes the table atomically to `path` exactly as given.
 WriteResult writeBinaryTableToPath(const QString &path, StringTable &table);
-// Writes the table atomically to basePath + ".txt.strings.bin"; the ending is always appended.
+// Writes the table atomically to the binary format's file name of `basePath`: the ending is always
+// appended.
 WriteResult writeBinaryTable(const QString &basePath, StringTable &table);
 
 } // namespace Quillet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fileformat.h"
 #include "formatresult.h"
 
 #include <QIODevice>
@@ -12,6 +13,8 @@ class StringTable;
 // A table as JSON: an array of {"key": ..., "value": ...} objects in table order, UTF-8. It carries
 // every table losslessly: characters outside printable ASCII are written as UTF-8 or escaped, and a
 // lone surrogate, which UTF-8 cannot hold, is always written as a \uXXXX escape.
+
+inline constexpr FileFormat jsonFileFormat{u".json", {}, {}};
 
 // Reads a table from an open device, replacing the table's entries; the cursor ends on the last
 // entry. Accepts exactly an array of objects that each hold the string members "key" and "value"

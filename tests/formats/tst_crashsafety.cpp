@@ -37,7 +37,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString base = dir.filePath(QStringLiteral("t"));
-        const QString file = binaryTableFileName(base);
+        const QString file = binaryFileFormat.fileName(base);
         StringTable first;
         StringTable second;
         fillLargeTable(first, QChar(u'a'));
