@@ -1,5 +1,5 @@
 #include "commandfiles.h"
-#include "formats/tablecheck.h"
+#include "entrymessages.h"
 #include "table/stringtable.h"
 #include "toolcommand.h"
 

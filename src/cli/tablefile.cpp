@@ -1,15 +1,31 @@
 #include "tablefile.h"
 
 #include "formats/binaryformat.h"
+#include "formats/binarylayoutcheck.h"
 #include "formats/jsonformat.h"
-#include "formats/tablecheck.h"
 #include "formats/textformat.h"
 #include "table/stringtable.h"
-#include "tools/textmatch.h"
+
+#include <QStringList>
 
 namespace Quillet {
 
 namespace {
+
+struct ToolFormat
+{
+    TableFormat format;
+    const FileFormat &file;
+    QStringView description; // for the help
+};
+
+// In the order the help and the messages list them.
+const ToolFormat toolFormats[] = {
+    {TableFormat::Binary, binaryFileFormat, u"the binary string-table format"},
+    {TableFormat::Text, textFileFormat, u"the UTF-16 text exchange format"},
+    {TableFormat::Json, jsonFileFormat,
+     u"JSON: an array of {\"key\": ..., \"value\": ...} objects"},
+};
 
 TableReadResult outcomeOf(const ReadResult &read)
 {
@@ -35,21 +51,41 @@ TableReadResult readBinaryFile(const QString &path, StringTable &table, BinaryRe
 
 } // namespace
 
+const FileFormat &fileFormatOf(TableFormat format)
+{
+    for (const ToolFormat &known : toolFormats) {
+        if (known.format == format)
+            return known.file;
+    }
+    Q_UNREACHABLE();
+}
+
 std::optional<TableFormat> tableFormatOf(const QString &path)
 {
-    const QString folded = lowerText(path);
-    if (folded.endsWith(QStringLiteral(".txt.strings.bin")))
-        return TableFormat::Binary;
-    if (folded.endsWith(QStringLiteral(".txt")))
-        return TableFormat::Text;
-    if (folded.endsWith(QStringLiteral(".json")))
-        return TableFormat::Json;
+    for (const ToolFormat &known : toolFormats) {
+        if (known.file.hasEnding(path, EndingCase::IgnoreAtoZ))
+            return known.format;
+    }
     return std::nullopt;
 }
 
 QString unknownFormatReason()
 {
-    return QStringLiteral("unknown format: the name must end in .txt.strings.bin, .txt or .json");
+    QStringList endings;
+    for (const ToolFormat &known : toolFormats)
+        endings.append(known.file.ending.toString());
+    const QString last = endings.takeLast();
+    return QStringLiteral("unknown format: the name must end in ") +
+           endings.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+QString formatsHelp()
+{
+    QString lines;
+    for (const ToolFormat &known : toolFormats)
+        lines += QStringLiteral("  ") + known.file.ending.toString().leftJustified(16) +
+                 QStringLiteral("  ") + known.description + QStringLiteral("\n");
+    return lines;
 }
 
 TableReadResult readTableFile(const QString &path, StringTable &table, BinaryReadReport *report)
@@ -68,22 +104,6 @@ TableReadResult readTableFile(const QString &path, StringTable &table, BinaryRea
         return outcomeOf(readJsonTable(path, table));
     }
     Q_UNREACHABLE();
-}
-
-QStringList entriesLostIn(TableFormat format, StringTable &table)
-{
-    QStringList losses;
-    int number = 0;
-    table.rewind();
-    while (const StringEntry *entry = table.next()) {
-        ++number;
-        const QString loss = format == TableFormat::Binary ? binaryFormatLoss(*entry)
-                             : format == TableFormat::Text ? textExchangeLoss(*entry)
-                                                           : QString();
-        if (!loss.isEmpty())
-            losses.append(entryLabel(number, entry->key) + QStringLiteral(": ") + loss);
-    }
-    return losses;
 }
 
 WriteResult writeTableFile(TableFormat format, const QString &path, StringTable &table)
