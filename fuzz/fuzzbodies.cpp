@@ -22,12 +22,11 @@ void require(bool condition)
 
 using Pairs = QList<std::pair<QString, QString>>;
 
-Pairs pairsOf(StringTable &table)
+Pairs pairsOf(const StringTable &table)
 {
     Pairs pairs;
-    table.rewind();
-    while (const StringEntry *entry = table.next())
-        pairs.append({entry->key, entry->value});
+    for (const StringEntry &entry : table.entries())
+        pairs.append({entry.key, entry.value});
     require(pairs.size() == table.size());
     return pairs;
 }

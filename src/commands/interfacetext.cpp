@@ -4,12 +4,11 @@
 
 namespace Quillet {
 
-QString interfaceText(StringTable &catalogue, QStringView key)
+QString interfaceText(const StringTable &catalogue, QStringView key)
 {
-    catalogue.rewind();
-    while (const StringEntry *entry = catalogue.next()) {
-        if (entry->key == key)
-            return entry->value;
+    for (const StringEntry &entry : catalogue.entries()) {
+        if (entry.key == key)
+            return entry.value;
     }
     return key.toString();
 }

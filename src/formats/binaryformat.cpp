@@ -5,6 +5,7 @@
 #include "littleendianreader.h"
 #include "littleendianwriter.h"
 #include "table/stringtable.h"
+#include "writercursor.h"
 
 #include <limits>
 
@@ -12,16 +13,14 @@ namespace Quillet {
 
 namespace {
 
-// Checks the format's limits and measures the file the table makes; walks the table, leaving the
-// cursor on the last entry.
-WriteResult checkLimits(StringTable &table, qint64 &fileSize)
+// Checks the format's limits and measures the file the table makes.
+WriteResult checkLimits(const StringTable &table, qint64 &fileSize)
 {
     qsizetype longest = 0;
     fileSize = 10;
-    table.rewind();
-    while (const StringEntry *entry = table.next()) {
-        longest = std::max({longest, entry->key.size(), entry->value.size()});
-        fileSize += 4 + 2 * (entry->key.size() + entry->value.size());
+    for (const StringEntry &entry : table.entries()) {
+        longest = std::max({longest, entry.key.size(), entry.value.size()});
+        fileSize += 4 + 2 * (entry.key.size() + entry.value.size());
     }
     if (table.size() > binaryFormatMaxCount)
         return WriteResult::failure(
@@ -45,14 +44,14 @@ bool writeText(LittleEndianWriter &writer, const QString &text)
 }
 
 // Writes a table already known to be within the format's limits, `fileSize` bytes in all.
-WriteResult writeCheckedTable(QIODevice &device, StringTable &table, qint64 fileSize)
+WriteResult writeCheckedTable(QIODevice &device, const StringTable &table, qint64 fileSize)
 {
     LittleEndianWriter writer(device, fileSize);
     bool ok = writer.word(2) && writer.word(2048) && writer.word(table.size()) && writer.word(0);
-    table.rewind();
-    while (const StringEntry *entry = table.next()) {
-        if (ok)
-            ok = writeText(writer, entry->key) && writeText(writer, entry->value);
+    for (const StringEntry &entry : table.entries()) {
+        if (!ok)
+            break;
+        ok = writeText(writer, entry.key) && writeText(writer, entry.value);
     }
     if (ok && writer.word(0))
         writer.flush();
@@ -141,6 +140,7 @@ ReadResult readBinaryTable(const QString &path, StringTable &table, bool append,
 
 WriteResult writeBinaryTable(QIODevice &device, StringTable &table)
 {
+    leaveCursorOnLastEntry(table);
     qint64 fileSize = 0;
     if (WriteResult limits = checkLimits(table, fileSize); !limits.ok)
         return limits;
@@ -149,6 +149,7 @@ WriteResult writeBinaryTable(QIODevice &device, StringTable &table)
 
 WriteResult writeBinaryTableToPath(const QString &path, StringTable &table)
 {
+    leaveCursorOnLastEntry(table);
     // Checked before the file is opened: where the file is rewritten in place, opening it already
     // empties it.
     qint64 fileSize = 0;

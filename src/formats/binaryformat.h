@@ -60,8 +60,10 @@ ReadResult readBinaryTable(QIODevice &device, StringTable &table, bool append,
 ReadResult readBinaryTable(const QString &path, StringTable &table, bool append,
                            BinaryReadReport *report = nullptr);
 
-// Writes the table to an open device. A table beyond the format's limits is refused before
-// anything is written. Either way the table is walked, so its cursor ends on its last entry.
+// The writers refuse a table beyond the format's limits before anything is written. Each leaves the
+// table's cursor on its last entry, whatever the outcome.
+
+// Writes the table to an open device.
 WriteResult writeBinaryTable(QIODevice &device, StringTable &table);
 // Writes the table atomically to `path` exactly as given.
 WriteResult writeBinaryTableToPath(const QString &path, StringTable &table);

@@ -4,6 +4,7 @@
 #include "filereader.h"
 #include "jsontableparser.h"
 #include "table/stringtable.h"
+#include "writercursor.h"
 
 namespace Quillet {
 
@@ -81,6 +82,32 @@ void appendJsonString(QByteArray &out, QStringView text)
     out.append('"');
 }
 
+// What both writers write, to the device they are given. One entry per line keeps a diff of two
+// tables readable.
+WriteResult writeJsonEntries(QIODevice &device, const StringTable &table)
+{
+    QByteArray buffer;
+    buffer.reserve(chunkSize + 1024);
+    buffer.append(table.size() == 0 ? "[" : "[\n");
+    bool first = true;
+    for (const StringEntry &entry : table.entries()) {
+        buffer.append(first ? "  {\"key\": " : ",\n  {\"key\": ");
+        first = false;
+        appendJsonString(buffer, entry.key);
+        buffer.append(", \"value\": ");
+        appendJsonString(buffer, entry.value);
+        buffer.append('}');
+        if (buffer.size() >= chunkSize) {
+            if (WriteResult result = writeAll(device, buffer.constData(), buffer.size());
+                !result.ok)
+                return result;
+            buffer.clear();
+        }
+    }
+    buffer.append(table.size() == 0 ? "]\n" : "\n]\n");
+    return writeAll(device, buffer.constData(), buffer.size());
+}
+
 } // namespace
 
 ReadResult readJsonTable(QIODevice &device, StringTable &table)
@@ -106,37 +133,15 @@ ReadResult readJsonTable(const QString &path, StringTable &table)
 
 WriteResult writeJsonTable(QIODevice &device, StringTable &table)
 {
-    // One entry per line keeps a diff of two tables readable.
-    QByteArray buffer;
-    buffer.reserve(chunkSize + 1024);
-    buffer.append(table.size() == 0 ? "[" : "[\n");
-    WriteResult result;
-    bool first = true;
-    table.rewind();
-    while (const StringEntry *entry = table.next()) {
-        if (!result.ok)
-            continue; // the walk goes on so that the cursor ends on the last entry
-        buffer.append(first ? "  {\"key\": " : ",\n  {\"key\": ");
-        first = false;
-        appendJsonString(buffer, entry->key);
-        buffer.append(", \"value\": ");
-        appendJsonString(buffer, entry->value);
-        buffer.append('}');
-        if (buffer.size() >= chunkSize) {
-            result = writeAll(device, buffer.constData(), buffer.size());
-            buffer.clear();
-        }
-    }
-    if (!result.ok)
-        return result;
-    buffer.append(table.size() == 0 ? "]\n" : "\n]\n");
-    return writeAll(device, buffer.constData(), buffer.size());
+    leaveCursorOnLastEntry(table);
+    return writeJsonEntries(device, table);
 }
 
 WriteResult writeJsonTableToPath(const QString &path, StringTable &table)
 {
+    leaveCursorOnLastEntry(table);
     return writeFileAtomically(
-        path, [&table](QIODevice &device) { return writeJsonTable(device, table); });
+        path, [&table](QIODevice &device) { return writeJsonEntries(device, table); });
 }
 
 } // namespace Quillet

@@ -25,7 +25,9 @@ ReadResult readJsonTable(QIODevice &device, StringTable &table);
 // refused (CannotOpen) with the table untouched.
 ReadResult readJsonTable(const QString &path, StringTable &table);
 
-// Writes the table to an open device; walks the table, so its cursor ends on its last entry.
+// Each writer leaves the table's cursor on its last entry, whatever the outcome.
+
+// Writes the table to an open device.
 WriteResult writeJsonTable(QIODevice &device, StringTable &table);
 // Writes the table atomically to `path` exactly as given.
 WriteResult writeJsonTableToPath(const QString &path, StringTable &table);

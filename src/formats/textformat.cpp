@@ -5,6 +5,7 @@
 #include "littleendianreader.h"
 #include "littleendianwriter.h"
 #include "table/stringtable.h"
+#include "writercursor.h"
 
 #include <QtEndian>
 
@@ -132,6 +133,29 @@ void addEntryFromLine(QStringView line, StringTable &table)
     entry->value = unescapeValue(line.sliced(close + 1));
 }
 
+// What both writers write, to the device they are given.
+WriteResult writeTextTable(QIODevice &device, const StringTable &table)
+{
+    LittleEndianWriter writer(device);
+    const auto write = [&writer](QStringView text) {
+        writer.units(text);
+    };
+    writer.word(0xFEFF);
+    write(headerLine);
+    write(lineEnd);
+    for (const StringEntry &entry : table.entries()) {
+        if (!writer.result().ok)
+            break;
+        write(u"{");
+        write(entry.key);
+        write(u"}");
+        forEachReplacedPiece(entry.value, lineFeed, escapedLineFeed, write);
+        write(lineEnd);
+    }
+    writer.flush();
+    return writer.result();
+}
+
 } // namespace
 
 ReadResult importText(QIODevice &device, StringTable &table)
@@ -155,34 +179,15 @@ ReadResult importText(const QString &path, StringTable &table)
 
 WriteResult exportText(QIODevice &device, StringTable &table)
 {
-    LittleEndianWriter writer(device);
-    const auto write = [&writer](QStringView text) {
-        writer.units(text);
-    };
-    writer.word(0xFEFF);
-    write(headerLine);
-    write(lineEnd);
-    // After a failed write the writer ignores the rest; the walk goes on to the last entry.
-    table.rewind();
-    while (const StringEntry *entry = table.next()) {
-        write(u"{");
-        write(entry->key);
-        write(u"}");
-        forEachReplacedPiece(entry->value, lineFeed, escapedLineFeed, write);
-        write(lineEnd);
-    }
-    writer.flush();
-    return writer.result();
+    leaveCursorOnLastEntry(table);
+    return writeTextTable(device, table);
 }
 
 WriteResult exportTextToPath(const QString &path, StringTable &table)
 {
-    const WriteResult result = writeFileAtomically(
-        path, [&table](QIODevice &device) { return exportText(device, table); });
-    // When the file could not even be created the table was never walked; the cursor still ends
-    // where a walk would leave it.
-    table.setCurrent(table.lastEntry());
-    return result;
+    leaveCursorOnLastEntry(table);
+    return writeFileAtomically(
+        path, [&table](QIODevice &device) { return writeTextTable(device, table); });
 }
 
 WriteResult exportText(const QString &basePath, StringTable &table)

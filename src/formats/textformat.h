@@ -29,10 +29,12 @@ ReadResult importText(QIODevice &device, StringTable &table);
 // refused (CannotOpen) with the table untouched.
 ReadResult importText(const QString &path, StringTable &table);
 
-// Writes the table to an open device; walks the table, so its cursor ends on its last entry.
+// Each writer leaves the table's cursor on its last entry, whatever the outcome.
+
+// Writes the table to an open device.
 WriteResult exportText(QIODevice &device, StringTable &table);
 // Writes the table atomically to `path` exactly as given; an existing file stays whole when the
-// write fails. Either way the cursor ends on the table's last entry.
+// write fails.
 WriteResult exportTextToPath(const QString &path, StringTable &table);
 // Writes the table atomically to the text format's file name of `basePath`: the ending is always
 // appended.
