@@ -24,7 +24,7 @@ QString unknownFormatReason();
 // For the help: one line per format, its ending and what it is.
 QString formatsHelp();
 
-struct TableReadResult
+struct [[nodiscard]] TableReadResult
 {
     // Damaged: a binary file with a negative count, or one that ends before the entries its count
     // announces; the table holds what could be read. Invalid: a JSON file that is not a table.
