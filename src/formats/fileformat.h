@@ -36,8 +36,7 @@ struct FileFormat
     bool carries(const StringEntry &entry) const;
 };
 
-// U+0000 as a text of its own; a literal would end before it.
-inline constexpr char16_t nulCharacter[] = {u'\0'};
-inline constexpr QStringView nulText(nulCharacter, 1);
+// U+0000 as a text of its own: the literal's length is given, as it would otherwise end before it.
+inline constexpr QStringView nulText(u"\0", 1);
 
 } // namespace Quillet
