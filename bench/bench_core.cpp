@@ -44,7 +44,10 @@ void readBinary(benchmark::State &state)
     const QString path = BenchFiles::instance().maxBinaryPath();
     for (auto _ : state) {
         auto table = std::make_unique<StringTable>();
-        readBinaryTable(path, *table, false);
+        if (!readBinaryTable(path, *table, false).ok) {
+            state.SkipWithError("the max table could not be read");
+            break;
+        }
         state.PauseTiming();
         table.reset();
         state.ResumeTiming();
@@ -57,9 +60,10 @@ void readBinaryReplacingMaxTable(benchmark::State &state)
 {
     const QString path = BenchFiles::instance().maxBinaryPath();
     StringTable table;
-    readBinaryTable(path, table, false);
+    if (!readBinaryTable(path, table, false).ok)
+        state.SkipWithError("the max table could not be read");
     for (auto _ : state)
-        readBinaryTable(path, table, false);
+        static_cast<void>(readBinaryTable(path, table, false));
 }
 BENCHMARK(readBinaryReplacingMaxTable)->Unit(benchmark::kMillisecond);
 
@@ -81,8 +85,12 @@ void writeBinary(benchmark::State &state)
 {
     StringTable &table = sharedMaxTable();
     const QString base = BenchFiles::instance().path(QStringLiteral("written"));
-    for (auto _ : state)
-        writeBinaryTable(base, table);
+    for (auto _ : state) {
+        if (!writeBinaryTable(base, table).ok) {
+            state.SkipWithError("the max table could not be written");
+            break;
+        }
+    }
 }
 BENCHMARK(writeBinary)->Unit(benchmark::kMillisecond);
 

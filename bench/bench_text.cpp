@@ -34,7 +34,10 @@ void importText(benchmark::State &state)
     const QString path = BenchFiles::instance().maxTextPath();
     for (auto _ : state) {
         auto table = std::make_unique<StringTable>();
-        importText(path, *table);
+        if (!importText(path, *table).ok) {
+            state.SkipWithError("the max text file could not be read");
+            break;
+        }
         state.PauseTiming();
         table.reset();
         state.ResumeTiming();
@@ -60,8 +63,12 @@ void exportText(benchmark::State &state)
     StringTable table;
     generateTable(table, maxTable);
     const QString base = BenchFiles::instance().path(QStringLiteral("exported"));
-    for (auto _ : state)
-        exportText(base, table);
+    for (auto _ : state) {
+        if (!exportText(base, table).ok) {
+            state.SkipWithError("the max table could not be exported");
+            break;
+        }
+    }
 }
 BENCHMARK(exportText)->Unit(benchmark::kMillisecond);
 

@@ -21,7 +21,8 @@ const QString &BenchFiles::maxBinaryPath()
         StringTable table;
         generateTable(table, maxTable);
         binaryPath = path(QStringLiteral("max.txt.strings.bin"));
-        writeBinaryTableToPath(binaryPath, table);
+        if (!writeBinaryTableToPath(binaryPath, table).ok)
+            qFatal("cannot write the benchmark's binary table");
     }
     return binaryPath;
 }
@@ -50,7 +51,8 @@ const QString &BenchFiles::maxTextPath()
         StringTable table;
         generateTable(table, maxTable);
         textPath = path(QStringLiteral("max.txt"));
-        exportTextToPath(textPath, table);
+        if (!exportTextToPath(textPath, table).ok)
+            qFatal("cannot write the benchmark's text file");
     }
     return textPath;
 }

@@ -57,7 +57,8 @@ void reportEditorPeakMemory(int argc, char **argv)
     peakKilobytesOf([&] {
         StringTable table;
         generateTable(table, maxTable);
-        writeBinaryTableToPath(file, table);
+        if (!writeBinaryTableToPath(file, table).ok)
+            qFatal("cannot write the max table");
     });
     const long empty = peakKilobytesOf([&] { startEditor(argc, argv, QString()); });
     const long loaded = peakKilobytesOf([&] { startEditor(argc, argv, file); });

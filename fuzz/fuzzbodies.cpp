@@ -22,12 +22,11 @@ void require(bool condition)
 
 using Pairs = QList<std::pair<QString, QString>>;
 
-Pairs pairsOf(StringTable &table)
+Pairs pairsOf(const StringTable &table)
 {
     Pairs pairs;
-    table.rewind();
-    while (const StringEntry *entry = table.next())
-        pairs.append({entry->key, entry->value});
+    for (const StringEntry &entry : table.entries())
+        pairs.append({entry.key, entry.value});
     require(pairs.size() == table.size());
     return pairs;
 }
@@ -49,10 +48,13 @@ QBuffer *openForReading(QBuffer &buffer, const QByteArray &bytes)
     return &buffer;
 }
 
+// Reads in the given mode; the only input the binary reader refuses is a negative entry count.
 bool readFrom(const QByteArray &bytes, StringTable &table, bool append)
 {
     QBuffer buffer;
-    return readBinaryTable(*openForReading(buffer, bytes), table, append);
+    const ReadResult read = readBinaryTable(*openForReading(buffer, bytes), table, append);
+    require(read.ok || read.reason == ReadFailure::NegativeCount);
+    return read.ok;
 }
 
 } // namespace
@@ -80,7 +82,10 @@ void fuzzBinaryReader(const std::uint8_t *data, std::size_t size)
         require(appended.currentEntry() == second && pairsOf(appended) == before);
     }
 
-    // Whatever was read is within the format's limits and must come back unchanged.
+    // Whatever was read is within the format's limits, holds nothing the format cannot carry, and
+    // must come back unchanged.
+    for (const StringEntry &entry : replaced.entries())
+        require(binaryFileFormat.carries(entry));
     const Pairs read = pairsOf(replaced);
     QBuffer written;
     written.open(QIODevice::WriteOnly);
@@ -96,24 +101,19 @@ void fuzzTextImport(const std::uint8_t *data, std::size_t size)
     StringTable table;
     fillThree(table);
     QBuffer input;
-    require(importText(*openForReading(input, bytes), table));
-    const Pairs read = pairsOf(table);
+    require(importText(*openForReading(input, bytes), table).ok);
     require(table.currentEntry() == table.lastEntry());
-    for (const auto &[key, value] : read) {
-        for (const QChar unit : key)
-            require(unit != u'}' && unit != u'\u00AC' && unit != u'\r' && unit != u'\n' &&
-                    unit != u'\0');
-        for (const QChar unit : value)
-            require(unit != u'\u00AC' && unit != u'\r' && unit != u'\0');
-    }
-
-    // What an import yields always comes back unchanged through an export.
+    const Pairs read = pairsOf(table);
+    // What an import yields holds nothing the format cannot carry, so it always comes back
+    // unchanged through an export.
+    for (const StringEntry &entry : table.entries())
+        require(textFileFormat.carries(entry));
     QBuffer written;
     written.open(QIODevice::WriteOnly);
     require(exportText(written, table).ok);
     StringTable again;
     QBuffer output;
-    require(importText(*openForReading(output, written.data()), again));
+    require(importText(*openForReading(output, written.data()), again).ok);
     require(pairsOf(again) == read);
 }
 
@@ -124,9 +124,9 @@ void fuzzJsonReader(const std::uint8_t *data, std::size_t size)
     fillThree(table);
     const Pairs before = pairsOf(table);
     QBuffer input;
-    QString error;
-    if (!readJsonTable(*openForReading(input, bytes), table, error)) {
-        require(!error.isEmpty() && pairsOf(table) == before);
+    if (const ReadResult read = readJsonTable(*openForReading(input, bytes), table); !read.ok) {
+        require(read.reason == ReadFailure::NotATable && !read.error.isEmpty());
+        require(pairsOf(table) == before);
         return;
     }
     const Pairs read = pairsOf(table);
@@ -135,7 +135,7 @@ void fuzzJsonReader(const std::uint8_t *data, std::size_t size)
     require(writeJsonTable(written, table).ok);
     StringTable again;
     QBuffer output;
-    require(readJsonTable(*openForReading(output, written.data()), again, error));
+    require(readJsonTable(*openForReading(output, written.data()), again).ok);
     require(pairsOf(again) == read);
 }
 

@@ -1,5 +1,6 @@
+#include "entrymessages.h"
 #include "formats/binaryformat.h"
-#include "formats/tablecheck.h"
+#include "formats/binarylayoutcheck.h"
 #include "table/stringtable.h"
 #include "tablefile.h"
 #include "toolcommand.h"

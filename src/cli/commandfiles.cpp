@@ -1,5 +1,6 @@
 #include "commandfiles.h"
 
+#include "entrymessages.h"
 #include "tablefile.h"
 #include "toolconsole.h"
 
@@ -23,7 +24,7 @@ bool writeOutputTable(const QString &path, StringTable &table, bool allowLossy,
         console.report(path, unknownFormatReason());
         return false;
     }
-    const QStringList losses = entriesLostIn(*format, table);
+    const QStringList losses = entriesLostIn(fileFormatOf(*format), table);
     for (const QString &loss : losses)
         console.report(path, loss);
     if (!losses.isEmpty() && !allowLossy) {
@@ -34,7 +35,7 @@ bool writeOutputTable(const QString &path, StringTable &table, bool allowLossy,
                                                     "writes anyway)"));
         return false;
     }
-    const WriteResult result = writeTableFile(path, table);
+    const WriteResult result = writeTableFile(*format, path, table);
     if (!result.ok)
         console.report(path, result.error);
     return result.ok;

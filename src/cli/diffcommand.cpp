@@ -1,5 +1,5 @@
 #include "commandfiles.h"
-#include "formats/tablecheck.h"
+#include "entrymessages.h"
 #include "table/stringtable.h"
 #include "toolcommand.h"
 
@@ -10,14 +10,13 @@ namespace Quillet {
 namespace {
 
 // The first entry of each key, by key. The views point into the table's keys.
-QHash<QStringView, const StringEntry *> firstEntryOfEachKey(StringTable &table)
+QHash<QStringView, const StringEntry *> firstEntryOfEachKey(const StringTable &table)
 {
     QHash<QStringView, const StringEntry *> firstEntries;
     firstEntries.reserve(table.size());
-    table.rewind();
-    while (const StringEntry *entry = table.next()) {
-        if (!firstEntries.contains(entry->key))
-            firstEntries.insert(entry->key, entry);
+    for (const StringEntry &entry : table.entries()) {
+        if (!firstEntries.contains(entry.key))
+            firstEntries.insert(entry.key, &entry);
     }
     return firstEntries;
 }
@@ -53,20 +52,18 @@ ToolCommand diffCommand()
             console.printLine(QString(mark.toString() + singleLineText(key)));
             differ = true;
         };
-        a.rewind();
-        while (const StringEntry *entry = a.next()) {
-            if (inA.value(entry->key) != entry)
+        for (const StringEntry &entry : a.entries()) {
+            if (inA.value(entry.key) != &entry)
                 continue; // a repeated key: only the first entry counts
-            const StringEntry *other = inB.value(entry->key);
+            const StringEntry *other = inB.value(entry.key);
             if (!other)
-                print(u"- ", entry->key);
-            else if (other->value != entry->value)
-                print(u"~ ", entry->key);
+                print(u"- ", entry.key);
+            else if (other->value != entry.value)
+                print(u"~ ", entry.key);
         }
-        b.rewind();
-        while (const StringEntry *entry = b.next()) {
-            if (inB.value(entry->key) == entry && !inA.contains(entry->key))
-                print(u"+ ", entry->key);
+        for (const StringEntry &entry : b.entries()) {
+            if (inB.value(entry.key) == &entry && !inA.contains(entry.key))
+                print(u"+ ", entry.key);
         }
         return differ ? ExitFound : ExitSuccess;
     };

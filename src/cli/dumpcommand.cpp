@@ -47,10 +47,9 @@ ToolCommand dumpCommand()
                 console.report(QStringLiteral("standard output"), written.error);
             return written.ok ? ExitSuccess : ExitFailure;
         }
-        table.rewind();
-        while (const StringEntry *entry = table.next())
-            console.printLine(QString(QStringLiteral("{") + entry->key + QStringLiteral("}") +
-                                      escapeValue(entry->value)));
+        for (const StringEntry &entry : table.entries())
+            console.printLine(QString(QStringLiteral("{") + entry.key + QStringLiteral("}") +
+                                      escapeValue(entry.value)));
         return ExitSuccess;
     };
     return command;

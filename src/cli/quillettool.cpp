@@ -1,5 +1,6 @@
 #include "quillettool.h"
 
+#include "tablefile.h"
 #include "toolcommand.h"
 #include "toolconsole.h"
 
@@ -66,14 +67,12 @@ QString commandHelp(const ToolCommand &command)
 
 QString toolHelp()
 {
-    QString text = QStringLiteral(
-        "Usage: quillet-tool COMMAND [OPTIONS] FILE...\n"
-        "Works on Quillet string tables without the editor, for batch jobs, CI and git.\n"
-        "A file's format is chosen by its ending, letters A-Z in any case:\n"
-        "  .txt.strings.bin  the binary string-table format\n"
-        "  .txt              the UTF-16 text exchange format\n"
-        "  .json             JSON: an array of {\"key\": ..., \"value\": ...} objects\n"
-        "\nCommands:\n");
+    QString text =
+        QStringLiteral("Usage: quillet-tool COMMAND [OPTIONS] FILE...\n"
+                       "Works on Quillet string tables without the editor, for batch jobs, CI and "
+                       "git.\n"
+                       "A file's format is chosen by its ending, letters A-Z in any case:\n") +
+        formatsHelp() + QStringLiteral("\nCommands:\n");
     for (const ToolCommand &command : allCommands())
         text += commandHelp(command) + QStringLiteral("\n");
     text += QStringLiteral(

@@ -1,22 +1,49 @@
 #include "tablefile.h"
 
 #include "formats/binaryformat.h"
+#include "formats/binarylayoutcheck.h"
 #include "formats/jsonformat.h"
-#include "formats/tablecheck.h"
 #include "formats/textformat.h"
 #include "table/stringtable.h"
-#include "tools/textmatch.h"
 
-#include <QFile>
+#include <QStringList>
 
 namespace Quillet {
 
 namespace {
 
-TableReadResult readBinaryFile(QFile &file, StringTable &table, BinaryReadReport &report)
+struct ToolFormat
 {
-    if (!readBinaryTable(file, table, false, &report))
-        table.clear(); // a negative count: nothing could be read
+    TableFormat format;
+    const FileFormat &file;
+    QStringView description; // for the help
+};
+
+// In the order the help and the messages list them.
+const ToolFormat toolFormats[] = {
+    {TableFormat::Binary, binaryFileFormat, u"the binary string-table format"},
+    {TableFormat::Text, textFileFormat, u"the UTF-16 text exchange format"},
+    {TableFormat::Json, jsonFileFormat,
+     u"JSON: an array of {\"key\": ..., \"value\": ...} objects"},
+};
+
+TableReadResult outcomeOf(const ReadResult &read)
+{
+    if (read.ok)
+        return {};
+    return {read.reason == ReadFailure::NotATable ? TableReadResult::Invalid
+                                                  : TableReadResult::Failed,
+            read.error};
+}
+
+TableReadResult readBinaryFile(const QString &path, StringTable &table, BinaryReadReport &report)
+{
+    const ReadResult read = readBinaryTable(path, table, false, &report);
+    if (!read.ok && read.reason != ReadFailure::NegativeCount)
+        return outcomeOf(read);
+    // A negative count is damage that the report describes in full; nothing could be read.
+    if (!read.ok)
+        table.clear();
     if (const QString damage = binaryDamage(report); !damage.isEmpty())
         return {TableReadResult::Damaged, damage};
     return {};
@@ -24,21 +51,41 @@ TableReadResult readBinaryFile(QFile &file, StringTable &table, BinaryReadReport
 
 } // namespace
 
+const FileFormat &fileFormatOf(TableFormat format)
+{
+    for (const ToolFormat &known : toolFormats) {
+        if (known.format == format)
+            return known.file;
+    }
+    Q_UNREACHABLE();
+}
+
 std::optional<TableFormat> tableFormatOf(const QString &path)
 {
-    const QString folded = lowerText(path);
-    if (folded.endsWith(QStringLiteral(".txt.strings.bin")))
-        return TableFormat::Binary;
-    if (folded.endsWith(QStringLiteral(".txt")))
-        return TableFormat::Text;
-    if (folded.endsWith(QStringLiteral(".json")))
-        return TableFormat::Json;
+    for (const ToolFormat &known : toolFormats) {
+        if (known.file.hasEnding(path, EndingCase::IgnoreAtoZ))
+            return known.format;
+    }
     return std::nullopt;
 }
 
 QString unknownFormatReason()
 {
-    return QStringLiteral("unknown format: the name must end in .txt.strings.bin, .txt or .json");
+    QStringList endings;
+    for (const ToolFormat &known : toolFormats)
+        endings.append(known.file.ending.toString());
+    const QString last = endings.takeLast();
+    return QStringLiteral("unknown format: the name must end in ") +
+           endings.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+QString formatsHelp()
+{
+    QString lines;
+    for (const ToolFormat &known : toolFormats)
+        lines += QStringLiteral("  ") + known.file.ending.toString().leftJustified(16) +
+                 QStringLiteral("  ") + known.description + QStringLiteral("\n");
+    return lines;
 }
 
 TableReadResult readTableFile(const QString &path, StringTable &table, BinaryReadReport *report)
@@ -46,47 +93,22 @@ TableReadResult readTableFile(const QString &path, StringTable &table, BinaryRea
     const std::optional<TableFormat> format = tableFormatOf(path);
     if (!format)
         return {TableReadResult::Failed, unknownFormatReason()};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {TableReadResult::Failed, QStringLiteral("cannot open: ") + file.errorString()};
     switch (*format) {
     case TableFormat::Binary: {
         BinaryReadReport ownReport;
-        return readBinaryFile(file, table, report ? *report : ownReport);
+        return readBinaryFile(path, table, report ? *report : ownReport);
     }
     case TableFormat::Text:
-        importText(file, table);
-        return {};
+        return outcomeOf(importText(path, table));
     case TableFormat::Json:
-        if (QString error; !readJsonTable(file, table, error))
-            return {TableReadResult::Invalid, error};
-        return {};
+        return outcomeOf(readJsonTable(path, table));
     }
-    return {};
+    Q_UNREACHABLE();
 }
 
-QStringList entriesLostIn(TableFormat format, StringTable &table)
+WriteResult writeTableFile(TableFormat format, const QString &path, StringTable &table)
 {
-    QStringList losses;
-    int number = 0;
-    table.rewind();
-    while (const StringEntry *entry = table.next()) {
-        ++number;
-        const QString loss = format == TableFormat::Binary ? binaryFormatLoss(*entry)
-                             : format == TableFormat::Text ? textExchangeLoss(*entry)
-                                                           : QString();
-        if (!loss.isEmpty())
-            losses.append(entryLabel(number, entry->key) + QStringLiteral(": ") + loss);
-    }
-    return losses;
-}
-
-WriteResult writeTableFile(const QString &path, StringTable &table)
-{
-    const std::optional<TableFormat> format = tableFormatOf(path);
-    if (!format)
-        return WriteResult::failure(unknownFormatReason());
-    switch (*format) {
+    switch (format) {
     case TableFormat::Binary:
         return writeBinaryTableToPath(path, table);
     case TableFormat::Text:
@@ -94,7 +116,7 @@ WriteResult writeTableFile(const QString &path, StringTable &table)
     case TableFormat::Json:
         return writeJsonTableToPath(path, table);
     }
-    return WriteResult::failure(unknownFormatReason());
+    Q_UNREACHABLE();
 }
 
 } // namespace Quillet

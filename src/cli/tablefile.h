@@ -1,9 +1,8 @@
 #pragma once
 
-#include "formats/writeresult.h"
+#include "formats/formatresult.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -11,17 +10,21 @@ namespace Quillet {
 
 class StringTable;
 struct BinaryReadReport;
+struct FileFormat;
 
 // The formats a table file can be in, chosen by the ending of its name.
 enum class TableFormat { Binary, Text, Json };
 
-// The format that `path` names by its ending (".txt.strings.bin", ".txt" or ".json", letters A-Z
-// in any case); none for any other ending.
+// The format's descriptor: its ending and what it cannot carry.
+const FileFormat &fileFormatOf(TableFormat format);
+// The format that `path` names by its ending, letters A-Z in any case; none for any other ending.
 std::optional<TableFormat> tableFormatOf(const QString &path);
 // What to tell someone who named a file of no known format.
 QString unknownFormatReason();
+// For the help: one line per format, its ending and what it is.
+QString formatsHelp();
 
-struct TableReadResult
+struct [[nodiscard]] TableReadResult
 {
     // Damaged: a binary file with a negative count, or one that ends before the entries its count
     // announces; the table holds what could be read. Invalid: a JSON file that is not a table.
@@ -36,11 +39,7 @@ struct TableReadResult
 TableReadResult readTableFile(const QString &path, StringTable &table,
                               BinaryReadReport *report = nullptr);
 
-// One message per entry that would not come back unchanged from a file in `format`; walks the
-// table.
-QStringList entriesLostIn(TableFormat format, StringTable &table);
-
-// Writes the table atomically to exactly `path`, in the format of its ending.
-WriteResult writeTableFile(const QString &path, StringTable &table);
+// Writes the table atomically to exactly `path`, in `format`.
+WriteResult writeTableFile(TableFormat format, const QString &path, StringTable &table);
 
 } // namespace Quillet

@@ -1,19 +1,6 @@
 #include "documentpath.h"
 
-#include "tools/textmatch.h"
-
 namespace Quillet {
-
-bool hasBinaryTableEnding(QStringView path)
-{
-    return path.size() >= binaryTableEnding.size() &&
-           lowerText(path.right(binaryTableEnding.size())) == binaryTableEnding;
-}
-
-QString documentBaseOf(const QString &path)
-{
-    return hasBinaryTableEnding(path) ? path.chopped(binaryTableEnding.size()) : path;
-}
 
 qsizetype lastPathSeparator(QStringView path)
 {

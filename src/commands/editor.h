@@ -19,8 +19,8 @@ class Editor
 public:
     Editor(EditorState &state, EditorView &view);
 
-    // Start-up: opens a ".txt.strings.bin" file named on the command line (A-Z case ignored in
-    // the ending); a relative path is taken from the working folder, the program's own.
+    // Start-up: opens a binary table file named on the command line (A-Z case ignored in the
+    // ending); a relative path is taken from the working folder, the program's own.
     void openStartupDocument(const QString &parameter);
 
     // Listing and search.
@@ -43,7 +43,8 @@ public:
     // Text exchange. A failed export is reported and leaves the document's name as it was.
     void importDocument();
     void exportDocument();
-    // Start-up: imports the ".txt" file (A-Z case ignored in the ending) that chosenPath names.
+    // Start-up: imports the text exchange file (A-Z case ignored in the ending) that chosenPath
+    // names.
     void importStartupDocument();
 
     // Entry editing.
@@ -67,10 +68,10 @@ private:
     QString text(QStringView key);
     // The one file type the binary-table requesters offer: "description|filter".
     QString binaryFilePattern();
-    // Asks for a save path; returns it less an exact ".txt.strings.bin", or empty when cancelled.
+    // Asks for a save path; returns it less an exact binary ending, or empty when cancelled.
     QString askSaveBase();
-    // Writes the document to basePath + ".txt.strings.bin"; shows the failure and returns false
-    // when the file was not written.
+    // Writes the document to basePath with the binary ending appended; shows the failure and
+    // returns false when the file was not written.
     bool writeDocument(const QString &basePath);
     // Tells the user that a file could not be written: a warning box titled with WINDOW_ERROR,
     // whose message is the text of `textKey`, the file's name and the reason, each on its own

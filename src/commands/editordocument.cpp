@@ -8,16 +8,28 @@
 
 namespace Quillet {
 
+namespace {
+
+// The base path of the document read from `path`: the path less the binary ending when it has one
+// (A-Z in any case), else the whole path, so that a save never lands on a name the user did not
+// choose.
+QString documentBaseOf(const QString &path)
+{
+    return binaryFileFormat.withoutEnding(path, EndingCase::IgnoreAtoZ);
+}
+
+} // namespace
+
 void Editor::openStartupDocument(const QString &parameter)
 {
     state.chosenPath = parameter;
     if (state.chosenPath.isEmpty())
         return;
-    if (!hasBinaryTableEnding(state.chosenPath)) {
+    if (!binaryFileFormat.hasEnding(state.chosenPath, EndingCase::IgnoreAtoZ)) {
         importStartupDocument();
         return;
     }
-    if (readBinaryTable(state.chosenPath, state.documentTable, false))
+    if (readBinaryTable(state.chosenPath, state.documentTable, false).ok)
         state.documentBase = documentBaseOf(state.chosenPath);
 }
 
@@ -37,7 +49,7 @@ void Editor::openDocument()
         view.askOpenPath(text(u"WINDOW_OPEN"), state.documentBase, binaryFilePattern());
     // A cancel gives the empty path, which cannot be read. A refused file leaves the table as it
     // was, so the list still matches it and nothing else needs to change.
-    if (!readBinaryTable(state.chosenPath, state.documentTable, false))
+    if (!readBinaryTable(state.chosenPath, state.documentTable, false).ok)
         return;
     state.documentBase = documentBaseOf(state.chosenPath);
     displayAll();
@@ -65,12 +77,10 @@ bool Editor::saveDocumentAs()
 
 QString Editor::askSaveBase()
 {
-    QString chosen =
+    const QString chosen =
         view.askSavePath(text(u"WINDOW_SAVE"), state.documentBase, binaryFilePattern());
     // Exact letter case here, unlike the start-up and Open: "menu.TXT.STRINGS.BIN" stays a name.
-    if (chosen.endsWith(binaryTableEnding))
-        chosen.chop(binaryTableEnding.size());
-    return chosen;
+    return binaryFileFormat.withoutEnding(chosen, EndingCase::Exact);
 }
 
 void Editor::mergeDocument()
@@ -81,7 +91,7 @@ void Editor::mergeDocument()
     // ending-less file named exactly like the base; the document's own file is merged like any
     // other.
     if (state.chosenPath != state.documentBase &&
-        readBinaryTable(state.chosenPath, state.documentTable, true))
+        readBinaryTable(state.chosenPath, state.documentTable, true).ok)
         displayAll();
     setTitleMark(view);
 }
@@ -107,7 +117,7 @@ void Editor::quitProgram()
 
 QString Editor::binaryFilePattern()
 {
-    return text(u"FILE_STRINGS") + QStringLiteral(" (*.txt.strings.bin)|*.txt.strings.bin");
+    return binaryFileFormat.requesterPattern(text(u"FILE_STRINGS"));
 }
 
 bool Editor::writeDocument(const QString &basePath)
@@ -115,7 +125,8 @@ bool Editor::writeDocument(const QString &basePath)
     const WriteResult written = writeBinaryTable(basePath, state.documentTable);
     if (!written.ok)
         reportWriteFailure(u"TEXT_SAVE_ERROR",
-                           QDir::toNativeSeparators(binaryTableFileName(basePath)), written.error);
+                           QDir::toNativeSeparators(binaryFileFormat.fileName(basePath)),
+                           written.error);
     return written.ok;
 }
 

@@ -7,15 +7,14 @@ namespace Quillet {
 
 void loadCatalogue(StringTable &catalogue)
 {
-    readBinaryTable(QString::fromUtf16(catalogueFileName), catalogue, false);
+    static_cast<void>(readBinaryTable(QString::fromUtf16(catalogueFileName), catalogue, false));
 }
 
-QString interfaceText(StringTable &catalogue, QStringView key)
+QString interfaceText(const StringTable &catalogue, QStringView key)
 {
-    catalogue.rewind();
-    while (const StringEntry *entry = catalogue.next()) {
-        if (entry->key == key)
-            return entry->value;
+    for (const StringEntry &entry : catalogue.entries()) {
+        if (entry.key == key)
+            return entry.value;
     }
     return key.toString();
 }

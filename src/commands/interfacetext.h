@@ -16,6 +16,6 @@ void loadCatalogue(StringTable &catalogue);
 
 // The text the interface shows for `key`: the value of the catalogue's first entry whose key
 // equals it code unit for code unit (an empty value included), else the key itself.
-QString interfaceText(StringTable &catalogue, QStringView key);
+QString interfaceText(const StringTable &catalogue, QStringView key);
 
 } // namespace Quillet

@@ -10,7 +10,8 @@ WriteResult writeAll(QIODevice &device, const char *bytes, qint64 size)
         const qint64 written = device.write(bytes, size);
         if (written <= 0) {
             const QString reason = device.errorString();
-            return WriteResult::failure(reason.isEmpty() ? QStringLiteral("the disk may be full")
+            return WriteResult::failure(WriteFailure::CannotWrite,
+                                        reason.isEmpty() ? QStringLiteral("the disk may be full")
                                                          : reason);
         }
         bytes += written;
@@ -25,22 +26,25 @@ WriteResult writeFileAtomically(const QString &path,
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
-        return WriteResult::failure(QStringLiteral("cannot create the file: ") +
-                                    file.errorString());
+        return WriteResult::failure(WriteFailure::CannotCreate,
+                                    QStringLiteral("cannot create the file: ") +
+                                        file.errorString());
 
     WriteResult result = writeContent(file);
     // QSaveFile keeps data in a buffer; a full disk may show only when that buffer goes out, and
     // commit() alone does not always notice, so the flush is checked before committing.
     if (result.ok && !file.flush())
         result =
-            WriteResult::failure(QStringLiteral("cannot write the file: ") + file.errorString());
+            WriteResult::failure(WriteFailure::CannotWrite,
+                                 QStringLiteral("cannot write the file: ") + file.errorString());
     if (!result.ok) {
         file.cancelWriting();
         return result;
     }
     if (!file.commit())
-        return WriteResult::failure(QStringLiteral("cannot complete the file: ") +
-                                    file.errorString());
+        return WriteResult::failure(WriteFailure::CannotComplete,
+                                    QStringLiteral("cannot complete the file: ") +
+                                        file.errorString());
     return WriteResult::success();
 }
 

@@ -1,11 +1,11 @@
 #include "binaryformat.h"
 
 #include "atomicfilewriter.h"
+#include "filereader.h"
 #include "littleendianreader.h"
 #include "littleendianwriter.h"
 #include "table/stringtable.h"
-
-#include <QFile>
+#include "writercursor.h"
 
 #include <limits>
 
@@ -13,26 +13,24 @@ namespace Quillet {
 
 namespace {
 
-const QString binaryEnding = QStringLiteral(".txt.strings.bin");
-
-// Checks the format's limits and measures the file the table makes; walks the table, leaving the
-// cursor on the last entry.
-WriteResult checkLimits(StringTable &table, qint64 &fileSize)
+// Checks the format's limits and measures the file the table makes.
+WriteResult checkLimits(const StringTable &table, qint64 &fileSize)
 {
     qsizetype longest = 0;
     fileSize = 10;
-    table.rewind();
-    while (const StringEntry *entry = table.next()) {
-        longest = std::max({longest, entry->key.size(), entry->value.size()});
-        fileSize += 4 + 2 * (entry->key.size() + entry->value.size());
+    for (const StringEntry &entry : table.entries()) {
+        longest = std::max({longest, entry.key.size(), entry.value.size()});
+        fileSize += 4 + 2 * (entry.key.size() + entry.value.size());
     }
     if (table.size() > binaryFormatMaxCount)
         return WriteResult::failure(
+            WriteFailure::TooManyEntries,
             QStringLiteral("the table has %1 entries; the format holds at most %2")
                 .arg(table.size())
                 .arg(binaryFormatMaxCount));
     if (longest > binaryFormatMaxLength)
         return WriteResult::failure(
+            WriteFailure::TextTooLong,
             QStringLiteral("a key or value has %1 characters; the format holds at most %2")
                 .arg(longest)
                 .arg(binaryFormatMaxLength));
@@ -46,14 +44,14 @@ bool writeText(LittleEndianWriter &writer, const QString &text)
 }
 
 // Writes a table already known to be within the format's limits, `fileSize` bytes in all.
-WriteResult writeCheckedTable(QIODevice &device, StringTable &table, qint64 fileSize)
+WriteResult writeCheckedTable(QIODevice &device, const StringTable &table, qint64 fileSize)
 {
     LittleEndianWriter writer(device, fileSize);
     bool ok = writer.word(2) && writer.word(2048) && writer.word(table.size()) && writer.word(0);
-    table.rewind();
-    while (const StringEntry *entry = table.next()) {
-        if (ok)
-            ok = writeText(writer, entry->key) && writeText(writer, entry->value);
+    for (const StringEntry &entry : table.entries()) {
+        if (!ok)
+            break;
+        ok = writeText(writer, entry.key) && writeText(writer, entry.value);
     }
     if (ok && writer.word(0))
         writer.flush();
@@ -84,12 +82,8 @@ void noteClosingBytes(BinaryReadReport &report, LittleEndianReader &reader)
 
 } // namespace
 
-QString binaryTableFileName(const QString &basePath)
-{
-    return basePath + binaryEnding;
-}
-
-bool readBinaryTable(QIODevice &device, StringTable &table, bool append, BinaryReadReport *report)
+ReadResult readBinaryTable(QIODevice &device, StringTable &table, bool append,
+                           BinaryReadReport *report)
 {
     LittleEndianReader reader(device);
     // The three header words are read before the table is touched: a damaged count must not cost
@@ -104,12 +98,14 @@ bool readBinaryTable(QIODevice &device, StringTable &table, bool append, BinaryR
         report->size = reader.offset();
     }
     if (headerWords >= 3 && header[2] < 0)
-        return false;
+        return ReadResult::failure(
+            ReadFailure::NegativeCount,
+            QStringLiteral("the entry count %1 is negative; nothing was read").arg(header[2]));
 
     if (!append)
         table.clear();
     if (headerWords < 4)
-        return true;
+        return ReadResult::success();
 
     const int expectedStrings = 2 * header[2];
     StringEntry *entry = nullptr;
@@ -132,19 +128,19 @@ bool readBinaryTable(QIODevice &device, StringTable &table, bool append, BinaryR
             noteClosingBytes(*report, reader);
         report->size = reader.offset();
     }
-    return true;
+    return ReadResult::success();
 }
 
-bool readBinaryTable(const QString &path, StringTable &table, bool append)
+ReadResult readBinaryTable(const QString &path, StringTable &table, bool append,
+                           BinaryReadReport *report)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return false;
-    return readBinaryTable(file, table, append);
+    return readFile(
+        path, [&](QIODevice &device) { return readBinaryTable(device, table, append, report); });
 }
 
 WriteResult writeBinaryTable(QIODevice &device, StringTable &table)
 {
+    leaveCursorOnLastEntry(table);
     qint64 fileSize = 0;
     if (WriteResult limits = checkLimits(table, fileSize); !limits.ok)
         return limits;
@@ -153,6 +149,7 @@ WriteResult writeBinaryTable(QIODevice &device, StringTable &table)
 
 WriteResult writeBinaryTableToPath(const QString &path, StringTable &table)
 {
+    leaveCursorOnLastEntry(table);
     // Checked before the file is opened: where the file is rewritten in place, opening it already
     // empties it.
     qint64 fileSize = 0;
@@ -164,7 +161,7 @@ WriteResult writeBinaryTableToPath(const QString &path, StringTable &table)
 
 WriteResult writeBinaryTable(const QString &basePath, StringTable &table)
 {
-    return writeBinaryTableToPath(binaryTableFileName(basePath), table);
+    return writeBinaryTableToPath(binaryFileFormat.fileName(basePath), table);
 }
 
 } // namespace Quillet

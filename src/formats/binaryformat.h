@@ -1,6 +1,7 @@
 #pragma once
 
-#include "writeresult.h"
+#include "fileformat.h"
+#include "formatresult.h"
 
 #include <QIODevice>
 #include <QList>
@@ -10,14 +11,17 @@ namespace Quillet {
 
 class StringTable;
 
-// The ".txt.strings.bin" format: the words 2, 2048, the entry count and 0, then each entry as its
+// The binary string-table format: the words 2, 2048, the entry count and 0, then each entry as its
 // key and its value, each a length word followed by that many UTF-16LE code units, then the word 0.
 // Every number is a little-endian 16-bit word, read as signed.
 
 inline constexpr int binaryFormatMaxCount = 32767;  // entries per table
 inline constexpr int binaryFormatMaxLength = 32767; // code units per key or value
 
-QString binaryTableFileName(const QString &basePath); // basePath + ".txt.strings.bin"
+// The reader cuts a text at its first U+0000.
+inline constexpr QStringView binaryTextCannotHold[] = {nulText};
+inline constexpr FileFormat binaryFileFormat{u".txt.strings.bin", binaryTextCannotHold,
+                                             binaryTextCannotHold};
 
 // What a read met besides the entries, for a validator; the reader accepts all of it.
 struct BinaryReadReport
@@ -46,20 +50,25 @@ struct BinaryReadReport
 
 // Reads a table from an open device. In replace mode (`append` false) the table's entries are
 // replaced; in append mode the entries read form one block after the table's cursor. The cursor
-// ends on the last entry read. Returns false, with the table untouched, when the entry count is
-// negative; a device that ends early yields the entries read so far and true. With a `report`, the
-// read also goes through what follows the entries and notes every irregularity it met.
-bool readBinaryTable(QIODevice &device, StringTable &table, bool append,
-                     BinaryReadReport *report = nullptr);
-// Reads the file at `path` (its complete name); false when it cannot be opened, table untouched.
-bool readBinaryTable(const QString &path, StringTable &table, bool append);
+// ends on the last entry read. A negative entry count is refused (NegativeCount) with the table
+// untouched; a device that ends early yields the entries read so far and success. With a `report`,
+// the read also goes through what follows the entries and notes every irregularity it met.
+ReadResult readBinaryTable(QIODevice &device, StringTable &table, bool append,
+                           BinaryReadReport *report = nullptr);
+// Reads the file at `path` (its complete name) in the same way; a file that cannot be opened is
+// refused (CannotOpen) with the table untouched.
+ReadResult readBinaryTable(const QString &path, StringTable &table, bool append,
+                           BinaryReadReport *report = nullptr);
 
-// Writes the table to an open device. A table beyond the format's limits is refused before
-// anything is written. Either way the table is walked, so its cursor ends on its last entry.
+// The writers refuse a table beyond the format's limits before anything is written. Each leaves the
+// table's cursor on its last entry, whatever the outcome.
+
+// Writes the table to an open device.
 WriteResult writeBinaryTable(QIODevice &device, StringTable &table);
 // Writes the table atomically to `path` exactly as given.
 WriteResult writeBinaryTableToPath(const QString &path, StringTable &table);
-// Writes the table atomically to basePath + ".txt.strings.bin"; the ending is always appended.
+// Writes the table atomically to the binary format's file name of `basePath`: the ending is always
+// appended.
 WriteResult writeBinaryTable(const QString &basePath, StringTable &table);
 
 } // namespace Quillet

@@ -1,8 +1,10 @@
 #include "jsonformat.h"
 
 #include "atomicfilewriter.h"
+#include "filereader.h"
 #include "jsontableparser.h"
 #include "table/stringtable.h"
+#include "writercursor.h"
 
 namespace Quillet {
 
@@ -80,59 +82,66 @@ void appendJsonString(QByteArray &out, QStringView text)
     out.append('"');
 }
 
+// What both writers write, to the device they are given. One entry per line keeps a diff of two
+// tables readable.
+WriteResult writeJsonEntries(QIODevice &device, const StringTable &table)
+{
+    QByteArray buffer;
+    buffer.reserve(chunkSize + 1024);
+    buffer.append(table.size() == 0 ? "[" : "[\n");
+    bool first = true;
+    for (const StringEntry &entry : table.entries()) {
+        buffer.append(first ? "  {\"key\": " : ",\n  {\"key\": ");
+        first = false;
+        appendJsonString(buffer, entry.key);
+        buffer.append(", \"value\": ");
+        appendJsonString(buffer, entry.value);
+        buffer.append('}');
+        if (buffer.size() >= chunkSize) {
+            if (WriteResult result = writeAll(device, buffer.constData(), buffer.size());
+                !result.ok)
+                return result;
+            buffer.clear();
+        }
+    }
+    buffer.append(table.size() == 0 ? "]\n" : "\n]\n");
+    return writeAll(device, buffer.constData(), buffer.size());
+}
+
 } // namespace
 
-bool readJsonTable(QIODevice &device, StringTable &table, QString &error)
+ReadResult readJsonTable(QIODevice &device, StringTable &table)
 {
     const QByteArray data = device.readAll();
     JsonTableParser parser(data);
     JsonTableParser::Entries entries;
-    if (!parser.parse(entries)) {
-        error = parser.error();
-        return false;
-    }
+    if (!parser.parse(entries))
+        return ReadResult::failure(ReadFailure::NotATable, parser.error());
     table.clear();
     for (auto &[key, value] : entries) {
         StringEntry *entry = table.insertAfterCursor();
         entry->key = std::move(key);
         entry->value = std::move(value);
     }
-    return true;
+    return ReadResult::success();
+}
+
+ReadResult readJsonTable(const QString &path, StringTable &table)
+{
+    return readFile(path, [&table](QIODevice &device) { return readJsonTable(device, table); });
 }
 
 WriteResult writeJsonTable(QIODevice &device, StringTable &table)
 {
-    // One entry per line keeps a diff of two tables readable.
-    QByteArray buffer;
-    buffer.reserve(chunkSize + 1024);
-    buffer.append(table.size() == 0 ? "[" : "[\n");
-    WriteResult result;
-    bool first = true;
-    table.rewind();
-    while (const StringEntry *entry = table.next()) {
-        if (!result.ok)
-            continue; // the walk goes on so that the cursor ends on the last entry
-        buffer.append(first ? "  {\"key\": " : ",\n  {\"key\": ");
-        first = false;
-        appendJsonString(buffer, entry->key);
-        buffer.append(", \"value\": ");
-        appendJsonString(buffer, entry->value);
-        buffer.append('}');
-        if (buffer.size() >= chunkSize) {
-            result = writeAll(device, buffer.constData(), buffer.size());
-            buffer.clear();
-        }
-    }
-    if (!result.ok)
-        return result;
-    buffer.append(table.size() == 0 ? "]\n" : "\n]\n");
-    return writeAll(device, buffer.constData(), buffer.size());
+    leaveCursorOnLastEntry(table);
+    return writeJsonEntries(device, table);
 }
 
 WriteResult writeJsonTableToPath(const QString &path, StringTable &table)
 {
+    leaveCursorOnLastEntry(table);
     return writeFileAtomically(
-        path, [&table](QIODevice &device) { return writeJsonTable(device, table); });
+        path, [&table](QIODevice &device) { return writeJsonEntries(device, table); });
 }
 
 } // namespace Quillet

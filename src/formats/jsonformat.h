@@ -1,6 +1,7 @@
 #pragma once
 
-#include "writeresult.h"
+#include "fileformat.h"
+#include "formatresult.h"
 
 #include <QIODevice>
 #include <QString>
@@ -13,13 +14,20 @@ class StringTable;
 // every table losslessly: characters outside printable ASCII are written as UTF-8 or escaped, and a
 // lone surrogate, which UTF-8 cannot hold, is always written as a \uXXXX escape.
 
+inline constexpr FileFormat jsonFileFormat{u".json", {}, {}};
+
 // Reads a table from an open device, replacing the table's entries; the cursor ends on the last
 // entry. Accepts exactly an array of objects that each hold the string members "key" and "value"
-// once (in either order); anything else returns false with `error` naming the line and column of
-// the fault, and the table untouched.
-bool readJsonTable(QIODevice &device, StringTable &table, QString &error);
+// once (in either order); anything else is refused (NotATable) with an error naming the line and
+// column of the fault, and the table untouched.
+ReadResult readJsonTable(QIODevice &device, StringTable &table);
+// Reads the file at `path` (its complete name) in the same way; a file that cannot be opened is
+// refused (CannotOpen) with the table untouched.
+ReadResult readJsonTable(const QString &path, StringTable &table);
 
-// Writes the table to an open device; walks the table, so its cursor ends on its last entry.
+// Each writer leaves the table's cursor on its last entry, whatever the outcome.
+
+// Writes the table to an open device.
 WriteResult writeJsonTable(QIODevice &device, StringTable &table);
 // Writes the table atomically to `path` exactly as given.
 WriteResult writeJsonTableToPath(const QString &path, StringTable &table);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "writeresult.h"
+#include "formatresult.h"
 
 #include <QByteArray>
 #include <QIODevice>

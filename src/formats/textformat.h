@@ -1,6 +1,7 @@
 #pragma once
 
-#include "writeresult.h"
+#include "fileformat.h"
+#include "formatresult.h"
 
 #include <QIODevice>
 #include <QString>
@@ -15,20 +16,28 @@ class StringTable;
 // every line ends in CR LF. The reader is looser than the writer (any line ending, comments after
 // "¬", stray text, no header needed).
 
-QString textFileName(const QString &basePath); // basePath + ".txt"
+// The reader ends a key at the first "}", cuts a line at "¬", breaks lines at CR, LF and U+0000,
+// and turns backslash-n in a value into a line feed.
+inline constexpr QStringView textKeyCannotHold[] = {u"}", u"\u00AC", u"\r", u"\n", nulText};
+inline constexpr QStringView textValueCannotHold[] = {u"\u00AC", u"\r", u"\\n", nulText};
+inline constexpr FileFormat textFileFormat{u".txt", textKeyCannotHold, textValueCannotHold};
 
 // Reads the table from an open device, replacing the table's entries; the cursor ends on the last
-// entry. Always true once the device is open.
-bool importText(QIODevice &device, StringTable &table);
-// Reads the file at `path` (its complete name); false, table untouched, when it cannot be opened.
-bool importText(const QString &path, StringTable &table);
+// entry. Always succeeds once the device is open.
+ReadResult importText(QIODevice &device, StringTable &table);
+// Reads the file at `path` (its complete name) in the same way; a file that cannot be opened is
+// refused (CannotOpen) with the table untouched.
+ReadResult importText(const QString &path, StringTable &table);
 
-// Writes the table to an open device; walks the table, so its cursor ends on its last entry.
+// Each writer leaves the table's cursor on its last entry, whatever the outcome.
+
+// Writes the table to an open device.
 WriteResult exportText(QIODevice &device, StringTable &table);
 // Writes the table atomically to `path` exactly as given; an existing file stays whole when the
-// write fails. Either way the cursor ends on the table's last entry.
+// write fails.
 WriteResult exportTextToPath(const QString &path, StringTable &table);
-// Writes the table atomically to basePath + ".txt"; the ending is always appended.
+// Writes the table atomically to the text format's file name of `basePath`: the ending is always
+// appended.
 WriteResult exportText(const QString &basePath, StringTable &table);
 
 // Reads the next line (without its terminator: LF, CR LF, lone CR or U+0000) from `reader`; a

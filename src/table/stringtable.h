@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <iterator>
 #include <span>
 
 namespace Quillet {
@@ -34,6 +36,46 @@ private:
 class StringTable
 {
 public:
+    // Steps through the entries in table order, for reading only.
+    class ConstIterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = StringEntry;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const StringEntry *;
+        using reference = const StringEntry &;
+
+        ConstIterator() = default;
+        explicit ConstIterator(const StringEntry *entry) : entry(entry) {}
+
+        reference operator*() const { return *entry; }
+        pointer operator->() const { return entry; }
+        ConstIterator &operator++()
+        {
+            entry = entry->following;
+            return *this;
+        }
+        ConstIterator operator++(int)
+        {
+            const ConstIterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const ConstIterator &other) const = default;
+
+    private:
+        const StringEntry *entry = nullptr;
+    };
+
+    // The entries from the first to the last, as a range.
+    struct ConstEntries
+    {
+        ConstIterator first;
+        ConstIterator begin() const { return first; }
+        ConstIterator end() const { return {}; }
+    };
+
     StringTable() = default;
     ~StringTable();
     StringTable(const StringTable &) = delete;
@@ -57,6 +99,10 @@ public:
     // Exchanges the places of two entries of this table; the cursor stays on its entry.
     void swapEntries(StringEntry *a, StringEntry *b);
     int size() const { return count; }
+    // The entries in table order for code that only reads them; the cursor stays where it is:
+    // `for (const StringEntry &entry : table.entries())`. Walks that decide where the cursor ends
+    // use rewind and next instead.
+    ConstEntries entries() const { return {ConstIterator(first)}; }
 
     StringEntry *currentEntry() const { return current; }
     StringEntry *firstEntry() const { return first; }

@@ -30,7 +30,7 @@ QString TableFixture::writeBytes(const QString &name, const QByteArray &bytes) c
 EntryList TableFixture::readBinary(const QString &name) const
 {
     StringTable table;
-    if (!readBinaryTable(path(name), table, false))
+    if (!readBinaryTable(path(name), table, false).ok)
         return {{QStringLiteral("unreadable"), name}};
     return entriesOf(table);
 }

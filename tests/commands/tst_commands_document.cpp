@@ -29,7 +29,8 @@ QByteArray tableBytes(const EntryList &entries)
     fillTable(table, entries);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    writeBinaryTable(buffer, table);
+    if (!writeBinaryTable(buffer, table).ok)
+        qFatal("cannot build the fixture's bytes");
     return buffer.data();
 }
 
@@ -175,7 +176,7 @@ private:
         const QStringList lines = view.warnings[0].text.split(u'\n');
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], u"Not saved:"_s);
-        QCOMPARE(lines[1], QDir::toNativeSeparators(binaryTableFileName(base)));
+        QCOMPARE(lines[1], QDir::toNativeSeparators(binaryFileFormat.fileName(base)));
         QVERIFY2(!lines[2].isEmpty(), "the reason is missing");
     }
 
@@ -461,7 +462,7 @@ private slots:
             const bool done = runSaveCommand(SaveCommand(command), base);
             return !done && view.warnings.size() == 1 &&
                    view.warnings[0].text.split(u'\n').value(1) ==
-                       QDir::toNativeSeparators(binaryTableFileName(base)) &&
+                       QDir::toNativeSeparators(binaryFileFormat.fileName(base)) &&
                    view.windowTitle == markedTitle &&
                    state.documentBase == baseBefore(SaveCommand(command), base) && !view.ended;
         });
@@ -621,7 +622,7 @@ private slots:
         QCOMPARE(view.windowTitle, markedTitle);
         QVERIFY(editor.saveDocument());
         StringTable saved;
-        QVERIFY(readBinaryTable(pathOf(u"menu.txt.strings.bin"_s), saved, false));
+        QVERIFY(readBinaryTable(pathOf(u"menu.txt.strings.bin"_s), saved, false).ok);
         QCOMPARE(keysOf(entriesOf(saved)), savedKeys);
         QCOMPARE(view.windowTitle, plainTitle);
     }

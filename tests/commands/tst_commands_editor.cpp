@@ -142,7 +142,7 @@ private slots:
         fillTable(stored, {{QStringLiteral("k"), QStringLiteral("v")}});
         const QString base = folder.filePath(QStringLiteral("table"));
         QVERIFY(writeBinaryTable(base, stored).ok);
-        editor.openStartupDocument(binaryTableFileName(base));
+        editor.openStartupDocument(binaryFileFormat.fileName(base));
         QCOMPARE(state.documentBase, base);
         QCOMPARE(entriesOf(state.documentTable), entriesOf(stored));
     }

@@ -26,7 +26,7 @@ bool readFromBytes(const QByteArray &bytes, StringTable &table, bool append)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return readBinaryTable(buffer, table, append);
+    return readBinaryTable(buffer, table, append).ok;
 }
 
 const EntryList threeEntries = {{QStringLiteral("a"), QStringLiteral("1")},
@@ -97,7 +97,7 @@ private slots:
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(table.currentEntry(), table.lastEntry());
         StringTable readBack;
-        QVERIFY(readBinaryTable(base + QStringLiteral(".txt.strings.bin"), readBack, false));
+        QVERIFY(readBinaryTable(base + QStringLiteral(".txt.strings.bin"), readBack, false).ok);
         QCOMPARE(entriesOf(readBack), entries);
     }
 
@@ -267,7 +267,7 @@ private slots:
             buffer.open(QIODevice::ReadOnly);
             StringTable table;
             BinaryReadReport report;
-            QVERIFY(readBinaryTable(buffer, table, false, &report));
+            QVERIFY(readBinaryTable(buffer, table, false, &report).ok);
             // The last string ends at byte 28; the closing word follows it.
             QCOMPARE(report.endedEarly, cut < 28);
             QCOMPARE(report.size, qint64(cut));
@@ -294,7 +294,7 @@ private slots:
         buffer.setData(file);
         buffer.open(QIODevice::ReadOnly);
         BinaryReadReport report;
-        QVERIFY(readBinaryTable(buffer, reported, true, &report));
+        QVERIFY(readBinaryTable(buffer, reported, true, &report).ok);
         QCOMPARE(entriesOf(reported), entriesOf(plain));
         QCOMPARE(report.headerWords, (QList<int>{5, 6, 1, 7}));
         QCOMPARE(report.textsCutAtZero.size(), 1);
@@ -321,7 +321,10 @@ private slots:
         QDir(dir.path()).mkdir(QStringLiteral("folder"));
         StringTable table;
         fillTable(table, threeEntries);
-        QVERIFY(!readBinaryTable(name.isEmpty() ? name : dir.filePath(name), table, false));
+        const ReadResult read =
+            readBinaryTable(name.isEmpty() ? name : dir.filePath(name), table, false);
+        QVERIFY(!read.ok);
+        QCOMPARE(read.reason, ReadFailure::CannotOpen);
         QCOMPARE(entriesOf(table), threeEntries);
     }
 
@@ -371,8 +374,11 @@ private slots:
         QTest::addColumn<int>("entries");
         QTest::addColumn<int>("textLength");
         QTest::addColumn<QString>("reasonWord");
-        QTest::newRow("32768 entries") << 32768 << 1 << QStringLiteral("entries");
-        QTest::newRow("key of 32768 units") << 1 << 32768 << QStringLiteral("characters");
+        QTest::addColumn<WriteFailure>("reason");
+        QTest::newRow("32768 entries")
+            << 32768 << 1 << QStringLiteral("entries") << WriteFailure::TooManyEntries;
+        QTest::newRow("key of 32768 units")
+            << 1 << 32768 << QStringLiteral("characters") << WriteFailure::TextTooLong;
     }
 
     void tableBeyondLimitsIsRefused()
@@ -380,6 +386,7 @@ private slots:
         QFETCH(int, entries);
         QFETCH(int, textLength);
         QFETCH(QString, reasonWord);
+        QFETCH(WriteFailure, reason);
         QTemporaryDir dir;
         const QString base = dir.filePath(QStringLiteral("t"));
         const QString file = base + QStringLiteral(".txt.strings.bin");
@@ -392,6 +399,7 @@ private slots:
         const WriteResult result = writeBinaryTable(base, table);
         QVERIFY(!result.ok);
         QVERIFY2(result.error.contains(reasonWord), qPrintable(result.error));
+        QCOMPARE(result.reason, reason);
         QCOMPARE(readWholeFile(file), old);
         QCOMPARE(table.currentEntry(), table.lastEntry());
     }
@@ -423,7 +431,7 @@ private slots:
         }
         QCOMPARE(runWithFileSizeLimit(1 << 24, [&] { return writeBinaryTable(base, big).ok; }), 0);
         StringTable readBack;
-        QVERIFY(readBinaryTable(file, readBack, false));
+        QVERIFY(readBinaryTable(file, readBack, false).ok);
         QCOMPARE(readBack.size(), 2000);
     }
 

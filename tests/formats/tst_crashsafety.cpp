@@ -37,7 +37,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString base = dir.filePath(QStringLiteral("t"));
-        const QString file = binaryTableFileName(base);
+        const QString file = binaryFileFormat.fileName(base);
         StringTable first;
         StringTable second;
         fillLargeTable(first, QChar(u'a'));
@@ -56,8 +56,8 @@ private slots:
             QVERIFY(child >= 0);
             if (child == 0) {
                 for (;;) {
-                    writeBinaryTable(base, second);
-                    writeBinaryTable(base, first);
+                    static_cast<void>(writeBinaryTable(base, second));
+                    static_cast<void>(writeBinaryTable(base, first));
                 }
             }
             usleep(random.bounded(1000, 30000));

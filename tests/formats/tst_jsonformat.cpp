@@ -25,7 +25,9 @@ bool readFromBytes(const QByteArray &bytes, StringTable &table, QString &error)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return readJsonTable(buffer, table, error);
+    const ReadResult read = readJsonTable(buffer, table);
+    error = read.error;
+    return read.ok;
 }
 
 QString units(std::initializer_list<char16_t> codeUnits)

@@ -73,7 +73,7 @@ bool importFromBytes(const QByteArray &bytes, StringTable &table)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return importText(buffer, table);
+    return importText(buffer, table).ok;
 }
 
 // A file as the exporter starts it: the byte-order mark and the header line.
@@ -379,7 +379,7 @@ private slots:
 
         StringTable readBack;
         fillTable(readBack, threeEntries);
-        QVERIFY(importText(base + u".txt"_s, readBack));
+        QVERIFY(importText(base + u".txt"_s, readBack).ok);
         QCOMPARE(readBack.currentEntry(), readBack.lastEntry());
         QVERIFY(entriesOf(readBack) == entries); // QCOMPARE would print megabytes
     }
@@ -431,7 +431,9 @@ private slots:
         StringEntry *middle = table.firstEntry();
         table.setCurrent(middle);
         middle = table.next();
-        QVERIFY(!importText(name.isEmpty() ? name : dir.filePath(name), table));
+        const ReadResult read = importText(name.isEmpty() ? name : dir.filePath(name), table);
+        QVERIFY(!read.ok);
+        QCOMPARE(read.reason, ReadFailure::CannotOpen);
         QCOMPARE(table.currentEntry(), middle);
         QCOMPARE(entriesOf(table), threeEntries);
     }

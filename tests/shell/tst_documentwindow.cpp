@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(window->requesters[1].text, u"Save first?"_s);
         QCOMPARE(window->isVisible(), !ends);
         StringTable saved;
-        QVERIFY(readBinaryTable(file, saved, false));
+        QVERIFY(readBinaryTable(file, saved, false).ok);
         QCOMPARE(entriesOf(saved),
                  saves ? numbered(u"k"_s, 3) + numbered(u"m"_s, 2) : numbered(u"k"_s, 3));
         if (!saves)
@@ -173,7 +173,7 @@ private slots:
         requestQuit(closeBox);
         QVERIFY(!window->isVisible());
         StringTable saved;
-        QVERIFY(readBinaryTable(pathOf(u"elsewhere.txt.strings.bin"_s), saved, false));
+        QVERIFY(readBinaryTable(pathOf(u"elsewhere.txt.strings.bin"_s), saved, false).ok);
         QCOMPARE(saved.size(), 2);
     }
 

@@ -77,6 +77,33 @@ private slots:
         QCOMPARE(table.size(), 4);
     }
 
+    void entriesWalkInOrderWithoutMovingTheCursor_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("cursorAt"); // -1: before the first
+        QTest::newRow("empty table") << 0 << -1;
+        QTest::newRow("cursor before the first") << 3 << -1;
+        QTest::newRow("cursor in the middle") << 3 << 1;
+        QTest::newRow("one entry, cursor on it") << 1 << 0;
+    }
+
+    void entriesWalkInOrderWithoutMovingTheCursor()
+    {
+        static_assert(std::forward_iterator<StringTable::ConstIterator>);
+        QFETCH(int, size);
+        QFETCH(int, cursorAt);
+        StringTable table;
+        const auto entries = makeTable(table, size);
+        StringEntry *cursor = cursorAt >= 0 ? entries[cursorAt] : nullptr;
+        table.setCurrent(cursor);
+        const StringTable &readOnly = table;
+        QList<const StringEntry *> walked;
+        for (const StringEntry &entry : readOnly.entries())
+            walked.append(&entry);
+        QCOMPARE(walked, QList<const StringEntry *>(entries.cbegin(), entries.cend()));
+        QCOMPARE(table.currentEntry(), cursor);
+    }
+
     void insertsAfterCursorFormOneBlock()
     {
         StringTable table;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "formatresult.h"
+
+#include <QIODevice>
+#include <QString>
+
+#include <functional>
+
+namespace Quillet {
+
+// Opens the file at `path` (its complete name) for reading and hands it to `readContent`, whose
+// result it returns. A file that cannot be opened, an empty path included, is reported as
+// CannotOpen without calling `readContent`, so the table stays untouched.
+ReadResult readFile(const QString &path, const std::function<ReadResult(QIODevice &)> &readContent);
+
+} // namespace Quillet
