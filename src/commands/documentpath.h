@@ -5,7 +5,7 @@
 
 namespace Quillet {
 
-// How the document commands take a path apart into its folder and its name.
+// Where a path's folder ends, for the document commands and the file requesters.
 
 // The position of the last folder separator in `path` ("/", and on Windows "\" too), or -1.
 qsizetype lastPathSeparator(QStringView path);
