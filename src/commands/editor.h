@@ -67,6 +67,17 @@ private:
     QString text(QStringView key);
     // The one file type the binary-table requesters offer: "description|filter".
     QString binaryFilePattern();
+    // Before a command replaces the table: with unsaved changes, asks whether to save them first.
+    // True when the command may go on (saved, or the user chose to discard them); false when the
+    // user cancelled or the save did not happen, and then the command must change nothing.
+    bool settleUnsavedChanges(const QString &title);
+    // The document's file name for the prompts: its name and ending, or "untitled".
+    QString documentName();
+    // The document's own file in one format (`fileNameOf` adds the ending); empty while untitled.
+    QString ownFile(QString (*fileNameOf)(const QString &));
+    // True when writing `filePath` replaces nothing the user has not agreed to replace: the file
+    // does not exist, is `ownFile`, or the user answered Yes to the question.
+    bool mayReplace(const QString &filePath, const QString &ownFile);
     // Asks for a save path; returns it less an exact ".txt.strings.bin", or empty when cancelled.
     QString askSaveBase();
     // Writes the document to basePath + ".txt.strings.bin"; shows the failure and returns false

@@ -5,6 +5,9 @@
 #include "titlemark.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
 
 namespace Quillet {
 
@@ -23,6 +26,8 @@ void Editor::openStartupDocument(const QString &parameter)
 
 void Editor::newDocument()
 {
+    if (!settleUnsavedChanges(text(u"WINDOW_NEW")))
+        return;
     state.documentBase.clear();
     state.documentTable.clear();
     view.clearEntries();
@@ -33,6 +38,8 @@ void Editor::newDocument()
 
 void Editor::openDocument()
 {
+    if (!settleUnsavedChanges(text(u"WINDOW_OPEN")))
+        return;
     state.chosenPath =
         view.askOpenPath(text(u"WINDOW_OPEN"), state.documentBase, binaryFilePattern());
     // A cancel gives the empty path, which cannot be read. A refused file leaves the table as it
@@ -55,8 +62,13 @@ bool Editor::saveDocument()
 
 bool Editor::saveDocumentAs()
 {
-    state.chosenPath = askSaveBase();
-    if (state.chosenPath.isEmpty() || !writeDocument(state.chosenPath))
+    // No to replacing a file goes back to the requester.
+    do {
+        state.chosenPath = askSaveBase();
+        if (state.chosenPath.isEmpty())
+            return false;
+    } while (!mayReplace(binaryTableFileName(state.chosenPath), ownFile(binaryTableFileName)));
+    if (!writeDocument(state.chosenPath))
         return false;
     state.documentBase = state.chosenPath;
     clearTitleMark(view);
@@ -88,21 +100,49 @@ void Editor::mergeDocument()
 
 void Editor::quitProgram()
 {
-    if (hasTitleMark(view)) {
-        switch (view.askYesNoCancel(text(u"WINDOW_QUIT"), text(u"TEXT_SAVE"))) {
-        case PromptAnswer::Yes:
-            // A save that did not happen, failed or cancelled, keeps the editor open with the
-            // user's work.
-            if (!saveDocument())
-                return;
-            break;
-        case PromptAnswer::No:
-            break;
-        case PromptAnswer::Cancel:
-            return;
-        }
+    // A save that did not happen, failed or cancelled, keeps the editor open with the user's work.
+    if (settleUnsavedChanges(text(u"WINDOW_QUIT")))
+        view.endProgram();
+}
+
+bool Editor::settleUnsavedChanges(const QString &title)
+{
+    if (!hasTitleMark(view))
+        return true;
+    switch (view.askYesNoCancel(title, text(u"TEXT_SAVE").replace(u"%1"_s, documentName()))) {
+    case PromptAnswer::Yes:
+        return saveDocument();
+    case PromptAnswer::No:
+        return true;
+    case PromptAnswer::Cancel:
+        break;
     }
-    view.endProgram();
+    return false;
+}
+
+QString Editor::documentName()
+{
+    if (state.documentBase.isEmpty())
+        return text(u"TEXT_UNTITLED");
+    return QFileInfo(binaryTableFileName(state.documentBase)).fileName();
+}
+
+QString Editor::ownFile(QString (*fileNameOf)(const QString &))
+{
+    return state.documentBase.isEmpty() ? QString() : fileNameOf(state.documentBase);
+}
+
+bool Editor::mayReplace(const QString &filePath, const QString &ownFile)
+{
+    const QFileInfo target(filePath);
+    if (!target.exists() && !target.isSymLink())
+        return true;
+    const QFileInfo own(ownFile);
+    if (!ownFile.isEmpty() && own.exists() && target.canonicalFilePath() == own.canonicalFilePath())
+        return true;
+    return view.askYesNo(text(u"WINDOW_REPLACE"),
+                         text(u"TEXT_REPLACE").replace(u"%1"_s, target.fileName())) ==
+           PromptAnswer::Yes;
 }
 
 QString Editor::binaryFilePattern()

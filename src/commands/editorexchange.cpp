@@ -26,6 +26,8 @@ bool hasTextEnding(QStringView path)
 
 void Editor::importDocument()
 {
+    if (!settleUnsavedChanges(text(u"WINDOW_IMPORT")))
+        return;
     state.chosenPath = view.askOpenPath(text(u"WINDOW_IMPORT"), state.documentBase,
                                         textFilePattern(text(u"FILE_TEXT")));
     // A cancelled requester gives the empty path, which cannot be opened.
@@ -41,13 +43,16 @@ void Editor::importDocument()
 
 void Editor::exportDocument()
 {
-    state.chosenPath = view.askSavePath(text(u"WINDOW_EXPORT"), state.documentBase,
-                                        textFilePattern(text(u"FILE_TEXT")));
-    // Exact ending only: "LIST.TXT" keeps its ending and is written as "LIST.TXT.txt".
-    if (state.chosenPath.endsWith(textEnding))
-        state.chosenPath.chop(textEnding.size());
-    if (state.chosenPath.isEmpty())
-        return;
+    // No to replacing a file goes back to the requester.
+    do {
+        state.chosenPath = view.askSavePath(text(u"WINDOW_EXPORT"), state.documentBase,
+                                            textFilePattern(text(u"FILE_TEXT")));
+        // Exact ending only: "LIST.TXT" keeps its ending and is written as "LIST.TXT.txt".
+        if (state.chosenPath.endsWith(textEnding))
+            state.chosenPath.chop(textEnding.size());
+        if (state.chosenPath.isEmpty())
+            return;
+    } while (!mayReplace(textFileName(state.chosenPath), ownFile(textFileName)));
     const WriteResult written = exportText(state.chosenPath, state.documentTable);
     if (!written.ok) {
         // The document does not take the name of a file that was never written.

@@ -69,6 +69,8 @@ public:
     virtual void showInformation(const QString &title, const QString &text) = 0;
     virtual void showWarning(const QString &title, const QString &text) = 0;
     virtual PromptAnswer askYesNoCancel(const QString &title, const QString &text) = 0;
+    // A Yes/No warning; Escape and the close box give No.
+    virtual PromptAnswer askYesNo(const QString &title, const QString &text) = 0;
 
     // Hands a file to the desktop's default application without waiting; failures stay silent.
     virtual void openWithDefaultApplication(const QString &path) = 0;

@@ -9,9 +9,9 @@
 #include "filerequester.h"
 #include "keyfield.h"
 #include "menudefinitions.h"
+#include "questionbox.h"
 #include "searchrequester.h"
 #include "valuefield.h"
-#include "yesnocancelbox.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -294,17 +294,30 @@ QString MainWindow::askSearchText(const QString &title, const QString &prompt)
 
 void MainWindow::showInformation(const QString &title, const QString &text)
 {
-    QMessageBox::information(this, title, text);
+    showMessage(QMessageBox::Information, title, text);
 }
 
 void MainWindow::showWarning(const QString &title, const QString &text)
 {
-    QMessageBox::warning(this, title, text);
+    showMessage(QMessageBox::Warning, title, text);
+}
+
+void MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    // Plain text: a catalogue text or a file name is shown as it is, never read as markup.
+    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 PromptAnswer MainWindow::askYesNoCancel(const QString &title, const QString &text)
 {
-    return YesNoCancelBox::ask(this, title, text);
+    return QuestionBox::ask(this, QuestionBox::Choices::YesNoCancel, title, text);
+}
+
+PromptAnswer MainWindow::askYesNo(const QString &title, const QString &text)
+{
+    return QuestionBox::ask(this, QuestionBox::Choices::YesNo, title, text);
 }
 
 void MainWindow::openWithDefaultApplication(const QString &path)

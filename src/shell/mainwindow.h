@@ -5,6 +5,7 @@
 #include "commands/editorview.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 
 #include <memory>
 
@@ -64,6 +65,7 @@ public:
     void showInformation(const QString &title, const QString &text) override;
     void showWarning(const QString &title, const QString &text) override;
     PromptAnswer askYesNoCancel(const QString &title, const QString &text) override;
+    PromptAnswer askYesNo(const QString &title, const QString &text) override;
     void openWithDefaultApplication(const QString &path) override;
     void endProgram() override;
 
@@ -88,6 +90,7 @@ private:
     void runMenuCommand(MenuCommand command);
     void runControlEvent(Control control);
     QAction *keyCaseAction(KeyCase mark) const;
+    void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text);
 
     std::unique_ptr<Editor> commands;
     EntryListModel *listModel = nullptr;

@@ -87,6 +87,12 @@ PromptAnswer FakeEditorView::askYesNoCancel(const QString &title, const QString 
     return promptAnswers.isEmpty() ? PromptAnswer::Cancel : promptAnswers.takeFirst();
 }
 
+PromptAnswer FakeEditorView::askYesNo(const QString &title, const QString &text)
+{
+    requesters.append({title, text});
+    return promptAnswers.isEmpty() ? PromptAnswer::No : promptAnswers.takeFirst();
+}
+
 QStringList FakeEditorView::itemTexts() const
 {
     QStringList texts;

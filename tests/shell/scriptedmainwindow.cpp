@@ -67,6 +67,12 @@ PromptAnswer ScriptedMainWindow::askYesNoCancel(const QString &title, const QStr
     return promptAnswers.isEmpty() ? PromptAnswer::Cancel : promptAnswers.takeFirst();
 }
 
+PromptAnswer ScriptedMainWindow::askYesNo(const QString &title, const QString &text)
+{
+    requesters.append({title, text});
+    return promptAnswers.isEmpty() ? PromptAnswer::No : promptAnswers.takeFirst();
+}
+
 void ScriptedMainWindow::openWithDefaultApplication(const QString &path)
 {
     openedFiles.append(path);
