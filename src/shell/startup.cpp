@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace Quillet {
 
@@ -13,6 +14,14 @@ void enterProgramFolder(EditorState &state, const QString &programFolder)
 {
     QDir::setCurrent(programFolder);
     loadCatalogue(state.catalogueTable);
+}
+
+QString fromStartingFolder(const QString &parameter)
+{
+    if (parameter.isEmpty() || QDir::isAbsolutePath(parameter))
+        return parameter;
+    const QFileInfo here(QDir::current(), parameter);
+    return here.exists() ? here.absoluteFilePath() : parameter;
 }
 
 void showEditorWindow(MainWindow &window, const QString &parameter)
@@ -29,12 +38,14 @@ int runEditor(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quillet"));
     // Lets desktops match the window with quillet.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("quillet"));
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString parameter =
+        fromStartingFolder(arguments.size() > 1 ? arguments.at(1) : QString());
     EditorState state;
     enterProgramFolder(state, QCoreApplication::applicationDirPath());
 
     MainWindow window(state);
-    const QStringList arguments = QCoreApplication::arguments();
-    showEditorWindow(window, arguments.size() > 1 ? arguments.at(1) : QString());
+    showEditorWindow(window, parameter);
     QApplication::exec();
     return 0;
 }
