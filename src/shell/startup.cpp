@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace Quillet {
 
@@ -14,6 +16,12 @@ void enterProgramFolder(EditorState &state, const QString &programFolder)
 {
     QDir::setCurrent(programFolder);
     loadCatalogue(state.catalogueTable);
+}
+
+void keepNoSettings(const QString &throwawayFolder)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, throwawayFolder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, throwawayFolder);
 }
 
 QString fromStartingFolder(const QString &parameter)
@@ -38,6 +46,8 @@ int runEditor(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quillet"));
     // Lets desktops match the window with quillet.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("quillet"));
+    const QTemporaryDir throwawaySettings;
+    keepNoSettings(throwawaySettings.path());
     const QStringList arguments = QCoreApplication::arguments();
     const QString parameter =
         fromStartingFolder(arguments.size() > 1 ? arguments.at(1) : QString());
