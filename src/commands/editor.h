@@ -7,6 +7,9 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <QUndoStack>
+
+#include <memory>
 
 namespace Quillet {
 
@@ -59,6 +62,14 @@ public:
     void sortTable(SortDirection direction);
     void removeDuplicates();
 
+    // The history: every change of the table can be undone and redone, any number of steps.
+    // After either, the list shows the whole table with the entry the step touched selected and
+    // shown in the fields; the title mark is off exactly at the last saved point.
+    void undo();
+    void redo();
+    // Tells the view what Undo and Redo would do now.
+    void refreshHistoryActions();
+
     // Help and About.
     void showHelp();
     void showAbout();
@@ -90,8 +101,15 @@ private:
     // Walks the whole table, so its cursor ends on the last entry.
     QList<StringEntry *> allEntries();
 
+    // Puts a change the command has just made into the history.
+    void record(std::unique_ptr<QUndoCommand> step);
+    // New, Open and Import: the history starts again, holding nothing.
+    void startFreshHistory();
+    void showHistoryStep(StringEntry *touched);
+
     EditorState &state;
     EditorView &view;
+    QUndoStack history;
 };
 
 } // namespace Quillet

@@ -2,6 +2,7 @@
 
 #include "documentpath.h"
 #include "formats/binaryformat.h"
+#include "tablesteps.h"
 #include "titlemark.h"
 
 #include <QDir>
@@ -28,6 +29,7 @@ void Editor::newDocument()
 {
     if (!settleUnsavedChanges(text(u"WINDOW_NEW")))
         return;
+    startFreshHistory();
     state.documentBase.clear();
     state.documentTable.clear();
     view.clearEntries();
@@ -46,6 +48,7 @@ void Editor::openDocument()
     // was, so the list still matches it and nothing else needs to change.
     if (!readBinaryTable(state.chosenPath, state.documentTable, false))
         return;
+    startFreshHistory();
     state.documentBase = documentBaseOf(state.chosenPath);
     displayAll();
 }
@@ -56,6 +59,7 @@ bool Editor::saveDocument()
         return saveDocumentAs();
     if (!writeDocument(state.documentBase))
         return false;
+    history.setClean();
     clearTitleMark(view);
     return true;
 }
@@ -71,6 +75,7 @@ bool Editor::saveDocumentAs()
     if (!writeDocument(state.chosenPath))
         return false;
     state.documentBase = state.chosenPath;
+    history.setClean();
     clearTitleMark(view);
     return true;
 }
@@ -92,10 +97,15 @@ void Editor::mergeDocument()
     // The literal comparison catches only a cancel on an untitled document (both empty) or an
     // ending-less file named exactly like the base; the document's own file is merged like any
     // other.
+    QList<StringEntry *> before = entriesInOrder(state.documentTable);
     if (state.chosenPath != state.documentBase &&
         readBinaryTable(state.chosenPath, state.documentTable, true))
         displayAll();
     setTitleMark(view);
+    if (state.documentTable.size() != before.size())
+        record(std::make_unique<TableOrderStep>(
+            state.documentTable, text(u"STEP_MERGE"), std::move(before),
+            std::vector<std::unique_ptr<StringEntry>>(), nullptr));
 }
 
 void Editor::quitProgram()

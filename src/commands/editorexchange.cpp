@@ -33,6 +33,7 @@ void Editor::importDocument()
     // A cancelled requester gives the empty path, which cannot be opened.
     if (!importText(state.chosenPath, state.documentTable))
         return;
+    startFreshHistory();
     // Only a ".txt" ending is cut; any other name stays whole, so a later Save writes the binary
     // table beside the imported file instead of under a name cut short.
     state.documentBase = hasTextEnding(state.chosenPath)

@@ -52,6 +52,10 @@ public:
     virtual bool isKeyCaseChecked(KeyCase mark) const = 0;
     virtual void setKeyCaseChecked(KeyCase mark, bool checked) = 0;
 
+    // The Edit menu's Undo and Redo items: whether each can run, and its text ("Undo Delete").
+    virtual void setHistoryActions(bool canUndo, const QString &undoText, bool canRedo,
+                                   const QString &redoText) = 0;
+
     virtual QString title() const = 0;
     virtual void setTitle(const QString &title) = 0;
     virtual void setStatusText(const QString &text) = 0;

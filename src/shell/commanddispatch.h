@@ -24,8 +24,10 @@ enum class MenuCommand {
     RemoveDuplicates,
     Help,
     About,
+    Undo,
+    Redo,
 };
-inline constexpr int menuCommandCount = int(MenuCommand::About) + 1;
+inline constexpr int menuCommandCount = int(MenuCommand::Redo) + 1;
 
 // The controls of the window whose events are dispatched, with the ids they have always had.
 enum class Control {

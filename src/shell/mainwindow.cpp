@@ -60,6 +60,7 @@ MainWindow::MainWindow(EditorState &state, QWidget *parent)
     setWindowIcon(applicationIcon());
     buildControls(state);
     buildMenus(state);
+    commands->refreshHistoryActions();
     statusField = new QLabel(this);
     statusField->setIndent(4);
     statusBar()->setSizeGripEnabled(false);
@@ -117,8 +118,12 @@ void MainWindow::buildMenus(EditorState &state)
             if (item.separatorBefore)
                 menu->addSeparator();
             QAction *action = menu->addAction(interfaceText(state.catalogueTable, item.textKey));
-            if (item.shortcut != QKeyCombination())
-                action->setShortcut(QKeySequence(item.shortcut));
+            QList<QKeySequence> shortcuts;
+            for (const QKeyCombination keys : {item.shortcut, item.alternateShortcut}) {
+                if (keys != QKeyCombination())
+                    shortcuts.append(QKeySequence(keys));
+            }
+            action->setShortcuts(shortcuts);
             const MenuCommand command = item.command;
             action->setData(int(command));
             if (item.checkable)
@@ -129,6 +134,10 @@ void MainWindow::buildMenus(EditorState &state)
                 upperCaseAction = action;
             if (command == MenuCommand::LowerCaseKeys)
                 lowerCaseAction = action;
+            if (command == MenuCommand::Undo)
+                undoAction = action;
+            if (command == MenuCommand::Redo)
+                redoAction = action;
         }
     }
 }
@@ -258,6 +267,15 @@ void MainWindow::setKeyCaseChecked(KeyCase mark, bool checked)
 {
     if (mark != KeyCase::None)
         keyCaseAction(mark)->setChecked(checked);
+}
+
+void MainWindow::setHistoryActions(bool canUndo, const QString &undoText, bool canRedo,
+                                   const QString &redoText)
+{
+    undoAction->setEnabled(canUndo);
+    undoAction->setText(undoText);
+    redoAction->setEnabled(canRedo);
+    redoAction->setText(redoText);
 }
 
 QString MainWindow::title() const

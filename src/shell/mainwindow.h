@@ -53,6 +53,8 @@ public:
     bool isKeyCaseChecked(KeyCase mark) const override;
     void setKeyCaseChecked(KeyCase mark, bool checked) override;
 
+    void setHistoryActions(bool canUndo, const QString &undoText, bool canRedo,
+                           const QString &redoText) override;
     QString title() const override;
     void setTitle(const QString &title) override;
     void setStatusText(const QString &text) override;
@@ -99,6 +101,8 @@ private:
     ValueField *valueField = nullptr;
     QAction *upperCaseAction = nullptr;
     QAction *lowerCaseAction = nullptr;
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
     QLabel *statusField = nullptr;
     bool closing = false;
     bool ending = false;

@@ -43,6 +43,11 @@ public:
     bool isKeyCaseChecked(KeyCase mark) const override;
     void setKeyCaseChecked(KeyCase mark, bool checked) override;
 
+    void setHistoryActions(bool canUndo, const QString &undoText, bool canRedo,
+                           const QString &redoText) override
+    {
+        history = {canUndo, undoText, canRedo, redoText};
+    }
     QString title() const override { return windowTitle; }
     void setTitle(const QString &title) override { windowTitle = title; }
     void setStatusText(const QString &text) override { statusText = text; }
@@ -61,6 +66,15 @@ public:
 
     // The texts of the items, in list order.
     QStringList itemTexts() const;
+
+    struct HistoryActions
+    {
+        bool canUndo = false;
+        QString undoText;
+        bool canRedo = false;
+        QString redoText;
+    };
+    HistoryActions history;
 
     QList<Item> items;
     int selected = -1;
