@@ -17,6 +17,8 @@ namespace Quillet {
 // program-wide state and reaching the window only through EditorView. Each handler runs to
 // completion; the handlers of one family live in one source file (editorlisting.cpp,
 // editordocument.cpp, editorexchange.cpp, editorentries.cpp, editortabletools.cpp).
+enum class FindDirection { Forward, Backward };
+
 class Editor
 {
 public:
@@ -31,6 +33,10 @@ public:
     void searchCommand();
     void searchEntries(const QString &searchText);
     void updateStatusCounter();
+    // Find next and previous: selects the next (or previous) item of the current listing, round
+    // the end, whose key or value contains the last search text (A-Z folded as by Search), and
+    // shows it in the fields. Without a search text yet, asks for one as Search does.
+    void findNext(FindDirection direction);
 
     // Document commands. The save commands return true when the table was written; a failed
     // write is shown in a warning box and leaves the title mark and documentBase as they were.
@@ -110,6 +116,7 @@ private:
     EditorState &state;
     EditorView &view;
     QUndoStack history;
+    QString lastSearchText;
 };
 
 } // namespace Quillet

@@ -58,7 +58,8 @@ public:
 
     virtual QString title() const = 0;
     virtual void setTitle(const QString &title) = 0;
-    virtual void setStatusText(const QString &text) = 0;
+    // The status counter: what it shows ("3/40") and what a screen reader says for it.
+    virtual void setStatusText(const QString &text, const QString &spoken) = 0;
 
     // Modal file requesters. `pattern` is a description and a filter joined by "|". They return
     // the chosen path, or the empty text when the user cancelled.

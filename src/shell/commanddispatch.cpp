@@ -4,6 +4,21 @@
 
 namespace Quillet {
 
+namespace {
+
+// A handler that runs one Editor command, with a fixed argument where it takes one.
+template <auto command> void run(Editor &editor)
+{
+    (editor.*command)();
+}
+
+template <auto command, auto argument> void runWith(Editor &editor)
+{
+    (editor.*command)(argument);
+}
+
+} // namespace
+
 // Switches without a default: the compiler (-Wswitch, an error in every warning-checked build)
 // rejects a command or control left without its case, and the language rejects one bound twice.
 
@@ -12,81 +27,47 @@ CommandHandler menuCommandHandler(MenuCommand command)
     using enum MenuCommand;
     switch (command) {
     case New:
-        return [](Editor &editor) {
-            editor.newDocument();
-        };
+        return run<&Editor::newDocument>;
     case Open:
-        return [](Editor &editor) {
-            editor.openDocument();
-        };
+        return run<&Editor::openDocument>;
     case Save:
-        return [](Editor &editor) {
-            editor.saveDocument();
-        };
+        return run<&Editor::saveDocument>;
     case SaveAs:
-        return [](Editor &editor) {
-            editor.saveDocumentAs();
-        };
+        return run<&Editor::saveDocumentAs>;
     case Import:
-        return [](Editor &editor) {
-            editor.importDocument();
-        };
+        return run<&Editor::importDocument>;
     case Export:
-        return [](Editor &editor) {
-            editor.exportDocument();
-        };
+        return run<&Editor::exportDocument>;
     case Merge:
-        return [](Editor &editor) {
-            editor.mergeDocument();
-        };
+        return run<&Editor::mergeDocument>;
     case Quit:
-        return [](Editor &editor) {
-            editor.quitProgram();
-        };
+        return run<&Editor::quitProgram>;
     case Search:
-        return [](Editor &editor) {
-            editor.searchCommand();
-        };
+        return run<&Editor::searchCommand>;
     case DisplayAll:
-        return [](Editor &editor) {
-            editor.displayAll();
-        };
+        return run<&Editor::displayAll>;
     case SortAscending:
-        return [](Editor &editor) {
-            editor.sortTable(SortDirection::Ascending);
-        };
+        return runWith<&Editor::sortTable, SortDirection::Ascending>;
     case SortDescending:
-        return [](Editor &editor) {
-            editor.sortTable(SortDirection::Descending);
-        };
+        return runWith<&Editor::sortTable, SortDirection::Descending>;
     case UpperCaseKeys:
-        return [](Editor &editor) {
-            editor.toggleKeyCase(KeyCase::Upper);
-        };
+        return runWith<&Editor::toggleKeyCase, KeyCase::Upper>;
     case LowerCaseKeys:
-        return [](Editor &editor) {
-            editor.toggleKeyCase(KeyCase::Lower);
-        };
+        return runWith<&Editor::toggleKeyCase, KeyCase::Lower>;
     case RemoveDuplicates:
-        return [](Editor &editor) {
-            editor.removeDuplicates();
-        };
+        return run<&Editor::removeDuplicates>;
     case Help:
-        return [](Editor &editor) {
-            editor.showHelp();
-        };
+        return run<&Editor::showHelp>;
     case About:
-        return [](Editor &editor) {
-            editor.showAbout();
-        };
+        return run<&Editor::showAbout>;
     case Undo:
-        return [](Editor &editor) {
-            editor.undo();
-        };
+        return run<&Editor::undo>;
     case Redo:
-        return [](Editor &editor) {
-            editor.redo();
-        };
+        return run<&Editor::redo>;
+    case FindNext:
+        return runWith<&Editor::findNext, FindDirection::Forward>;
+    case FindPrevious:
+        return runWith<&Editor::findNext, FindDirection::Backward>;
     }
     return nullptr;
 }
@@ -96,32 +77,20 @@ CommandHandler controlEventHandler(Control control)
     using enum Control;
     switch (control) {
     case EntryList:
-        return [](Editor &editor) {
-            editor.selectEntry();
-        };
+        return run<&Editor::selectEntry>;
     case KeyField:
     case ValueField:
         return nullptr; // the fields' own events run nothing
     case AddButton:
-        return [](Editor &editor) {
-            editor.addEntry();
-        };
+        return run<&Editor::addEntry>;
     case ModifyButton:
-        return [](Editor &editor) {
-            editor.modifyEntry();
-        };
+        return run<&Editor::modifyEntry>;
     case DeleteButton:
-        return [](Editor &editor) {
-            editor.deleteEntry();
-        };
+        return run<&Editor::deleteEntry>;
     case UpButton:
-        return [](Editor &editor) {
-            editor.moveEntryUp();
-        };
+        return run<&Editor::moveEntryUp>;
     case DownButton:
-        return [](Editor &editor) {
-            editor.moveEntryDown();
-        };
+        return run<&Editor::moveEntryDown>;
     }
     return nullptr;
 }

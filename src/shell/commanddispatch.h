@@ -26,8 +26,10 @@ enum class MenuCommand {
     About,
     Undo,
     Redo,
+    FindNext,
+    FindPrevious,
 };
-inline constexpr int menuCommandCount = int(MenuCommand::Redo) + 1;
+inline constexpr int menuCommandCount = int(MenuCommand::FindPrevious) + 1;
 
 // The controls of the window whose events are dispatched, with the ids they have always had.
 enum class Control {

@@ -82,6 +82,15 @@ void EntryListView::mouseDoubleClickEvent(QMouseEvent *event)
 void EntryListView::keyPressEvent(QKeyEvent *event)
 {
     const int before = selectedRow();
+    const int rows = model() ? model()->rowCount() : 0;
+    const bool upOrDown = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+    if (before < 0 && rows > 0 && upOrDown && event->modifiers() == Qt::NoModifier) {
+        // With nothing selected, Down starts at the first item and Up at the last, instead of
+        // moving on from an invisible current item.
+        selectRow(event->key() == Qt::Key_Down ? 0 : rows - 1);
+        emit userEvent();
+        return;
+    }
     QListView::keyPressEvent(event);
     if (selectedRow() != before)
         emit userEvent();

@@ -75,7 +75,15 @@ void MainWindow::buildControls(EditorState &state)
     auto *area = new QWidget(this);
     setCentralWidget(area);
 
-    // Created in the order the Tab key follows.
+    const auto text = [&state](QStringView key) {
+        return interfaceText(state.catalogueTable, key);
+    };
+    // Every control has a name a screen reader can say and a tooltip, both from the catalogue.
+    const auto describe = [&text](QWidget *control, QStringView nameKey, QStringView tipKey) {
+        control->setAccessibleName(text(nameKey));
+        control->setToolTip(text(tipKey));
+    };
+
     listModel = new EntryListModel(this);
     entryList = new EntryListView(area);
     entryList->setModel(listModel);
@@ -83,30 +91,60 @@ void MainWindow::buildControls(EditorState &state)
     connect(entryList, &EntryListView::userEvent, this,
             [this] { runControlEvent(Control::EntryList); });
 
+    describe(entryList, u"NAME_KEYS", u"TIP_KEYS");
+
     keyField = new KeyField(area);
     keyField->setGeometry(270, 10, 310, 20);
+    describe(keyField, u"NAME_KEY_FIELD", u"TIP_KEY_FIELD");
     valueField = new ValueField(area);
     valueField->setGeometry(270, 40, 310, 180);
+    describe(valueField, u"NAME_VALUE_FIELD", u"TIP_VALUE_FIELD");
 
     auto addButton = [this, area](Control control, const QString &caption, const QRect &place) {
         auto *button = new QPushButton(caption, area);
         button->setGeometry(place);
-        button->setAutoDefault(false);
+        // Enter on a focused button presses it, as Space does.
+        button->setAutoDefault(true);
         button->setProperty(controlProperty, int(control));
         connect(button, &QPushButton::clicked, this, [this, control] { runControlEvent(control); });
         return button;
     };
-    addButton(Control::AddButton, interfaceText(state.catalogueTable, u"ADD_ENTRY"),
-              {330, 230, 80, 30});
-    addButton(Control::ModifyButton, interfaceText(state.catalogueTable, u"MODIFY_ENTRY"),
-              {415, 230, 80, 30});
-    addButton(Control::DeleteButton, interfaceText(state.catalogueTable, u"DELETE_ENTRY"),
-              {500, 230, 80, 30});
+    QPushButton *add = addButton(Control::AddButton, text(u"ADD_ENTRY"), {330, 230, 80, 30});
+    describe(add, u"NAME_ADD", u"TIP_ADD");
+    QPushButton *modify =
+        addButton(Control::ModifyButton, text(u"MODIFY_ENTRY"), {415, 230, 80, 30});
+    describe(modify, u"NAME_MODIFY", u"TIP_MODIFY");
+    QPushButton *remove =
+        addButton(Control::DeleteButton, text(u"DELETE_ENTRY"), {500, 230, 80, 30});
+    describe(remove, u"NAME_DELETE", u"TIP_DELETE");
     const QColor arrowColor = palette().color(QPalette::ButtonText);
-    addButton(Control::UpButton, QString(), {270, 230, 25, 30})
-        ->setIcon(arrowIcon(Qt::UpArrow, arrowColor));
-    addButton(Control::DownButton, QString(), {300, 230, 25, 30})
-        ->setIcon(arrowIcon(Qt::DownArrow, arrowColor));
+    QPushButton *up = addButton(Control::UpButton, QString(), {270, 230, 25, 30});
+    up->setIcon(arrowIcon(Qt::UpArrow, arrowColor));
+    up->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
+    describe(up, u"NAME_MOVE_UP", u"TIP_MOVE_UP");
+    QPushButton *down = addButton(Control::DownButton, QString(), {300, 230, 25, 30});
+    down->setIcon(arrowIcon(Qt::DownArrow, arrowColor));
+    down->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
+    describe(down, u"NAME_MOVE_DOWN", u"TIP_MOVE_DOWN");
+
+    // Tab follows what the eye sees: the list, the fields, then the buttons from left to right.
+    const QList<QWidget *> tabOrder{entryList, keyField, valueField, up, down, add, modify, remove};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // From the fields (or anywhere in the window): Ctrl+Enter applies the fields to the selected
+    // entry, Ctrl+Shift+Enter adds them as a new entry.
+    const auto addKeys = [this](QList<QKeySequence> keys, Control control) {
+        auto *action = new QAction(this);
+        action->setShortcuts(keys);
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, control] { runControlEvent(control); });
+    };
+    addKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+            Control::ModifyButton);
+    addKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Enter)},
+            Control::AddButton);
 }
 
 void MainWindow::buildMenus(EditorState &state)
@@ -288,9 +326,10 @@ void MainWindow::setTitle(const QString &title)
     setWindowTitle(title);
 }
 
-void MainWindow::setStatusText(const QString &text)
+void MainWindow::setStatusText(const QString &text, const QString &spoken)
 {
     statusField->setText(text);
+    statusField->setAccessibleName(spoken);
 }
 
 QString MainWindow::askOpenPath(const QString &title, const QString &defaultPath,

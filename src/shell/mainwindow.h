@@ -57,7 +57,7 @@ public:
                            const QString &redoText) override;
     QString title() const override;
     void setTitle(const QString &title) override;
-    void setStatusText(const QString &text) override;
+    void setStatusText(const QString &text, const QString &spoken) override;
 
     QString askOpenPath(const QString &title, const QString &defaultPath,
                         const QString &pattern) override;

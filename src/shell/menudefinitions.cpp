@@ -27,7 +27,9 @@ constexpr std::array editItems{
 
 constexpr std::array toolItems{
     MenuItemDefinition{Search, u"MENU_SEARCH", Qt::CTRL | Qt::Key_F},
-    MenuItemDefinition{DisplayAll, u"MENU_DISPLAY_ALL"},
+    MenuItemDefinition{FindNext, u"MENU_FIND_NEXT", QKeyCombination(Qt::Key_F3)},
+    MenuItemDefinition{FindPrevious, u"MENU_FIND_PREVIOUS", Qt::SHIFT | Qt::Key_F3},
+    MenuItemDefinition{DisplayAll, u"MENU_DISPLAY_ALL", QKeyCombination(Qt::Key_F5)},
     MenuItemDefinition{SortAscending, u"MENU_AZ", {}, true},
     MenuItemDefinition{SortDescending, u"MENU_ZA"},
     MenuItemDefinition{UpperCaseKeys, u"MENU_UPPER", {}, true, true},

@@ -113,6 +113,15 @@ bool ValueField::event(QEvent *event)
 
 void ValueField::keyPressEvent(QKeyEvent *event)
 {
+    // Tab types a tab here; Ctrl+Tab and Ctrl+Shift+Tab leave the field.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (event->modifiers() & Qt::ControlModifier)) {
+        const bool backwards =
+            event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        focusNextPrevChild(!backwards);
+        event->accept();
+        return;
+    }
     // Shift+Enter would type U+2028, a line break the value format does not know: every Enter
     // makes a new line. Ctrl+Enter is left to the window's shortcuts.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

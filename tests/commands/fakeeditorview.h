@@ -50,7 +50,11 @@ public:
     }
     QString title() const override { return windowTitle; }
     void setTitle(const QString &title) override { windowTitle = title; }
-    void setStatusText(const QString &text) override { statusText = text; }
+    void setStatusText(const QString &text, const QString &spoken) override
+    {
+        statusText = text;
+        spokenStatus = spoken;
+    }
 
     QString askOpenPath(const QString &title, const QString &defaultPath,
                         const QString &pattern) override;
@@ -85,6 +89,7 @@ public:
     bool lowerChecked = false;
     QString windowTitle = QStringLiteral("Quillet v" QUILLET_VERSION_TEXT);
     QString statusText;
+    QString spokenStatus;
 
     // Answers given in order; an exhausted script answers with the empty text (a cancel).
     QStringList pathAnswers;
