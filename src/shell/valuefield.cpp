@@ -118,7 +118,8 @@ void ValueField::keyPressEvent(QKeyEvent *event)
         (event->modifiers() & Qt::ControlModifier)) {
         const bool backwards =
             event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
-        focusNextPrevChild(!backwards);
+        // QPlainTextEdit's own focusNextPrevChild refuses while Tab types tabs.
+        QWidget::focusNextPrevChild(!backwards);
         event->accept();
         return;
     }
