@@ -1,7 +1,10 @@
 #include "editor.h"
 
 #include "interfacetext.h"
+#include "tablesteps.h"
 #include "titlemark.h"
+
+using namespace Qt::StringLiterals;
 
 namespace Quillet {
 
@@ -26,6 +29,62 @@ QList<StringEntry *> Editor::allEntries()
     while (StringEntry *entry = state.documentTable.next())
         entries.append(entry);
     return entries;
+}
+
+void Editor::record(std::unique_ptr<QUndoCommand> step)
+{
+    history.push(step.release()); // the stack owns its steps
+    refreshHistoryActions();
+}
+
+void Editor::startFreshHistory()
+{
+    history.clear();
+    refreshHistoryActions();
+}
+
+void Editor::undo()
+{
+    if (!history.canUndo())
+        return;
+    history.undo();
+    showHistoryStep(
+        static_cast<const TableStep *>(history.command(history.index()))->touchedEntry());
+}
+
+void Editor::redo()
+{
+    if (!history.canRedo())
+        return;
+    history.redo();
+    showHistoryStep(
+        static_cast<const TableStep *>(history.command(history.index() - 1))->touchedEntry());
+}
+
+void Editor::showHistoryStep(StringEntry *touched)
+{
+    const QList<StringEntry *> entries = allEntries();
+    view.showEntries(entries);
+    const int selected = touched ? int(entries.indexOf(touched)) : -1;
+    view.selectIndex(selected);
+    const StringEntry *shown = selected >= 0 ? touched : nullptr;
+    view.setKeyText(shown ? shown->key : QString());
+    view.setValueText(shown ? shown->value : QString());
+    updateStatusCounter();
+    if (history.isClean())
+        clearTitleMark(view);
+    else
+        setTitleMark(view);
+    refreshHistoryActions();
+}
+
+void Editor::refreshHistoryActions()
+{
+    auto itemText = [this](QStringView key, const QString &step) {
+        return text(key).replace(u"%1"_s, step).trimmed();
+    };
+    view.setHistoryActions(history.canUndo(), itemText(u"MENU_UNDO", history.undoText()),
+                           history.canRedo(), itemText(u"MENU_REDO", history.redoText()));
 }
 
 void Editor::showHelp()

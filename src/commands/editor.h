@@ -7,6 +7,9 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <QUndoStack>
+
+#include <memory>
 
 namespace Quillet {
 
@@ -14,6 +17,10 @@ namespace Quillet {
 // program-wide state and reaching the window only through EditorView. Each handler runs to
 // completion; the handlers of one family live in one source file (editorlisting.cpp,
 // editordocument.cpp, editorexchange.cpp, editorentries.cpp, editortabletools.cpp).
+struct FileFormat;
+
+enum class FindDirection { Forward, Backward };
+
 class Editor
 {
 public:
@@ -28,6 +35,10 @@ public:
     void searchCommand();
     void searchEntries(const QString &searchText);
     void updateStatusCounter();
+    // Find next and previous: selects the next (or previous) item of the current listing, round
+    // the end, whose key or value contains the last search text (A-Z folded as by Search), and
+    // shows it in the fields. Without a search text yet, asks for one as Search does.
+    void findNext(FindDirection direction);
 
     // Document commands. The save commands return true when the table was written; a failed
     // write is shown in a warning box and leaves the title mark and documentBase as they were.
@@ -60,6 +71,14 @@ public:
     void sortTable(SortDirection direction);
     void removeDuplicates();
 
+    // The history: every change of the table can be undone and redone, any number of steps.
+    // After either, the list shows the whole table with the entry the step touched selected and
+    // shown in the fields; the title mark is off exactly at the last saved point.
+    void undo();
+    void redo();
+    // Tells the view what Undo and Redo would do now.
+    void refreshHistoryActions();
+
     // Help and About.
     void showHelp();
     void showAbout();
@@ -68,6 +87,17 @@ private:
     QString text(QStringView key);
     // The one file type the binary-table requesters offer: "description|filter".
     QString binaryFilePattern();
+    // Before a command replaces the table: with unsaved changes, asks whether to save them first.
+    // True when the command may go on (saved, or the user chose to discard them); false when the
+    // user cancelled or the save did not happen, and then the command must change nothing.
+    bool settleUnsavedChanges(const QString &title);
+    // The document's file name for the prompts: its name and ending, or "untitled".
+    QString documentName();
+    // The document's own file in `format`; empty while untitled.
+    QString ownFile(const FileFormat &format);
+    // True when writing `filePath` replaces nothing the user has not agreed to replace: the file
+    // does not exist, is `ownFile`, or the user answered Yes to the question.
+    bool mayReplace(const QString &filePath, const QString &ownFile);
     // Asks for a save path; returns it less an exact binary ending, or empty when cancelled.
     QString askSaveBase();
     // Writes the document to basePath with the binary ending appended; shows the failure and
@@ -80,8 +110,16 @@ private:
     // Walks the whole table, so its cursor ends on the last entry.
     QList<StringEntry *> allEntries();
 
+    // Puts a change the command has just made into the history.
+    void record(std::unique_ptr<QUndoCommand> step);
+    // New, Open and Import: the history starts again, holding nothing.
+    void startFreshHistory();
+    void showHistoryStep(StringEntry *touched);
+
     EditorState &state;
     EditorView &view;
+    QUndoStack history;
+    QString lastSearchText;
 };
 
 } // namespace Quillet

@@ -2,9 +2,13 @@
 
 #include "documentpath.h"
 #include "formats/binaryformat.h"
+#include "tablesteps.h"
 #include "titlemark.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
 
 namespace Quillet {
 
@@ -35,6 +39,9 @@ void Editor::openStartupDocument(const QString &parameter)
 
 void Editor::newDocument()
 {
+    if (!settleUnsavedChanges(text(u"WINDOW_NEW")))
+        return;
+    startFreshHistory();
     state.documentBase.clear();
     state.documentTable.clear();
     view.clearEntries();
@@ -45,12 +52,15 @@ void Editor::newDocument()
 
 void Editor::openDocument()
 {
+    if (!settleUnsavedChanges(text(u"WINDOW_OPEN")))
+        return;
     state.chosenPath =
         view.askOpenPath(text(u"WINDOW_OPEN"), state.documentBase, binaryFilePattern());
     // A cancel gives the empty path, which cannot be read. A refused file leaves the table as it
     // was, so the list still matches it and nothing else needs to change.
     if (!readBinaryTable(state.chosenPath, state.documentTable, false).ok)
         return;
+    startFreshHistory();
     state.documentBase = documentBaseOf(state.chosenPath);
     displayAll();
 }
@@ -61,16 +71,23 @@ bool Editor::saveDocument()
         return saveDocumentAs();
     if (!writeDocument(state.documentBase))
         return false;
+    history.setClean();
     clearTitleMark(view);
     return true;
 }
 
 bool Editor::saveDocumentAs()
 {
-    state.chosenPath = askSaveBase();
-    if (state.chosenPath.isEmpty() || !writeDocument(state.chosenPath))
+    // No to replacing a file goes back to the requester.
+    do {
+        state.chosenPath = askSaveBase();
+        if (state.chosenPath.isEmpty())
+            return false;
+    } while (!mayReplace(binaryFileFormat.fileName(state.chosenPath), ownFile(binaryFileFormat)));
+    if (!writeDocument(state.chosenPath))
         return false;
     state.documentBase = state.chosenPath;
+    history.setClean();
     clearTitleMark(view);
     return true;
 }
@@ -90,29 +107,62 @@ void Editor::mergeDocument()
     // The literal comparison catches only a cancel on an untitled document (both empty) or an
     // ending-less file named exactly like the base; the document's own file is merged like any
     // other.
+    QList<StringEntry *> before = entriesInOrder(state.documentTable);
     if (state.chosenPath != state.documentBase &&
         readBinaryTable(state.chosenPath, state.documentTable, true).ok)
         displayAll();
     setTitleMark(view);
+    if (state.documentTable.size() != before.size())
+        record(std::make_unique<TableOrderStep>(
+            state.documentTable, text(u"STEP_MERGE"), std::move(before),
+            std::vector<std::unique_ptr<StringEntry>>(), nullptr));
 }
 
 void Editor::quitProgram()
 {
-    if (hasTitleMark(view)) {
-        switch (view.askYesNoCancel(text(u"WINDOW_QUIT"), text(u"TEXT_SAVE"))) {
-        case PromptAnswer::Yes:
-            // A save that did not happen, failed or cancelled, keeps the editor open with the
-            // user's work.
-            if (!saveDocument())
-                return;
-            break;
-        case PromptAnswer::No:
-            break;
-        case PromptAnswer::Cancel:
-            return;
-        }
+    // A save that did not happen, failed or cancelled, keeps the editor open with the user's work.
+    if (settleUnsavedChanges(text(u"WINDOW_QUIT")))
+        view.endProgram();
+}
+
+bool Editor::settleUnsavedChanges(const QString &title)
+{
+    if (!hasTitleMark(view))
+        return true;
+    switch (view.askYesNoCancel(title, text(u"TEXT_SAVE").replace(u"%1"_s, documentName()))) {
+    case PromptAnswer::Yes:
+        return saveDocument();
+    case PromptAnswer::No:
+        return true;
+    case PromptAnswer::Cancel:
+        break;
     }
-    view.endProgram();
+    return false;
+}
+
+QString Editor::documentName()
+{
+    if (state.documentBase.isEmpty())
+        return text(u"TEXT_UNTITLED");
+    return QFileInfo(binaryFileFormat.fileName(state.documentBase)).fileName();
+}
+
+QString Editor::ownFile(const FileFormat &format)
+{
+    return state.documentBase.isEmpty() ? QString() : format.fileName(state.documentBase);
+}
+
+bool Editor::mayReplace(const QString &filePath, const QString &ownFile)
+{
+    const QFileInfo target(filePath);
+    if (!target.exists() && !target.isSymLink())
+        return true;
+    const QFileInfo own(ownFile);
+    if (!ownFile.isEmpty() && own.exists() && target.canonicalFilePath() == own.canonicalFilePath())
+        return true;
+    return view.askYesNo(text(u"WINDOW_REPLACE"),
+                         text(u"TEXT_REPLACE").replace(u"%1"_s, target.fileName())) ==
+           PromptAnswer::Yes;
 }
 
 QString Editor::binaryFilePattern()

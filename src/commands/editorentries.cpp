@@ -1,19 +1,13 @@
 #include "editor.h"
 
+#include "tablesteps.h"
 #include "titlemark.h"
+
+#include <utility>
 
 namespace Quillet {
 
 namespace {
-
-// The value field's text as a value holds it: every carriage return dropped, wherever it stands,
-// so a line break typed in the window is a single line feed.
-QString fieldValue(const EditorView &view)
-{
-    QString value = view.valueText();
-    value.remove(u'\r');
-    return value;
-}
 
 // The entry the selected item refers to; nullptr when nothing is selected. Commands reach entries
 // only this way, never by the item's position, so they work alike on a full and a search listing.
@@ -37,7 +31,8 @@ KeyCase otherKeyCase(KeyCase mark)
 // Exchanges the entries of the selected item and its neighbour in the table and in the list; the
 // selection follows the moved entry. After a search the two items may refer to entries far apart
 // in the table: only those two change places, and the table's cursor stays on its entry.
-void swapWithNeighbour(StringTable &table, EditorView &view, int selected, int neighbour)
+std::unique_ptr<QUndoCommand> swapWithNeighbour(StringTable &table, EditorView &view, int selected,
+                                                int neighbour, const QString &name)
 {
     StringEntry *moving = view.entryAt(selected);
     StringEntry *other = view.entryAt(neighbour);
@@ -46,6 +41,7 @@ void swapWithNeighbour(StringTable &table, EditorView &view, int selected, int n
     view.setEntryAt(neighbour, moving);
     view.selectIndex(neighbour);
     setTitleMark(view);
+    return std::make_unique<EntrySwapStep>(table, name, moving, other);
 }
 
 } // namespace
@@ -62,13 +58,15 @@ void Editor::addEntry()
         return;
     // Lands after the table's cursor, which the command before decided; the item always goes to
     // the end of the list.
+    StringEntry *anchor = state.documentTable.currentEntry();
     StringEntry *entry = state.documentTable.insertAfterCursor();
     entry->key = key;
-    entry->value = fieldValue(view);
+    entry->value = view.valueText();
     view.appendEntry(entry);
     view.selectIndex(view.entryCount() - 1);
     updateStatusCounter();
     setTitleMark(view);
+    record(EntryPresenceStep::added(state.documentTable, text(u"STEP_ADD"), entry, anchor));
 }
 
 void Editor::modifyEntry()
@@ -77,11 +75,13 @@ void Editor::modifyEntry()
     StringEntry *entry = selectedEntry(view);
     if (!entry)
         return;
-    entry->key = view.keyText(); // an empty key is accepted here, unlike in addEntry
-    entry->value = fieldValue(view);
+    QString oldKey = std::exchange(entry->key, view.keyText()); // an empty key is accepted here
+    QString oldValue = std::exchange(entry->value, view.valueText());
     view.setEntryAt(selected, entry);
     view.selectIndex(selected);
     setTitleMark(view);
+    record(std::make_unique<EntryTextStep>(state.documentTable, text(u"STEP_MODIFY"), entry,
+                                           std::move(oldKey), std::move(oldValue)));
 }
 
 void Editor::deleteEntry()
@@ -91,13 +91,17 @@ void Editor::deleteEntry()
         // The entry before it in the table becomes current (or none), so a following Add puts its
         // entry where this one stood.
         state.documentTable.setCurrent(entry);
-        state.documentTable.removeCurrent();
+        std::unique_ptr<StringEntry> taken = state.documentTable.detachCurrent();
         view.removeEntryAt(selected);
         if (selected >= view.entryCount())
             --selected;
         view.selectIndex(selected);
         showInFields(view, selectedEntry(view));
         setTitleMark(view);
+        updateStatusCounter();
+        record(EntryPresenceStep::removed(state.documentTable, text(u"STEP_DELETE"),
+                                          std::move(taken), state.documentTable.currentEntry()));
+        return;
     }
     updateStatusCounter();
 }
@@ -107,7 +111,8 @@ void Editor::moveEntryUp()
     const int selected = view.selectedIndex();
     if (selected < 1)
         return;
-    swapWithNeighbour(state.documentTable, view, selected, selected - 1);
+    record(swapWithNeighbour(state.documentTable, view, selected, selected - 1,
+                             text(u"STEP_MOVE_UP")));
 }
 
 void Editor::moveEntryDown()
@@ -115,7 +120,8 @@ void Editor::moveEntryDown()
     const int selected = view.selectedIndex();
     if (selected < 0 || selected + 1 >= view.entryCount())
         return;
-    swapWithNeighbour(state.documentTable, view, selected, selected + 1);
+    record(swapWithNeighbour(state.documentTable, view, selected, selected + 1,
+                             text(u"STEP_MOVE_DOWN")));
 }
 
 void Editor::toggleKeyCase(KeyCase chosen)

@@ -6,11 +6,14 @@ namespace Quillet {
 
 void Editor::importDocument()
 {
+    if (!settleUnsavedChanges(text(u"WINDOW_IMPORT")))
+        return;
     state.chosenPath = view.askOpenPath(text(u"WINDOW_IMPORT"), state.documentBase,
                                         textFileFormat.requesterPattern(text(u"FILE_TEXT")));
     // A cancelled requester gives the empty path, which cannot be opened.
     if (!importText(state.chosenPath, state.documentTable).ok)
         return;
+    startFreshHistory();
     // Only the text ending is cut; any other name stays whole, so a later Save writes the binary
     // table beside the imported file instead of under a name cut short.
     state.documentBase = textFileFormat.withoutEnding(state.chosenPath, EndingCase::IgnoreAtoZ);
@@ -19,12 +22,15 @@ void Editor::importDocument()
 
 void Editor::exportDocument()
 {
-    state.chosenPath = view.askSavePath(text(u"WINDOW_EXPORT"), state.documentBase,
-                                        textFileFormat.requesterPattern(text(u"FILE_TEXT")));
-    // Exact ending only: "LIST.TXT" keeps its ending and is written as "LIST.TXT.txt".
-    state.chosenPath = textFileFormat.withoutEnding(state.chosenPath, EndingCase::Exact);
-    if (state.chosenPath.isEmpty())
-        return;
+    // No to replacing a file goes back to the requester.
+    do {
+        state.chosenPath = view.askSavePath(text(u"WINDOW_EXPORT"), state.documentBase,
+                                            textFileFormat.requesterPattern(text(u"FILE_TEXT")));
+        // Exact ending only: "LIST.TXT" keeps its ending and is written as "LIST.TXT.txt".
+        state.chosenPath = textFileFormat.withoutEnding(state.chosenPath, EndingCase::Exact);
+        if (state.chosenPath.isEmpty())
+            return;
+    } while (!mayReplace(textFileFormat.fileName(state.chosenPath), ownFile(textFileFormat)));
     const WriteResult written = exportText(state.chosenPath, state.documentTable);
     if (!written.ok) {
         // The document does not take the name of a file that was never written.

@@ -2,6 +2,8 @@
 
 #include "tools/textmatch.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Quillet {
 
 void Editor::displayAll()
@@ -21,6 +23,7 @@ void Editor::searchCommand()
 
 void Editor::searchEntries(const QString &searchText)
 {
+    lastSearchText = searchText;
     const QString needle = lowerText(searchText);
     QList<StringEntry *> matches;
     state.documentTable.rewind();
@@ -36,8 +39,38 @@ void Editor::searchEntries(const QString &searchText)
 
 void Editor::updateStatusCounter()
 {
-    view.setStatusText(QString::number(view.entryCount()) + u'/' +
-                       QString::number(state.documentTable.size()));
+    const QString shown = QString::number(view.entryCount());
+    const QString held = QString::number(state.documentTable.size());
+    view.setStatusText(shown + u'/' + held,
+                       text(u"STATUS_SPOKEN").replace(u"%1"_s, shown).replace(u"%2"_s, held));
+}
+
+void Editor::findNext(FindDirection direction)
+{
+    if (lastSearchText.isEmpty()) {
+        searchCommand();
+        return;
+    }
+    const int count = view.entryCount();
+    if (count == 0)
+        return;
+    const QString needle = lowerText(lastSearchText);
+    const int step = direction == FindDirection::Forward ? 1 : -1;
+    const int selected = view.selectedIndex();
+    // From the item after (or before) the selected one, round the listing and back to it.
+    int start = selected;
+    if (selected < 0)
+        start = direction == FindDirection::Forward ? count - 1 : 0;
+    for (int offset = 1; offset <= count; ++offset) {
+        const int index = ((start + step * offset) % count + count) % count;
+        const StringEntry *entry = view.entryAt(index);
+        if (entryMatches(*entry, needle)) {
+            view.selectIndex(index);
+            view.setKeyText(entry->key);
+            view.setValueText(entry->value);
+            return;
+        }
+    }
 }
 
 } // namespace Quillet

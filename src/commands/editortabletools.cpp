@@ -1,5 +1,6 @@
 #include "editor.h"
 
+#include "tablesteps.h"
 #include "titlemark.h"
 #include "tools/duplicatekeys.h"
 
@@ -8,7 +9,8 @@ namespace Quillet {
 void Editor::sortTable(SortDirection direction)
 {
     const int selected = view.selectedIndex();
-    const StringEntry *remembered = selected >= 0 ? view.entryAt(selected) : nullptr;
+    StringEntry *remembered = selected >= 0 ? view.entryAt(selected) : nullptr;
+    QList<StringEntry *> before = entriesInOrder(state.documentTable);
     sortEntries(state.documentTable, direction);
     const QList<StringEntry *> entries = allEntries();
     view.showEntries(entries);
@@ -17,13 +19,24 @@ void Editor::sortTable(SortDirection direction)
     if (remembered)
         view.selectIndex(int(entries.indexOf(remembered)));
     setTitleMark(view);
+    const QStringView name =
+        direction == SortDirection::Ascending ? u"STEP_SORT_AZ" : u"STEP_SORT_ZA";
+    record(std::make_unique<TableOrderStep>(state.documentTable, text(name), std::move(before),
+                                            std::vector<std::unique_ptr<StringEntry>>(),
+                                            remembered));
 }
 
 void Editor::removeDuplicates()
 {
-    if (removeDuplicateKeys(state.documentTable) > 0)
+    QList<StringEntry *> before = entriesInOrder(state.documentTable);
+    std::vector<std::unique_ptr<StringEntry>> taken = takeDuplicateKeys(state.documentTable);
+    const bool removedAny = !taken.empty();
+    if (removedAny)
         setTitleMark(view);
     displayAll();
+    if (removedAny)
+        record(std::make_unique<TableOrderStep>(state.documentTable, text(u"STEP_DUPLICATES"),
+                                                std::move(before), std::move(taken), nullptr));
 }
 
 } // namespace Quillet

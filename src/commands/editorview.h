@@ -52,9 +52,14 @@ public:
     virtual bool isKeyCaseChecked(KeyCase mark) const = 0;
     virtual void setKeyCaseChecked(KeyCase mark, bool checked) = 0;
 
+    // The Edit menu's Undo and Redo items: whether each can run, and its text ("Undo Delete").
+    virtual void setHistoryActions(bool canUndo, const QString &undoText, bool canRedo,
+                                   const QString &redoText) = 0;
+
     virtual QString title() const = 0;
     virtual void setTitle(const QString &title) = 0;
-    virtual void setStatusText(const QString &text) = 0;
+    // The status counter: what it shows ("3/40") and what a screen reader says for it.
+    virtual void setStatusText(const QString &text, const QString &spoken) = 0;
 
     // Modal file requesters. `pattern` is a description and a filter joined by "|". They return
     // the chosen path, or the empty text when the user cancelled.
@@ -69,6 +74,8 @@ public:
     virtual void showInformation(const QString &title, const QString &text) = 0;
     virtual void showWarning(const QString &title, const QString &text) = 0;
     virtual PromptAnswer askYesNoCancel(const QString &title, const QString &text) = 0;
+    // A Yes/No warning; Escape and the close box give No.
+    virtual PromptAnswer askYesNo(const QString &title, const QString &text) = 0;
 
     // Hands a file to the desktop's default application without waiting; failures stay silent.
     virtual void openWithDefaultApplication(const QString &path) = 0;

@@ -24,8 +24,12 @@ enum class MenuCommand {
     RemoveDuplicates,
     Help,
     About,
+    Undo,
+    Redo,
+    FindNext,
+    FindPrevious,
 };
-inline constexpr int menuCommandCount = int(MenuCommand::About) + 1;
+inline constexpr int menuCommandCount = int(MenuCommand::FindPrevious) + 1;
 
 // The controls of the window whose events are dispatched, with the ids they have always had.
 enum class Control {

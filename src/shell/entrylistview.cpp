@@ -82,9 +82,28 @@ void EntryListView::mouseDoubleClickEvent(QMouseEvent *event)
 void EntryListView::keyPressEvent(QKeyEvent *event)
 {
     const int before = selectedRow();
+    const int rows = model() ? model()->rowCount() : 0;
+    const bool upOrDown = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+    if (before < 0 && rows > 0 && upOrDown && event->modifiers() == Qt::NoModifier) {
+        // With nothing selected, Down starts at the first item and Up at the last, instead of
+        // moving on from an invisible current item.
+        selectRow(event->key() == Qt::Key_Down ? 0 : rows - 1);
+        emit userEvent();
+        return;
+    }
     QListView::keyPressEvent(event);
     if (selectedRow() != before)
         emit userEvent();
+}
+
+QItemSelectionModel::SelectionFlags EntryListView::selectionCommand(const QModelIndex &index,
+                                                                    const QEvent *event) const
+{
+    const QItemSelectionModel::SelectionFlags flags = QListView::selectionCommand(index, event);
+    if (!index.isValid() ||
+        flags.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return flags;
 }
 
 } // namespace Quillet

@@ -2,7 +2,12 @@
 
 #include "commands/documentpath.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
 
 namespace Quillet {
 
@@ -40,6 +45,7 @@ FileRequester::FileRequester(QWidget *parent, FileRequesterKind kind, const QStr
 {
     setOption(QFileDialog::DontUseNativeDialog);
     setOption(QFileDialog::DontConfirmOverwrite);
+    setIconProvider(&icons);
     setAcceptMode(kind == FileRequesterKind::Save ? QFileDialog::AcceptSave
                                                   : QFileDialog::AcceptOpen);
     // Any name, so that the open requester too returns a typed name of a missing file.
@@ -52,12 +58,58 @@ FileRequester::FileRequester(QWidget *parent, FileRequesterKind kind, const QStr
         setDirectory(start.folder);
     if (!start.proposedName.isEmpty())
         selectFile(start.proposedName);
+    if (auto *nameField = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+        nameField->installEventFilter(this);
+        if (QCompleter *completer = nameField->completer())
+            completer->popup()->installEventFilter(this);
+    }
+}
+
+bool FileRequester::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && acceptTypedName())
+            return true;
+    }
+    return QFileDialog::eventFilter(watched, event);
+}
+
+bool FileRequester::acceptTypedName()
+{
+    const auto *nameField = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    const QString typed = nameField ? nameField->text() : QString();
+    if (typed.isEmpty() || typed.contains(u'*') || typed.contains(u'?'))
+        return false;
+    const QString path = QDir(directory().absolutePath()).absoluteFilePath(typed);
+    if (QFileInfo(path).isDir())
+        return false;
+    typedChoice = QDir::cleanPath(path);
+    done(QDialog::Accepted);
+    return true;
+}
+
+void FileRequester::showEvent(QShowEvent *event)
+{
+    // A large scale factor or a small screen must not push the buttons off it.
+    if (const QScreen *display = screen()) {
+        const QRect room = display->availableGeometry();
+        const QSize fits = room.size() - (frameGeometry().size() - geometry().size());
+        setMinimumSize(minimumSize().boundedTo(fits));
+        resize(size().boundedTo(fits));
+        QRect frame = frameGeometry();
+        frame.moveCenter(room.center());
+        move(frame.topLeft());
+    }
+    QFileDialog::showEvent(event);
 }
 
 QString FileRequester::chosenPath() const
 {
     if (result() != QDialog::Accepted)
         return {};
+    if (!typedChoice.isEmpty())
+        return QDir::toNativeSeparators(typedChoice);
     const QStringList chosen = selectedFiles();
     return chosen.isEmpty() ? QString() : QDir::toNativeSeparators(chosen.first());
 }

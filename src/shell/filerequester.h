@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plainfileicons.h"
+
 #include <QFileDialog>
 #include <QString>
 
@@ -23,7 +25,9 @@ RequesterStart requesterStart(const QString &defaultPath);
 // Qt's own file dialog, the same on every desktop, set up as the commands rely on: it opens where
 // requesterStart() says, offers the one file type of its pattern ("description|filter"), accepts
 // a typed name of a missing file unchanged (also when opening), adds no ending, never asks before
-// overwriting and leaves the working folder alone.
+// overwriting and leaves the working folder alone. It never reads a file's contents to show it,
+// takes any typed name or path of a file at the first Enter (completion popup or not), and never
+// opens larger than the screen's available area.
 class FileRequester : public QFileDialog
 {
     Q_OBJECT
@@ -39,6 +43,18 @@ public:
     // cancelled.
     static QString ask(QWidget *parent, FileRequesterKind kind, const QString &title,
                        const QString &defaultPath, const QString &pattern);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Takes the name field's text as the choice when it names a file (not a folder to go into,
+    // nor a pattern to filter by) and closes the requester; false when it leaves it to the dialog.
+    bool acceptTypedName();
+
+    PlainFileIcons icons;
+    QString typedChoice;
 };
 
 } // namespace Quillet

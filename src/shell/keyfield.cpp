@@ -1,5 +1,7 @@
 #include "keyfield.h"
 
+#include "windowshortcut.h"
+
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -61,6 +63,16 @@ void KeyField::pasteConverted(QClipboard::Mode source)
     const QString pasted = QGuiApplication::clipboard()->text(source);
     if (!pasted.isEmpty() || hasSelectedText())
         insert(convertCase(pasted, mode));
+}
+
+bool KeyField::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride &&
+        isWindowShortcut(this, static_cast<QKeyEvent *>(event))) {
+        event->ignore(); // the window's action takes it
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void KeyField::keyPressEvent(QKeyEvent *event)

@@ -9,9 +9,9 @@
 #include "filerequester.h"
 #include "keyfield.h"
 #include "menudefinitions.h"
+#include "questionbox.h"
 #include "searchrequester.h"
 #include "valuefield.h"
-#include "yesnocancelbox.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -60,6 +60,7 @@ MainWindow::MainWindow(EditorState &state, QWidget *parent)
     setWindowIcon(applicationIcon());
     buildControls(state);
     buildMenus(state);
+    commands->refreshHistoryActions();
     statusField = new QLabel(this);
     statusField->setIndent(4);
     statusBar()->setSizeGripEnabled(false);
@@ -74,7 +75,15 @@ void MainWindow::buildControls(EditorState &state)
     auto *area = new QWidget(this);
     setCentralWidget(area);
 
-    // Created in the order the Tab key follows.
+    const auto text = [&state](QStringView key) {
+        return interfaceText(state.catalogueTable, key);
+    };
+    // Every control has a name a screen reader can say and a tooltip, both from the catalogue.
+    const auto describe = [&text](QWidget *control, QStringView nameKey, QStringView tipKey) {
+        control->setAccessibleName(text(nameKey));
+        control->setToolTip(text(tipKey));
+    };
+
     listModel = new EntryListModel(this);
     entryList = new EntryListView(area);
     entryList->setModel(listModel);
@@ -82,30 +91,60 @@ void MainWindow::buildControls(EditorState &state)
     connect(entryList, &EntryListView::userEvent, this,
             [this] { runControlEvent(Control::EntryList); });
 
+    describe(entryList, u"NAME_KEYS", u"TIP_KEYS");
+
     keyField = new KeyField(area);
     keyField->setGeometry(270, 10, 310, 20);
+    describe(keyField, u"NAME_KEY_FIELD", u"TIP_KEY_FIELD");
     valueField = new ValueField(area);
     valueField->setGeometry(270, 40, 310, 180);
+    describe(valueField, u"NAME_VALUE_FIELD", u"TIP_VALUE_FIELD");
 
     auto addButton = [this, area](Control control, const QString &caption, const QRect &place) {
         auto *button = new QPushButton(caption, area);
         button->setGeometry(place);
-        button->setAutoDefault(false);
+        // Enter on a focused button presses it, as Space does.
+        button->setAutoDefault(true);
         button->setProperty(controlProperty, int(control));
         connect(button, &QPushButton::clicked, this, [this, control] { runControlEvent(control); });
         return button;
     };
-    addButton(Control::AddButton, interfaceText(state.catalogueTable, u"ADD_ENTRY"),
-              {330, 230, 80, 30});
-    addButton(Control::ModifyButton, interfaceText(state.catalogueTable, u"MODIFY_ENTRY"),
-              {415, 230, 80, 30});
-    addButton(Control::DeleteButton, interfaceText(state.catalogueTable, u"DELETE_ENTRY"),
-              {500, 230, 80, 30});
+    QPushButton *add = addButton(Control::AddButton, text(u"ADD_ENTRY"), {330, 230, 80, 30});
+    describe(add, u"NAME_ADD", u"TIP_ADD");
+    QPushButton *modify =
+        addButton(Control::ModifyButton, text(u"MODIFY_ENTRY"), {415, 230, 80, 30});
+    describe(modify, u"NAME_MODIFY", u"TIP_MODIFY");
+    QPushButton *remove =
+        addButton(Control::DeleteButton, text(u"DELETE_ENTRY"), {500, 230, 80, 30});
+    describe(remove, u"NAME_DELETE", u"TIP_DELETE");
     const QColor arrowColor = palette().color(QPalette::ButtonText);
-    addButton(Control::UpButton, QString(), {270, 230, 25, 30})
-        ->setIcon(arrowIcon(Qt::UpArrow, arrowColor));
-    addButton(Control::DownButton, QString(), {300, 230, 25, 30})
-        ->setIcon(arrowIcon(Qt::DownArrow, arrowColor));
+    QPushButton *up = addButton(Control::UpButton, QString(), {270, 230, 25, 30});
+    up->setIcon(arrowIcon(Qt::UpArrow, arrowColor));
+    up->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
+    describe(up, u"NAME_MOVE_UP", u"TIP_MOVE_UP");
+    QPushButton *down = addButton(Control::DownButton, QString(), {300, 230, 25, 30});
+    down->setIcon(arrowIcon(Qt::DownArrow, arrowColor));
+    down->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
+    describe(down, u"NAME_MOVE_DOWN", u"TIP_MOVE_DOWN");
+
+    // Tab follows what the eye sees: the list, the fields, then the buttons from left to right.
+    const QList<QWidget *> tabOrder{entryList, keyField, valueField, up, down, add, modify, remove};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // From the fields (or anywhere in the window): Ctrl+Enter applies the fields to the selected
+    // entry, Ctrl+Shift+Enter adds them as a new entry.
+    const auto addKeys = [this](QList<QKeySequence> keys, Control control) {
+        auto *action = new QAction(this);
+        action->setShortcuts(keys);
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, control] { runControlEvent(control); });
+    };
+    addKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+            Control::ModifyButton);
+    addKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Enter)},
+            Control::AddButton);
 }
 
 void MainWindow::buildMenus(EditorState &state)
@@ -117,8 +156,12 @@ void MainWindow::buildMenus(EditorState &state)
             if (item.separatorBefore)
                 menu->addSeparator();
             QAction *action = menu->addAction(interfaceText(state.catalogueTable, item.textKey));
-            if (item.shortcut != QKeyCombination())
-                action->setShortcut(QKeySequence(item.shortcut));
+            QList<QKeySequence> shortcuts;
+            for (const QKeyCombination keys : {item.shortcut, item.alternateShortcut}) {
+                if (keys != QKeyCombination())
+                    shortcuts.append(QKeySequence(keys));
+            }
+            action->setShortcuts(shortcuts);
             const MenuCommand command = item.command;
             action->setData(int(command));
             if (item.checkable)
@@ -129,6 +172,10 @@ void MainWindow::buildMenus(EditorState &state)
                 upperCaseAction = action;
             if (command == MenuCommand::LowerCaseKeys)
                 lowerCaseAction = action;
+            if (command == MenuCommand::Undo)
+                undoAction = action;
+            if (command == MenuCommand::Redo)
+                redoAction = action;
         }
     }
 }
@@ -260,6 +307,15 @@ void MainWindow::setKeyCaseChecked(KeyCase mark, bool checked)
         keyCaseAction(mark)->setChecked(checked);
 }
 
+void MainWindow::setHistoryActions(bool canUndo, const QString &undoText, bool canRedo,
+                                   const QString &redoText)
+{
+    undoAction->setEnabled(canUndo);
+    undoAction->setText(undoText);
+    redoAction->setEnabled(canRedo);
+    redoAction->setText(redoText);
+}
+
 QString MainWindow::title() const
 {
     return windowTitle();
@@ -270,9 +326,10 @@ void MainWindow::setTitle(const QString &title)
     setWindowTitle(title);
 }
 
-void MainWindow::setStatusText(const QString &text)
+void MainWindow::setStatusText(const QString &text, const QString &spoken)
 {
     statusField->setText(text);
+    statusField->setAccessibleName(spoken);
 }
 
 QString MainWindow::askOpenPath(const QString &title, const QString &defaultPath,
@@ -294,17 +351,30 @@ QString MainWindow::askSearchText(const QString &title, const QString &prompt)
 
 void MainWindow::showInformation(const QString &title, const QString &text)
 {
-    QMessageBox::information(this, title, text);
+    showMessage(QMessageBox::Information, title, text);
 }
 
 void MainWindow::showWarning(const QString &title, const QString &text)
 {
-    QMessageBox::warning(this, title, text);
+    showMessage(QMessageBox::Warning, title, text);
+}
+
+void MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    // Plain text: a catalogue text or a file name is shown as it is, never read as markup.
+    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 PromptAnswer MainWindow::askYesNoCancel(const QString &title, const QString &text)
 {
-    return YesNoCancelBox::ask(this, title, text);
+    return QuestionBox::ask(this, QuestionBox::Choices::YesNoCancel, title, text);
+}
+
+PromptAnswer MainWindow::askYesNo(const QString &title, const QString &text)
+{
+    return QuestionBox::ask(this, QuestionBox::Choices::YesNo, title, text);
 }
 
 void MainWindow::openWithDefaultApplication(const QString &path)

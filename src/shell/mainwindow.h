@@ -5,6 +5,7 @@
 #include "commands/editorview.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 
 #include <memory>
 
@@ -52,9 +53,11 @@ public:
     bool isKeyCaseChecked(KeyCase mark) const override;
     void setKeyCaseChecked(KeyCase mark, bool checked) override;
 
+    void setHistoryActions(bool canUndo, const QString &undoText, bool canRedo,
+                           const QString &redoText) override;
     QString title() const override;
     void setTitle(const QString &title) override;
-    void setStatusText(const QString &text) override;
+    void setStatusText(const QString &text, const QString &spoken) override;
 
     QString askOpenPath(const QString &title, const QString &defaultPath,
                         const QString &pattern) override;
@@ -64,6 +67,7 @@ public:
     void showInformation(const QString &title, const QString &text) override;
     void showWarning(const QString &title, const QString &text) override;
     PromptAnswer askYesNoCancel(const QString &title, const QString &text) override;
+    PromptAnswer askYesNo(const QString &title, const QString &text) override;
     void openWithDefaultApplication(const QString &path) override;
     void endProgram() override;
 
@@ -88,6 +92,7 @@ private:
     void runMenuCommand(MenuCommand command);
     void runControlEvent(Control control);
     QAction *keyCaseAction(KeyCase mark) const;
+    void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text);
 
     std::unique_ptr<Editor> commands;
     EntryListModel *listModel = nullptr;
@@ -96,6 +101,8 @@ private:
     ValueField *valueField = nullptr;
     QAction *upperCaseAction = nullptr;
     QAction *lowerCaseAction = nullptr;
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
     QLabel *statusField = nullptr;
     bool closing = false;
     bool ending = false;

@@ -19,9 +19,17 @@ constexpr std::array fileItems{
     MenuItemDefinition{Quit, u"MENU_QUIT", Qt::CTRL | Qt::Key_Q, true},
 };
 
+constexpr std::array editItems{
+    MenuItemDefinition{Undo, u"MENU_UNDO", Qt::CTRL | Qt::Key_Z},
+    MenuItemDefinition{Redo, u"MENU_REDO", Qt::CTRL | Qt::SHIFT | Qt::Key_Z, false, false,
+                       Qt::CTRL | Qt::Key_Y},
+};
+
 constexpr std::array toolItems{
     MenuItemDefinition{Search, u"MENU_SEARCH", Qt::CTRL | Qt::Key_F},
-    MenuItemDefinition{DisplayAll, u"MENU_DISPLAY_ALL"},
+    MenuItemDefinition{FindNext, u"MENU_FIND_NEXT", QKeyCombination(Qt::Key_F3)},
+    MenuItemDefinition{FindPrevious, u"MENU_FIND_PREVIOUS", Qt::SHIFT | Qt::Key_F3},
+    MenuItemDefinition{DisplayAll, u"MENU_DISPLAY_ALL", QKeyCombination(Qt::Key_F5)},
     MenuItemDefinition{SortAscending, u"MENU_AZ", {}, true},
     MenuItemDefinition{SortDescending, u"MENU_ZA"},
     MenuItemDefinition{UpperCaseKeys, u"MENU_UPPER", {}, true, true},
@@ -36,6 +44,7 @@ constexpr std::array helpItems{
 
 constexpr std::array menus{
     MenuDefinition{u"MENU_FILE", fileItems},
+    MenuDefinition{u"MENU_EDIT", editItems},
     MenuDefinition{u"MENU_TOOLS", toolItems},
     MenuDefinition{u"MENU_?", helpItems},
 };

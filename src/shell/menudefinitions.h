@@ -10,8 +10,8 @@
 namespace Quillet {
 
 // One item of the menu bar: its command, the catalogue key of its text, its shortcut (none when
-// empty), whether a separator stands before it and whether it carries a check mark that the
-// commands set.
+// empty), whether a separator stands before it, whether it carries a check mark that the
+// commands set, and a second shortcut where it has one.
 struct MenuItemDefinition
 {
     MenuCommand command;
@@ -19,6 +19,7 @@ struct MenuItemDefinition
     QKeyCombination shortcut = QKeyCombination();
     bool separatorBefore = false;
     bool checkable = false;
+    QKeyCombination alternateShortcut = QKeyCombination();
 };
 
 struct MenuDefinition

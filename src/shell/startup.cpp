@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <vector>
@@ -61,11 +64,14 @@ int openEditor(const char *programName, const EditorCommandLine &commandLine)
     QApplication::setApplicationName(QStringLiteral("Quillet"));
     // Lets desktops match the window with quillet.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("quillet"));
+    const QTemporaryDir throwawaySettings;
+    keepNoSettings(throwawaySettings.path());
+    const QString file = fromStartingFolder(commandLine.file);
     EditorState state;
     enterProgramFolder(state, QCoreApplication::applicationDirPath());
 
     MainWindow window(state);
-    showEditorWindow(window, commandLine.file);
+    showEditorWindow(window, file);
     QApplication::exec();
     return 0;
 }
@@ -76,6 +82,20 @@ void enterProgramFolder(EditorState &state, const QString &programFolder)
 {
     QDir::setCurrent(programFolder);
     loadCatalogue(state.catalogueTable);
+}
+
+void keepNoSettings(const QString &throwawayFolder)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, throwawayFolder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, throwawayFolder);
+}
+
+QString fromStartingFolder(const QString &parameter)
+{
+    if (parameter.isEmpty() || QDir::isAbsolutePath(parameter))
+        return parameter;
+    const QFileInfo here(QDir::current(), parameter);
+    return here.exists() ? here.absoluteFilePath() : parameter;
 }
 
 void showEditorWindow(MainWindow &window, const QString &parameter)

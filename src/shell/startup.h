@@ -12,6 +12,15 @@ struct EditorState;
 // or unreadable catalogue leaves the catalogue table empty, so every text shows its key.
 void enterProgramFolder(EditorState &state, const QString &programFolder);
 
+// Qt's file dialog writes its history and last folder into the user's QtProject.conf when it
+// closes; the editor keeps no settings between runs, so this sends whatever Qt writes with user
+// scope into `throwawayFolder` instead, which the caller removes at the end.
+void keepNoSettings(const QString &throwawayFolder);
+
+// A relative command-line path as the user meant it: from the folder the program was started in
+// when such a file exists there; else unchanged, to be taken from the program's folder.
+QString fromStartingFolder(const QString &parameter);
+
 // The start-up document step, the first full listing and the window shown, centred.
 void showEditorWindow(MainWindow &window, const QString &parameter);
 

@@ -1,5 +1,7 @@
 #include "stringtable.h"
 
+#include <QSet>
+
 namespace Quillet {
 
 StringTable::~StringTable()
@@ -113,6 +115,43 @@ void StringTable::relink(std::span<StringEntry *const> order)
     if (previous)
         previous->following = nullptr;
     last = previous;
+}
+
+std::unique_ptr<StringEntry> StringTable::detachCurrent()
+{
+    if (!current)
+        return nullptr;
+    StringEntry *taken = current;
+    current = taken->previous;
+    unlink(taken);
+    --count;
+    return std::unique_ptr<StringEntry>(taken);
+}
+
+void StringTable::attachAfter(std::unique_ptr<StringEntry> entry, StringEntry *anchor)
+{
+    linkAfter(entry.release(), anchor); // the chain owns it again
+    ++count;
+}
+
+std::vector<std::unique_ptr<StringEntry>>
+StringTable::reorder(std::span<StringEntry *const> order,
+                     std::vector<std::unique_ptr<StringEntry>> incoming)
+{
+    const QSet<const StringEntry *> kept(order.begin(), order.end());
+    std::vector<std::unique_ptr<StringEntry>> leaving;
+    for (StringEntry *entry = first; entry; entry = entry->following) {
+        if (!kept.contains(entry))
+            leaving.emplace_back(entry);
+    }
+    for (std::unique_ptr<StringEntry> &entry : incoming)
+        entry.release(); // linked below, owned by the chain from here on
+    relink(order);
+    for (const std::unique_ptr<StringEntry> &entry : leaving)
+        entry->previous = entry->following = nullptr;
+    count = int(order.size());
+    current = nullptr;
+    return leaving;
 }
 
 } // namespace Quillet

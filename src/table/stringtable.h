@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <span>
+#include <vector>
 
 namespace Quillet {
 
@@ -20,6 +22,8 @@ public:
 
     StringEntry(const StringEntry &) = delete;
     StringEntry &operator=(const StringEntry &) = delete;
+    // An entry taken out of its table (see StringTable::detach) is destroyed by its holder.
+    ~StringEntry() = default;
 
 private:
     friend class StringTable;
@@ -107,10 +111,27 @@ public:
     StringEntry *currentEntry() const { return current; }
     StringEntry *firstEntry() const { return first; }
     StringEntry *lastEntry() const { return last; }
+    // The entry after `entry` in this table, nullptr after the last; the cursor does not move.
+    StringEntry *entryAfter(const StringEntry *entry) const { return entry->following; }
 
     // Relinks the chain in the order given, which must hold every entry of this table exactly once.
     // No entry is copied, created or destroyed, and the cursor stays on its entry.
     void relink(std::span<StringEntry *const> order);
+
+    // Takes the current entry out of the chain without destroying it; the cursor moves as
+    // removeCurrent() moves it. The caller holds the entry and may put it back with attachAfter.
+    // Returns nullptr when the cursor is before the first.
+    std::unique_ptr<StringEntry> detachCurrent();
+    // Links an entry taken out before directly after `anchor` (at the front when it is null),
+    // which must be an entry of this table; the cursor does not move.
+    void attachAfter(std::unique_ptr<StringEntry> entry, StringEntry *anchor);
+    // Makes the chain exactly `order`. Entries of `order` that are not in the table must be among
+    // `incoming`, which the table adopts; the entries of the table that `order` leaves out are
+    // taken out and returned, in table order. No entry is copied or destroyed. The cursor goes
+    // before the first.
+    std::vector<std::unique_ptr<StringEntry>>
+    reorder(std::span<StringEntry *const> order,
+            std::vector<std::unique_ptr<StringEntry>> incoming);
 
 private:
     void unlink(StringEntry *entry);

@@ -7,23 +7,27 @@
 
 namespace Quillet {
 
-int removeDuplicateKeys(StringTable &table)
+std::vector<std::unique_ptr<StringEntry>> takeDuplicateKeys(StringTable &table)
 {
     // The views point into the keys of surviving entries, which outlive the set.
     QSet<QStringView> seen;
     seen.reserve(table.size());
-    int removed = 0;
+    std::vector<std::unique_ptr<StringEntry>> taken;
     table.rewind();
     while (StringEntry *entry = table.next()) {
         if (seen.contains(entry->key)) {
             // The cursor steps back to the predecessor, so the next call of next() skips nothing.
-            table.removeCurrent();
-            ++removed;
+            taken.push_back(table.detachCurrent());
         } else {
             seen.insert(entry->key);
         }
     }
-    return removed;
+    return taken;
+}
+
+int removeDuplicateKeys(StringTable &table)
+{
+    return int(takeDuplicateKeys(table).size());
 }
 
 } // namespace Quillet

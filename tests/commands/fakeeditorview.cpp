@@ -84,7 +84,13 @@ void FakeEditorView::showWarning(const QString &title, const QString &text)
 PromptAnswer FakeEditorView::askYesNoCancel(const QString &title, const QString &text)
 {
     requesters.append({title, text});
-    return promptAnswers.isEmpty() ? PromptAnswer::Cancel : promptAnswers.takeFirst();
+    return promptAnswers.isEmpty() ? PromptAnswer::No : promptAnswers.takeFirst();
+}
+
+PromptAnswer FakeEditorView::askYesNo(const QString &title, const QString &text)
+{
+    requesters.append({title, text});
+    return promptAnswers.isEmpty() ? PromptAnswer::Yes : promptAnswers.takeFirst();
 }
 
 QStringList FakeEditorView::itemTexts() const

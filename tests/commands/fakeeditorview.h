@@ -43,9 +43,18 @@ public:
     bool isKeyCaseChecked(KeyCase mark) const override;
     void setKeyCaseChecked(KeyCase mark, bool checked) override;
 
+    void setHistoryActions(bool canUndo, const QString &undoText, bool canRedo,
+                           const QString &redoText) override
+    {
+        history = {canUndo, undoText, canRedo, redoText};
+    }
     QString title() const override { return windowTitle; }
     void setTitle(const QString &title) override { windowTitle = title; }
-    void setStatusText(const QString &text) override { statusText = text; }
+    void setStatusText(const QString &text, const QString &spoken) override
+    {
+        statusText = text;
+        spokenStatus = spoken;
+    }
 
     QString askOpenPath(const QString &title, const QString &defaultPath,
                         const QString &pattern) override;
@@ -55,11 +64,21 @@ public:
     void showInformation(const QString &title, const QString &text) override;
     void showWarning(const QString &title, const QString &text) override;
     PromptAnswer askYesNoCancel(const QString &title, const QString &text) override;
+    PromptAnswer askYesNo(const QString &title, const QString &text) override;
     void openWithDefaultApplication(const QString &path) override { openedFiles.append(path); }
     void endProgram() override { ended = true; }
 
     // The texts of the items, in list order.
     QStringList itemTexts() const;
+
+    struct HistoryActions
+    {
+        bool canUndo = false;
+        QString undoText;
+        bool canRedo = false;
+        QString redoText;
+    };
+    HistoryActions history;
 
     QList<Item> items;
     int selected = -1;
@@ -70,6 +89,7 @@ public:
     bool lowerChecked = false;
     QString windowTitle = QStringLiteral("Quillet v" QUILLET_VERSION_TEXT);
     QString statusText;
+    QString spokenStatus;
 
     // Answers given in order; an exhausted script answers with the empty text (a cancel).
     QStringList pathAnswers;

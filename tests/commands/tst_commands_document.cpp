@@ -16,10 +16,11 @@ using namespace Quillet;
 namespace {
 
 const EntryList catalogue{
-    {u"FILE_STRINGS"_s, u"Tables"_s}, {u"WINDOW_OPEN"_s, u"Open"_s},
-    {u"WINDOW_SAVE"_s, u"Save"_s},    {u"WINDOW_FUSION"_s, u"Merge"_s},
-    {u"WINDOW_QUIT"_s, u"Quit"_s},    {u"TEXT_SAVE"_s, u"Save first?"_s},
-    {u"WINDOW_ERROR"_s, u"Error"_s},  {u"TEXT_SAVE_ERROR"_s, u"Not saved:"_s}};
+    {u"FILE_STRINGS"_s, u"Tables"_s},     {u"WINDOW_OPEN"_s, u"Open"_s},
+    {u"WINDOW_SAVE"_s, u"Save"_s},        {u"WINDOW_FUSION"_s, u"Merge"_s},
+    {u"WINDOW_QUIT"_s, u"Quit"_s},        {u"TEXT_SAVE"_s, u"Save first?"_s},
+    {u"WINDOW_ERROR"_s, u"Error"_s},      {u"TEXT_SAVE_ERROR"_s, u"Not saved:"_s},
+    {u"TEXT_REPLACE"_s, u"Replace %1?"_s}};
 
 const QString binaryPattern = QStringLiteral("Tables (*.txt.strings.bin)|*.txt.strings.bin");
 
@@ -215,7 +216,10 @@ private slots:
         view.key = u"typed"_s;
         view.value = u"text"_s;
         state.chosenPath = u"earlier"_s;
+        // With the mark, New asks first; No discards the changes.
+        view.promptAnswers = {PromptAnswer::No, PromptAnswer::Cancel};
         editor.newDocument();
+        QCOMPARE(view.requesters.size(), title == markedTitle ? 1 : 0);
         QCOMPARE(state.documentTable.size(), 0);
         QCOMPARE(state.documentTable.currentEntry(), nullptr);
         QVERIFY(view.items.isEmpty());
@@ -225,11 +229,10 @@ private slots:
         QCOMPARE(state.documentBase, QString());
         QCOMPARE(state.chosenPath, u"earlier"_s);
         QCOMPARE(view.windowTitle, title);
-        QVERIFY(view.requesters.isEmpty());
 
         // The mark survives, so Quit still asks about the now empty table.
         editor.quitProgram();
-        QCOMPARE(view.requesters.size(), title == markedTitle ? 1 : 0);
+        QCOMPARE(view.requesters.size(), title == markedTitle ? 2 : 0);
         QCOMPARE(view.ended, title != markedTitle);
     }
 
@@ -259,11 +262,15 @@ private slots:
         showDocument(numbered(u"old"_s, 2), pathOf(u"previous"_s), markedTitle);
         view.key = u"typed"_s;
         view.pathAnswers = {path};
+        view.promptAnswers = {PromptAnswer::No};
         editor.openDocument();
 
-        QCOMPARE(view.requesters.size(), 1);
+        // First the question about the unsaved changes, naming the document, then the requester.
+        QCOMPARE(view.requesters.size(), 2);
         QCOMPARE(view.requesters[0].title, u"Open"_s);
-        QCOMPARE(view.requesters[0].text, pathOf(u"previous"_s));
+        QCOMPARE(view.requesters[0].text, u"Save first?"_s);
+        QCOMPARE(view.requesters[1].title, u"Open"_s);
+        QCOMPARE(view.requesters[1].text, pathOf(u"previous"_s));
         QCOMPARE(view.filePatterns, QStringList{binaryPattern});
         QCOMPARE(entriesOf(state.documentTable), stored);
         QCOMPARE(view.itemTexts(), keysOf(stored));
@@ -271,8 +278,7 @@ private slots:
         QCOMPARE(view.statusText, u"4/4"_s);
         QCOMPARE(state.chosenPath, path);
         QCOMPARE(state.documentBase, pathOf(base));
-        // Open neither asks about the replaced table (the one requester above was the only one)
-        // nor clears its mark.
+        // Open does not clear the mark.
         QCOMPARE(view.windowTitle, markedTitle);
 
         // Save writes beside the chosen file, never over it and never in another folder.
@@ -380,10 +386,14 @@ private slots:
     {
         const QString file = storeTable(u"menu.txt.strings.bin"_s, numbered(u"old"_s, 5));
         showDocument(numbered(u"new"_s, 1), QString(), markedTitle);
-        view.pathAnswers = {file};
+        // The first No to replacing goes back to the requester; Yes replaces.
+        view.pathAnswers = {file, file};
+        view.promptAnswers = {PromptAnswer::No, PromptAnswer::Yes};
         QVERIFY(editor.saveDocumentAs());
         QCOMPARE(readWholeFile(file), tableBytes(numbered(u"new"_s, 1)));
-        QVERIFY(view.requesters.size() == 1 && view.warnings.isEmpty());
+        QCOMPARE(view.requesters.size(), 4); // requester, question, requester, question
+        QCOMPARE(view.requesters[1].text, u"Replace menu.txt.strings.bin?"_s);
+        QVERIFY(view.warnings.isEmpty());
     }
 
     void cancelledSaveAsChangesNothing_data()

@@ -90,9 +90,10 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("fieldText");
         QTest::addColumn<QString>("value");
-        QTest::newRow("two lines a, b") << u"title"_s << u"a\r\nb"_s << u"a\nb"_s;
+        QTest::newRow("two lines a, b") << u"title"_s << u"a\nb"_s << u"a\nb"_s;
         QTest::newRow("key not trimmed") << u"  spaced  "_s << QString() << QString();
-        QTest::newRow("every carriage return dropped") << u"k"_s << u"\r\r\n\rx\r"_s << u"\nx"_s;
+        // The value field hands over stored characters exactly, carriage returns included.
+        QTest::newRow("carriage returns kept") << u"k"_s << u"\r\r\n\rx\r"_s << u"\r\r\n\rx\r"_s;
         QTest::newRow("awkward characters kept")
             << u"\u00a0key\t"_s << u"no\u00a0break\u2028sep\ttab  "_s
             << u"no\u00a0break\u2028sep\ttab  "_s;
@@ -207,7 +208,7 @@ private slots:
         search(u"f"_s); // the item at 0 refers to the table's sixth entry
         view.selected = 0;
         view.key = QString(); // accepted, unlike in Add
-        view.value = u"one\r\ntwo"_s;
+        view.value = u"one\ntwo"_s;
         view.statusText = staleStatus;
         StringEntry *current = state.documentTable.currentEntry();
         editor.modifyEntry();

@@ -64,7 +64,13 @@ void ScriptedMainWindow::showWarning(const QString &title, const QString &text)
 PromptAnswer ScriptedMainWindow::askYesNoCancel(const QString &title, const QString &text)
 {
     requesters.append({title, text});
-    return promptAnswers.isEmpty() ? PromptAnswer::Cancel : promptAnswers.takeFirst();
+    return promptAnswers.isEmpty() ? PromptAnswer::No : promptAnswers.takeFirst();
+}
+
+PromptAnswer ScriptedMainWindow::askYesNo(const QString &title, const QString &text)
+{
+    requesters.append({title, text});
+    return promptAnswers.isEmpty() ? PromptAnswer::Yes : promptAnswers.takeFirst();
 }
 
 void ScriptedMainWindow::openWithDefaultApplication(const QString &path)

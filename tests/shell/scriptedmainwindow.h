@@ -41,6 +41,7 @@ public:
     void showInformation(const QString &title, const QString &text) override;
     void showWarning(const QString &title, const QString &text) override;
     PromptAnswer askYesNoCancel(const QString &title, const QString &text) override;
+    PromptAnswer askYesNo(const QString &title, const QString &text) override;
     void openWithDefaultApplication(const QString &path) override;
 
     // Answers given in order; an exhausted script answers as a cancel would.

@@ -233,13 +233,14 @@ private slots:
     {
         startWindow(storeTable(u"menu.txt.strings.bin"_s, numbered(u"k"_s, 3)));
         window->setTitle(markedTitle);
+        window->promptAnswers = {PromptAnswer::No}; // New asks first; No discards
         QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(window->entryList()->model()->rowCount(), 0);
         QCOMPARE(window->statusText(), u"0/0"_s);
         QCOMPARE(window->windowTitle(), markedTitle);
         window->promptAnswers = {PromptAnswer::Cancel};
         window->close();
-        QCOMPARE(window->requesters.size(), 1);
+        QCOMPARE(window->requesters.size(), 2);
         QVERIFY(window->isVisible());
     }
 

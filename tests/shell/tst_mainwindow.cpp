@@ -77,8 +77,8 @@ private slots:
         QCOMPARE(controls[1]->text(), QString());
         QCOMPARE(controls[2]->text(), QStringLiteral("DELETE_ENTRY"));
         QCOMPARE(texts(window->menuBar()->actions()),
-                 (QStringList{QStringLiteral("&File"), QStringLiteral("MENU_TOOLS"),
-                              QStringLiteral("MENU_?")}));
+                 (QStringList{QStringLiteral("&File"), QStringLiteral("MENU_EDIT"),
+                              QStringLiteral("MENU_TOOLS"), QStringLiteral("MENU_?")}));
         QCOMPARE(window->menuItem(MenuCommand::SaveAs)->text(), QStringLiteral("Save &As…"));
         QCOMPARE(window->menuItem(MenuCommand::About)->text(), QString());
         QCOMPARE(window->menuItem(MenuCommand::New)->text(), QStringLiteral("MENU_NEW"));
@@ -89,18 +89,29 @@ private slots:
         openWindow();
         QCOMPARE(window->windowTitle(), plainTitle);
         QCOMPARE(texts(window->menuBar()->actions()),
-                 (QStringList{QStringLiteral("MENU_FILE"), QStringLiteral("MENU_TOOLS"),
-                              QStringLiteral("MENU_?")}));
-        QCOMPARE(texts(window->menuItems()),
-                 (QStringList{QStringLiteral("MENU_NEW"), QStringLiteral("MENU_OPEN"),
-                              QStringLiteral("MENU_SAVE"), QStringLiteral("MENU_SAVE_AS"),
-                              QStringLiteral("MENU_IMPORT"), QStringLiteral("MENU_EXPORT"),
-                              QStringLiteral("MENU_FUSION"), QStringLiteral("MENU_QUIT"),
-                              QStringLiteral("MENU_SEARCH"), QStringLiteral("MENU_DISPLAY_ALL"),
-                              QStringLiteral("MENU_AZ"), QStringLiteral("MENU_ZA"),
-                              QStringLiteral("MENU_UPPER"), QStringLiteral("MENU_LOWER"),
-                              QStringLiteral("MENU_DUPLICATES"), QStringLiteral("MENU_HELP"),
-                              QStringLiteral("MENU_ABOUT")}));
+                 (QStringList{QStringLiteral("MENU_FILE"), QStringLiteral("MENU_EDIT"),
+                              QStringLiteral("MENU_TOOLS"), QStringLiteral("MENU_?")}));
+        QCOMPARE(texts(window->menuItems()), (QStringList{QStringLiteral("MENU_NEW"),
+                                                          QStringLiteral("MENU_OPEN"),
+                                                          QStringLiteral("MENU_SAVE"),
+                                                          QStringLiteral("MENU_SAVE_AS"),
+                                                          QStringLiteral("MENU_IMPORT"),
+                                                          QStringLiteral("MENU_EXPORT"),
+                                                          QStringLiteral("MENU_FUSION"),
+                                                          QStringLiteral("MENU_QUIT"),
+                                                          QStringLiteral("MENU_UNDO"),
+                                                          QStringLiteral("MENU_REDO"),
+                                                          QStringLiteral("MENU_SEARCH"),
+                                                          QStringLiteral("MENU_FIND_NEXT"),
+                                                          QStringLiteral("MENU_FIND_PREVIOUS"),
+                                                          QStringLiteral("MENU_DISPLAY_ALL"),
+                                                          QStringLiteral("MENU_AZ"),
+                                                          QStringLiteral("MENU_ZA"),
+                                                          QStringLiteral("MENU_UPPER"),
+                                                          QStringLiteral("MENU_LOWER"),
+                                                          QStringLiteral("MENU_DUPLICATES"),
+                                                          QStringLiteral("MENU_HELP"),
+                                                          QStringLiteral("MENU_ABOUT")}));
         QCOMPARE(window->buttons()[0]->text(), QStringLiteral("ADD_ENTRY"));
         QCOMPARE(window->statusText(), QStringLiteral("0/0"));
     }
@@ -117,8 +128,8 @@ private slots:
                                               : u"i"_s;
             layout.append(line);
         }
-        QCOMPARE(layout, (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii|ii|cc|i"),
-                                      QStringLiteral("ii")}));
+        QCOMPARE(layout, (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii"),
+                                      QStringLiteral("iiii|ii|cc|i"), QStringLiteral("ii")}));
         window->setKeyCaseChecked(KeyCase::Lower, true);
         QVERIFY(window->isKeyCaseChecked(KeyCase::Lower));
         QVERIFY(!window->isKeyCaseChecked(KeyCase::Upper));
@@ -155,10 +166,12 @@ private slots:
         QStringList shortcuts;
         for (const QAction *item : window->menuItems())
             shortcuts.append(item->shortcut().toString(QKeySequence::PortableText));
-        QCOMPARE(shortcuts, (QStringList{u"Ctrl+N"_s, u"Ctrl+O"_s, u"Ctrl+S"_s, QString(),
-                                         u"Ctrl+I"_s, u"Ctrl+E"_s, QString(), u"Ctrl+Q"_s,
-                                         u"Ctrl+F"_s, QString(), QString(), QString(), QString(),
-                                         QString(), QString(), u"F1"_s, QString()}));
+        QCOMPARE(shortcuts, (QStringList{u"Ctrl+N"_s,   u"Ctrl+O"_s,       u"Ctrl+S"_s, QString(),
+                                         u"Ctrl+I"_s,   u"Ctrl+E"_s,       QString(),   u"Ctrl+Q"_s,
+                                         u"Ctrl+Z"_s,   u"Ctrl+Shift+Z"_s, u"Ctrl+F"_s, u"F3"_s,
+                                         u"Shift+F3"_s, u"F5"_s,           QString(),   QString(),
+                                         QString(),     QString(),         QString(),   u"F1"_s,
+                                         QString()}));
     }
 
     void helpAndAboutReachTheirHandlers()
@@ -180,11 +193,11 @@ private slots:
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
         const QList<QPushButton *> controls = window->buttons();
         const QList<QWidget *> order{window->entryList(), window->keyField(), window->valueField(),
-                                     controls[0],         controls[1],        controls[2],
-                                     controls[3],         controls[4]};
+                                     controls[3],         controls[4],        controls[0],
+                                     controls[1],         controls[2]};
         const QList<QRect> places{{10, 10, 250, 250}, {270, 10, 310, 20}, {270, 40, 310, 180},
-                                  {330, 230, 80, 30}, {415, 230, 80, 30}, {500, 230, 80, 30},
-                                  {270, 230, 25, 30}, {300, 230, 25, 30}};
+                                  {270, 230, 25, 30}, {300, 230, 25, 30}, {330, 230, 80, 30},
+                                  {415, 230, 80, 30}, {500, 230, 80, 30}};
         for (int i = 0; i < order.size(); ++i) {
             QCOMPARE(order[i]->geometry(), places[i]);
             QVERIFY(order[i]->focusPolicy() & Qt::TabFocus);
@@ -269,6 +282,7 @@ private slots:
     {
         openWindow();
         window->setTitle(markedTitle);
+        window->promptAnswers = {PromptAnswer::Cancel};
         QVERIFY(!window->close());
         QVERIFY(window->isVisible());
         window->setTitle(plainTitle);

@@ -116,7 +116,7 @@ private slots:
     {
         openWindow(letteredEntries(u"abc"_s));
         window->typeInto(window->keyField(), u"typed"_s);
-        window->setStatusText(u"stale"_s);
+        window->setStatusText(u"stale"_s, u"stale"_s);
         for (const Control id : {Control::ModifyButton, Control::UpButton, Control::DownButton})
             window->clickButton(id);
         QCOMPARE(window->statusText(), u"stale"_s);

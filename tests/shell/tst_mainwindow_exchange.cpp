@@ -125,11 +125,12 @@ private slots:
         QCOMPARE(window->windowTitle(), markedTitle);
         QCOMPARE(window->statusText(), u"2/2"_s);
 
-        QCOMPARE(window->requesters.size(), 2);
-        QCOMPARE(window->requesters[0].title, u"Import a text file"_s);
-        QCOMPARE(window->requesters[0].text, documentBase);
-        QCOMPARE(window->requesters[1].title, u"Export to a text file"_s);
-        QCOMPARE(window->requesters[1].text, pathOf(base));
+        // Import asked about the unsaved changes first (the script's No discards them).
+        QCOMPARE(window->requesters.size(), 3);
+        QCOMPARE(window->requesters[1].title, u"Import a text file"_s);
+        QCOMPARE(window->requesters[1].text, documentBase);
+        QCOMPARE(window->requesters[2].title, u"Export to a text file"_s);
+        QCOMPARE(window->requesters[2].text, pathOf(base));
         QVERIFY(window->warnings.isEmpty());
     }
 

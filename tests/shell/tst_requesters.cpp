@@ -1,5 +1,5 @@
 #include "shell/filerequester.h"
-#include "shell/yesnocancelbox.h"
+#include "shell/questionbox.h"
 #include "testbytes.h"
 
 #include <QLineEdit>
@@ -161,32 +161,57 @@ private slots:
         QCOMPARE(requester.chosenPath(), QString());
     }
 
-    void yesNoCancelBoxIsAWarningWithThreeButtons()
+    void questionBoxIsAWarningWithItsButtons_data()
     {
-        YesNoCancelBox box(nullptr, u"Quit"_s, u"Save first?"_s);
-        QCOMPARE(box.windowTitle(), u"Quit"_s);
-        QCOMPARE(box.text(), u"Save first?"_s);
-        QCOMPARE(box.icon(), QMessageBox::Warning);
-        QCOMPARE(box.standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        QCOMPARE(box.answer(), PromptAnswer::Cancel);
+        QTest::addColumn<QuestionBox::Choices>("choices");
+        QTest::addColumn<QMessageBox::StandardButtons>("buttons");
+        QTest::addColumn<PromptAnswer>("unanswered");
+        QTest::newRow("Yes/No/Cancel")
+            << QuestionBox::Choices::YesNoCancel
+            << (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) << PromptAnswer::Cancel;
+        QTest::newRow("Yes/No") << QuestionBox::Choices::YesNo
+                                << QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No)
+                                << PromptAnswer::No;
     }
 
-    void yesNoCancelBoxAnswers_data()
+    void questionBoxIsAWarningWithItsButtons()
     {
+        QFETCH(QuestionBox::Choices, choices);
+        QFETCH(QMessageBox::StandardButtons, buttons);
+        QFETCH(PromptAnswer, unanswered);
+        QuestionBox box(nullptr, choices, u"Quit"_s, u"Save <b>first</b>?"_s);
+        QCOMPARE(box.windowTitle(), u"Quit"_s);
+        QCOMPARE(box.text(), u"Save <b>first</b>?"_s);
+        QCOMPARE(box.textFormat(), Qt::PlainText);
+        QCOMPARE(box.icon(), QMessageBox::Warning);
+        QCOMPARE(box.standardButtons(), buttons);
+        QCOMPARE(box.answer(), unanswered);
+    }
+
+    void questionBoxAnswers_data()
+    {
+        QTest::addColumn<QuestionBox::Choices>("choices");
         QTest::addColumn<QString>("action");
         QTest::addColumn<PromptAnswer>("answer");
-        QTest::newRow("Yes") << u"Yes"_s << PromptAnswer::Yes;
-        QTest::newRow("No") << u"No"_s << PromptAnswer::No;
-        QTest::newRow("Cancel") << u"Cancel"_s << PromptAnswer::Cancel;
-        QTest::newRow("Escape") << u"Escape"_s << PromptAnswer::Cancel;
-        QTest::newRow("close box") << u"close"_s << PromptAnswer::Cancel;
+        const auto three = QuestionBox::Choices::YesNoCancel;
+        const auto two = QuestionBox::Choices::YesNo;
+        QTest::newRow("Yes") << three << u"Yes"_s << PromptAnswer::Yes;
+        QTest::newRow("No") << three << u"No"_s << PromptAnswer::No;
+        QTest::newRow("Cancel") << three << u"Cancel"_s << PromptAnswer::Cancel;
+        QTest::newRow("Escape") << three << u"Escape"_s << PromptAnswer::Cancel;
+        QTest::newRow("close box") << three << u"close"_s << PromptAnswer::Cancel;
+        QTest::newRow("Yes/No: Yes") << two << u"Yes"_s << PromptAnswer::Yes;
+        QTest::newRow("Yes/No: No") << two << u"No"_s << PromptAnswer::No;
+        QTest::newRow("Yes/No: Escape") << two << u"Escape"_s << PromptAnswer::No;
+        QTest::newRow("Yes/No: close box") << two << u"close"_s << PromptAnswer::No;
     }
 
-    void yesNoCancelBoxAnswers()
+    void questionBoxAnswers()
     {
+        QFETCH(QuestionBox::Choices, choices);
         QFETCH(QString, action);
         QFETCH(PromptAnswer, answer);
-        YesNoCancelBox box(nullptr, u"Quit"_s, u"Save first?"_s);
+        QuestionBox box(nullptr, choices, u"Quit"_s, u"Save first?"_s);
         box.show(); // the test plays the user instead of a modal loop
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         const QMap<QString, QMessageBox::StandardButton> buttons{

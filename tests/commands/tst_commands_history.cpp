@@ -1,0 +1,275 @@
+#include "commands/editor.h"
+#include "commands/editorstate.h"
+#include "commands/tablesteps.h"
+#include "fakeeditorview.h"
+#include "formats/binaryformat.h"
+#include "testfixtures.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace Quillet;
+
+namespace {
+
+// The table as key=value texts in table order; reads without moving the cursor.
+QStringList snapshot(const StringTable &table)
+{
+    QStringList texts;
+    for (const StringEntry *entry : entriesInOrder(table))
+        texts.append(entry->key + u'=' + entry->value);
+    return texts;
+}
+
+const EntryList historyCatalogue{{u"MENU_UNDO"_s, u"Undo %1"_s},  {u"MENU_REDO"_s, u"Redo %1"_s},
+                                 {u"STEP_ADD"_s, u"Add"_s},       {u"STEP_DELETE"_s, u"Delete"_s},
+                                 {u"STEP_MODIFY"_s, u"Modify"_s}, {u"STEP_MERGE"_s, u"Merge"_s}};
+
+} // namespace
+
+using Command = std::function<void(Editor &, FakeEditorView &)>;
+
+// Every change of the table can be undone and redone, any number of steps, and the title mark
+// follows the saved point.
+class TestCommandsHistory : public QObject
+{
+    Q_OBJECT
+
+private:
+    EditorState state;
+    FakeEditorView view;
+    std::unique_ptr<Editor> editor;
+    QTemporaryDir folder;
+
+    void start(const EntryList &entries)
+    {
+        editor.reset();
+        view = FakeEditorView();
+        state.documentBase.clear();
+        fillTable(state.catalogueTable, historyCatalogue);
+        fillTable(state.documentTable, entries);
+        editor = std::make_unique<Editor>(state, view);
+        editor->displayAll();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(folder.isValid()); }
+    void cleanup() { editor.reset(); }
+
+    void everyCommandUndoesAndRedoes_data()
+    {
+        QTest::addColumn<EntryList>("entries");
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("touchedAfterRedo"); // key of the entry selected, or empty
+        const EntryList abc{{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}, {u"c"_s, u"3"_s}};
+        const auto select = [](FakeEditorView &view, int index) {
+            view.selectIndex(index);
+        };
+        QTest::newRow("Add") << abc << Command([](Editor &editor, FakeEditorView &view) {
+            view.key = u"n"_s;
+            view.value = u"new\nlines"_s;
+            editor.addEntry();
+        }) << u"n"_s;
+        QTest::newRow("Modify") << abc << Command([select](Editor &editor, FakeEditorView &view) {
+            select(view, 1);
+            view.key = u"B"_s;
+            view.value = u"two\r"_s;
+            editor.modifyEntry();
+        }) << u"B"_s;
+        QTest::newRow("Delete") << abc << Command([select](Editor &editor, FakeEditorView &view) {
+            select(view, 1);
+            editor.deleteEntry();
+        }) << QString();
+        QTest::newRow("Move up") << abc << Command([select](Editor &editor, FakeEditorView &view) {
+            select(view, 2);
+            editor.moveEntryUp();
+        }) << u"c"_s;
+        QTest::newRow("Move down")
+            << abc << Command([select](Editor &editor, FakeEditorView &view) {
+                   select(view, 0);
+                   editor.moveEntryDown();
+               })
+            << u"a"_s;
+        const EntryList unsorted{{u"c"_s, u"3"_s}, {u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}};
+        QTest::newRow("Sort A to Z")
+            << unsorted << Command([select](Editor &editor, FakeEditorView &view) {
+                   select(view, 0);
+                   editor.sortTable(SortDirection::Ascending);
+               })
+            << u"c"_s;
+        QTest::newRow("Sort Z to A") << unsorted << Command([](Editor &editor, FakeEditorView &) {
+            editor.sortTable(SortDirection::Descending);
+        }) << QString();
+        const EntryList repeated{{u"a"_s, u"1"_s},
+                                 {u"b"_s, u"2"_s},
+                                 {u"a"_s, u"3"_s},
+                                 {u"c"_s, u"4"_s},
+                                 {u"b"_s, u"5"_s}};
+        QTest::newRow("Remove duplicate keys")
+            << repeated
+            << Command([](Editor &editor, FakeEditorView &) { editor.removeDuplicates(); })
+            << QString();
+        const QString other = folder.filePath(u"other.txt.strings.bin"_s);
+        QTest::newRow("Merge") << abc << Command([other](Editor &editor, FakeEditorView &view) {
+            StringTable more;
+            fillTable(more, {{u"m"_s, u"9"_s}, {u"a"_s, u"0"_s}});
+            QVERIFY(writeBinaryTable(other.chopped(16), more).ok);
+            view.pathAnswers = {other};
+            editor.mergeDocument();
+        }) << QString();
+    }
+
+    void everyCommandUndoesAndRedoes()
+    {
+        QFETCH(EntryList, entries);
+        QFETCH(Command, command);
+        QFETCH(QString, touchedAfterRedo);
+        start(entries);
+        const QStringList before = snapshot(state.documentTable);
+        command(*editor, view);
+        const QStringList after = snapshot(state.documentTable);
+        QVERIFY(before != after);
+        QCOMPARE(view.windowTitle, markedTitle);
+        QVERIFY(view.history.canUndo);
+        QVERIFY(!view.history.canRedo);
+
+        editor->undo();
+        QCOMPARE(snapshot(state.documentTable), before);
+        QCOMPARE(view.windowTitle, plainTitle);           // back at the point the table was opened
+        QCOMPARE(view.itemTexts().size(), before.size()); // the whole table is listed
+        QCOMPARE(view.statusText,
+                 QString::number(before.size()) + u'/' + QString::number(before.size()));
+        QVERIFY(!view.history.canUndo);
+        QVERIFY(view.history.canRedo);
+
+        editor->redo();
+        QCOMPARE(snapshot(state.documentTable), after);
+        QCOMPARE(view.windowTitle, markedTitle);
+        const int selected = view.selectedIndex();
+        QCOMPARE(selected >= 0 ? view.entryAt(selected)->key : QString(), touchedAfterRedo);
+        QCOMPARE(view.key, touchedAfterRedo);
+
+        editor->undo();
+        QCOMPARE(snapshot(state.documentTable), before);
+    }
+
+    void deleteUndoneBringsBackTheSameEntry()
+    {
+        start({{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}, {u"c"_s, u"3"_s}});
+        view.selectIndex(1);
+        StringEntry *deleted = view.entryAt(1);
+        editor->deleteEntry();
+        QCOMPARE(view.history.undoText, u"Undo Delete"_s);
+        editor->undo();
+        QCOMPARE(view.entryAt(view.selectedIndex()), deleted); // the very entry, by address
+        QCOMPARE(view.key, u"b"_s);
+        QCOMPARE(view.value, u"2"_s);
+        QCOMPARE(view.history.redoText, u"Redo Delete"_s);
+        // An Add now lands where the history left the cursor, never on a freed entry.
+        view.key = u"n"_s;
+        editor->addEntry();
+        QCOMPARE(state.documentTable.size(), 4);
+    }
+
+    void manyStepsBackAndForth()
+    {
+        start({{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}});
+        QList<QStringList> states{snapshot(state.documentTable)};
+        view.key = u"c"_s;
+        editor->addEntry();
+        states.append(snapshot(state.documentTable));
+        view.selectIndex(0);
+        view.key = u"A"_s;
+        view.value = u"one"_s;
+        editor->modifyEntry();
+        states.append(snapshot(state.documentTable));
+        view.selectIndex(1);
+        editor->deleteEntry();
+        states.append(snapshot(state.documentTable));
+        editor->sortTable(SortDirection::Descending);
+        states.append(snapshot(state.documentTable));
+        for (qsizetype i = states.size() - 2; i >= 0; --i) {
+            editor->undo();
+            QCOMPARE(snapshot(state.documentTable), states[i]);
+        }
+        QVERIFY(!view.history.canUndo);
+        editor->undo(); // nothing left: changes nothing
+        QCOMPARE(snapshot(state.documentTable), states[0]);
+        for (qsizetype i = 1; i < states.size(); ++i) {
+            editor->redo();
+            QCOMPARE(snapshot(state.documentTable), states[i]);
+        }
+        QVERIFY(!view.history.canRedo);
+    }
+
+    void saveMarksTheSavedPoint()
+    {
+        start({{u"a"_s, u"1"_s}});
+        state.documentBase = folder.filePath(u"saved"_s);
+        view.key = u"b"_s;
+        editor->addEntry();
+        QVERIFY(editor->saveDocument());
+        QCOMPARE(view.windowTitle, plainTitle);
+        editor->undo();
+        QCOMPARE(view.windowTitle, markedTitle);
+        editor->redo();
+        QCOMPARE(view.windowTitle, plainTitle);
+    }
+
+    void failedSaveMarksNothing()
+    {
+        start({{u"a"_s, u"1"_s}});
+        QVERIFY(QDir(folder.path()).mkpath(u"taken.txt.strings.bin"_s)); // a folder in the way
+        state.documentBase = folder.filePath(u"taken"_s);
+        view.key = u"b"_s;
+        editor->addEntry();
+        QVERIFY(!editor->saveDocument());
+        QCOMPARE(view.windowTitle, markedTitle);
+        view.key = u"c"_s;
+        editor->addEntry();
+        editor->undo();
+        QCOMPARE(view.windowTitle, markedTitle); // the saved point is still the opened table
+        editor->undo();
+        QCOMPARE(view.windowTitle, plainTitle);
+    }
+
+    void replacingTheTableStartsAFreshHistory_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::newRow("New") << Command([](Editor &editor, FakeEditorView &view) {
+            view.promptAnswers = {PromptAnswer::No};
+            editor.newDocument();
+        });
+        const QString opened = folder.filePath(u"opened.txt.strings.bin"_s);
+        QTest::newRow("Open") << Command([opened](Editor &editor, FakeEditorView &view) {
+            StringTable table;
+            fillTable(table, {{u"o"_s, u"1"_s}});
+            QVERIFY(writeBinaryTable(opened.chopped(16), table).ok);
+            view.promptAnswers = {PromptAnswer::No};
+            view.pathAnswers = {opened};
+            editor.openDocument();
+        });
+    }
+
+    void replacingTheTableStartsAFreshHistory()
+    {
+        QFETCH(Command, command);
+        start({{u"a"_s, u"1"_s}});
+        view.key = u"b"_s;
+        editor->addEntry();
+        QVERIFY(view.history.canUndo);
+        command(*editor, view);
+        QVERIFY(!view.history.canUndo);
+        QVERIFY(!view.history.canRedo);
+        const QStringList now = snapshot(state.documentTable);
+        editor->undo();
+        QCOMPARE(snapshot(state.documentTable), now);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandsHistory)
+#include "tst_commands_history.moc"
