@@ -7,10 +7,13 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
+
+#include <unistd.h>
 
 using namespace Quillet;
 
@@ -507,6 +510,26 @@ private slots:
         QCOMPARE(readWholeFile(exact), readWholeFile(base + u".txt"_s));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{u"exact.name"_s, u"t.txt.txt"_s}));
+    }
+
+    // Root writes into a read-only folder regardless, so only another user sees the refusal.
+    void readOnlyFolderRefusesTheSaveAndKeepsTheFile()
+    {
+        if (geteuid() == 0)
+            QSKIP("root can create files in a read-only folder");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"t.txt"_s);
+        const QByteArray old = exportedStart() + leBytes({u"{old}1\r\n"_s});
+        QVERIFY(writeWholeFile(path, old));
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        StringTable table;
+        fillTable(table, threeEntries);
+        const WriteResult result = exportTextToPath(path, table);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.reason, WriteFailure::CannotCreate);
+        QVERIFY2(result.error.contains(QFileInfo(path).absolutePath()), qPrintable(result.error));
+        QCOMPARE(readWholeFile(path), old);
     }
 
     void exportReplacesALongerFileWhole()
