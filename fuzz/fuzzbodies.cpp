@@ -100,8 +100,18 @@ void fuzzTextImport(const std::uint8_t *data, std::size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     StringTable table;
     fillThree(table);
+    const Pairs before = pairsOf(table);
     QBuffer input;
-    require(importText(*openForReading(input, bytes), table).ok);
+    const ReadResult imported = importText(*openForReading(input, bytes), table);
+    // Only input that starts with the UTF-16LE byte-order mark is read (an empty one included);
+    // anything else is refused and leaves the table as it was.
+    const bool marked = bytes.isEmpty() || (bytes.startsWith("\xFF\xFE") &&
+                                            !bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)));
+    require(imported.ok == marked);
+    if (!imported.ok) {
+        require(imported.reason == ReadFailure::NotUtf16Le && pairsOf(table) == before);
+        return;
+    }
     require(table.currentEntry() == table.lastEntry());
     const Pairs read = pairsOf(table);
     // What an import yields holds nothing the format cannot carry, so it always comes back

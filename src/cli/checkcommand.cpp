@@ -26,6 +26,8 @@ bool findProblems(const QString &path, QStringList &problems, ToolConsole &conso
     case TableReadResult::Damaged:
         break;
     }
+    if (!result.passedOver.isEmpty())
+        problems.append(result.passedOver);
     if (tableFormatOf(path) == TableFormat::Binary)
         problems.append(binaryLayoutProblems(report));
     problems.append(entryProblems(table));
@@ -44,7 +46,11 @@ ToolCommand checkCommand()
         "file, header words other than 2, 2048 and 0, a negative entry count, a file that ends "
         "before the entries its count announces, a negative length word, a text cut at U+0000, a "
         "missing closing word or bytes after it; in a JSON file, anything that is not a table; in "
-        "every table, an entry that would not survive the text exchange format (a key holding "
+        "a "
+        "text file, a start other than the UTF-16LE byte-order mark and lines that hold no entry "
+        "or "
+        "text besides it; in every table, an entry that would not survive the text exchange format "
+        "(a key holding "
         "\"}\", \"¬\", CR, LF or U+0000; a value holding \"¬\", CR, U+0000 or backslash-n) or the "
         "binary format (U+0000), and a key that repeats an earlier one. Exits with 0 when every "
         "file is clean and 1 when any problem was found.");

@@ -8,12 +8,43 @@
 
 namespace Quillet {
 
-bool readInputTable(const QString &path, StringTable &table, ToolConsole &console)
+namespace {
+
+// Reads the table, reporting a failure; `result` receives the outcome.
+bool readTable(const QString &path, StringTable &table, ToolConsole &console,
+               TableReadResult &result)
 {
-    const TableReadResult result = readTableFile(path, table);
+    result = readTableFile(path, table);
     if (result.outcome != TableReadResult::Read)
         console.report(path, result.problem);
     return result.outcome == TableReadResult::Read;
+}
+
+} // namespace
+
+bool readInputTable(const QString &path, StringTable &table, ToolConsole &console)
+{
+    TableReadResult result;
+    if (!readTable(path, table, console, result))
+        return false;
+    if (!result.passedOver.isEmpty())
+        console.report(path, result.passedOver);
+    return true;
+}
+
+bool readTableToRewrite(const QString &path, const QString &output, StringTable &table,
+                        bool allowLossy, ToolConsole &console)
+{
+    TableReadResult result;
+    if (!readTable(path, table, console, result))
+        return false;
+    if (result.passedOver.isEmpty())
+        return true;
+    console.report(path, result.passedOver);
+    if (output != path || allowLossy)
+        return true;
+    console.report(path, QStringLiteral("nothing written (--allow-lossy rewrites it anyway)"));
+    return false;
 }
 
 bool writeOutputTable(const QString &path, StringTable &table, bool allowLossy,

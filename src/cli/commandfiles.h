@@ -13,7 +13,14 @@ class ToolConsole;
 
 // Reads INPUT for a command that must not go on with a damaged or unreadable table (a batch job
 // would silently drop entries): reports the problem and returns false.
+// What a text file holds besides its entries is named as a warning.
 bool readInputTable(const QString &path, StringTable &table, ToolConsole &console);
+
+// Reads INPUT like readInputTable for a command that will write the table back to `output`. When
+// that is INPUT itself, what the table does not hold (comments, stray lines of a text file) would
+// be lost: unless `allowLossy`, that is reported and the read fails.
+bool readTableToRewrite(const QString &path, const QString &output, StringTable &table,
+                        bool allowLossy, ToolConsole &console);
 
 // Writes the table to exactly `path` in the format of its ending. Entries that would not come back
 // unchanged from that format are named first; unless `allowLossy`, nothing is then written.

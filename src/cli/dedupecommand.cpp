@@ -21,11 +21,12 @@ ToolCommand dedupeCommand()
     command.run = [](const QCommandLineParser &parser, ToolConsole &console) {
         const QString input = parser.positionalArguments().constFirst();
         StringTable table;
-        if (!readInputTable(input, table, console))
+        const QString output = outputPathOf(parser, input);
+        const bool allowLossy = parser.isSet(allowLossyOption());
+        if (!readTableToRewrite(input, output, table, allowLossy, console))
             return ExitFailure;
         const int removed = removeDuplicateKeys(table);
-        const QString output = outputPathOf(parser, input);
-        if (!writeOutputTable(output, table, parser.isSet(allowLossyOption()), console))
+        if (!writeOutputTable(output, table, allowLossy, console))
             return ExitFailure;
         console.report(input, removed == 1
                                   ? QStringLiteral("removed 1 entry whose key repeats an earlier "

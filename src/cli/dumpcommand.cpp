@@ -41,6 +41,8 @@ ToolCommand dumpCommand()
             console.report(path, result.problem);
             return ExitFailure;
         }
+        if (!result.passedOver.isEmpty())
+            console.report(path, result.passedOver);
         if (parser.isSet(jsonOption())) {
             const WriteResult written = writeJsonTable(console.output(), table);
             if (!written.ok)

@@ -31,14 +31,13 @@ ToolCommand sortCommand()
     command.run = [](const QCommandLineParser &parser, ToolConsole &console) {
         const QString input = parser.positionalArguments().constFirst();
         StringTable table;
-        if (!readInputTable(input, table, console))
+        const QString output = outputPathOf(parser, input);
+        const bool allowLossy = parser.isSet(allowLossyOption());
+        if (!readTableToRewrite(input, output, table, allowLossy, console))
             return ExitFailure;
         sortEntries(table, parser.isSet(descendingOption()) ? SortDirection::Descending
                                                             : SortDirection::Ascending);
-        return writeOutputTable(outputPathOf(parser, input), table,
-                                parser.isSet(allowLossyOption()), console)
-                   ? ExitSuccess
-                   : ExitFailure;
+        return writeOutputTable(output, table, allowLossy, console) ? ExitSuccess : ExitFailure;
     };
     return command;
 }

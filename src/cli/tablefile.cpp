@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 namespace Quillet {
 
 namespace {
@@ -31,9 +33,22 @@ TableReadResult outcomeOf(const ReadResult &read)
 {
     if (read.ok)
         return {};
-    return {read.reason == ReadFailure::NotATable ? TableReadResult::Invalid
-                                                  : TableReadResult::Failed,
-            read.error};
+    const bool invalid =
+        read.reason == ReadFailure::NotATable || read.reason == ReadFailure::NotUtf16Le;
+    return {invalid ? TableReadResult::Invalid : TableReadResult::Failed, read.error, {}};
+}
+
+TableReadResult readTextFile(const QString &path, StringTable &table)
+{
+    TextReadReport report;
+    TableReadResult result = outcomeOf(importText(path, table, &report));
+    if (report.droppedLines > 0)
+        result.passedOver =
+            (report.droppedLines == 1 ? u"1 line holds"_s
+                                      : u"%1 lines hold"_s.arg(report.droppedLines)) +
+            u" no entry or text besides its entry (a comment, text before \"{\", no \"}\"); a "
+            u"rewrite of the file drops it"_s;
+    return result;
 }
 
 TableReadResult readBinaryFile(const QString &path, StringTable &table, BinaryReadReport &report)
@@ -45,7 +60,7 @@ TableReadResult readBinaryFile(const QString &path, StringTable &table, BinaryRe
     if (!read.ok)
         table.clear();
     if (const QString damage = binaryDamage(report); !damage.isEmpty())
-        return {TableReadResult::Damaged, damage};
+        return {TableReadResult::Damaged, damage, {}};
     return {};
 }
 
@@ -92,14 +107,14 @@ TableReadResult readTableFile(const QString &path, StringTable &table, BinaryRea
 {
     const std::optional<TableFormat> format = tableFormatOf(path);
     if (!format)
-        return {TableReadResult::Failed, unknownFormatReason()};
+        return {TableReadResult::Failed, unknownFormatReason(), {}};
     switch (*format) {
     case TableFormat::Binary: {
         BinaryReadReport ownReport;
         return readBinaryFile(path, table, report ? *report : ownReport);
     }
     case TableFormat::Text:
-        return outcomeOf(importText(path, table));
+        return readTextFile(path, table);
     case TableFormat::Json:
         return outcomeOf(readJsonTable(path, table));
     }

@@ -27,11 +27,15 @@ QString formatsHelp();
 struct [[nodiscard]] TableReadResult
 {
     // Damaged: a binary file with a negative count, or one that ends before the entries its count
-    // announces; the table holds what could be read. Invalid: a JSON file that is not a table.
-    // Failed: no file of a known format could be opened.
+    // announces; the table holds what could be read. Invalid: a JSON file that is not a table, or
+    // a text file that is not UTF-16LE with its byte-order mark. Failed: no file of a known format
+    // could be opened.
     enum Outcome { Read, Damaged, Invalid, Failed };
     Outcome outcome = Read;
     QString problem; // why the read failed, or how the file is damaged
+    // Of a text file that was read: what in it the table does not hold, so a rewrite would drop
+    // it; empty when nothing was passed over.
+    QString passedOver;
 };
 
 // Reads the file at `path` in the format of its ending, replacing the table's entries. For a

@@ -1,5 +1,6 @@
 #include "atomicfilewriter.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace Quillet {
@@ -24,11 +25,13 @@ WriteResult writeFileAtomically(const QString &path,
                                 const std::function<WriteResult(QIODevice &)> &writeContent)
 {
     QSaveFile file(path);
-    file.setDirectWriteFallback(true);
+    file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
-        return WriteResult::failure(WriteFailure::CannotCreate,
-                                    QStringLiteral("cannot create the file: ") +
-                                        file.errorString());
+        return WriteResult::failure(
+            WriteFailure::CannotCreate,
+            QStringLiteral("cannot create the file or a temporary file beside it in ") +
+                QFileInfo(path).absolutePath() + QStringLiteral(" (") + file.errorString() +
+                QStringLiteral("); the file is not rewritten in place, so it stays unchanged"));
 
     WriteResult result = writeContent(file);
     // QSaveFile keeps data in a buffer; a full disk may show only when that buffer goes out, and

@@ -11,9 +11,10 @@ namespace Quillet {
 
 // Writes a file so that the old one stays whole until the new one is complete: the content goes to
 // a temporary file beside it that replaces the old file only when every byte has been written and
-// flushed. Where no new file can be created in the folder but the file itself is writable, the file
-// is rewritten in place instead. `writeContent` writes everything through the device it is given
-// and reports failure; then nothing replaces the old file.
+// flushed. The file is never rewritten in place, which a crash or a full disk would leave cut:
+// where no temporary file can be created in the folder, the save fails (CannotCreate, with a
+// message naming the folder) and the old file is untouched. `writeContent` writes everything
+// through the device it is given and reports failure; then nothing replaces the old file.
 WriteResult writeFileAtomically(const QString &path,
                                 const std::function<WriteResult(QIODevice &)> &writeContent);
 

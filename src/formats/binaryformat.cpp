@@ -150,8 +150,7 @@ WriteResult writeBinaryTable(QIODevice &device, StringTable &table)
 WriteResult writeBinaryTableToPath(const QString &path, StringTable &table)
 {
     leaveCursorOnLastEntry(table);
-    // Checked before the file is opened: where the file is rewritten in place, opening it already
-    // empties it.
+    // Checked before any file is created, so a table the format cannot hold leaves no trace.
     qint64 fileSize = 0;
     if (WriteResult limits = checkLimits(table, fileSize); !limits.ok)
         return limits;

@@ -10,6 +10,7 @@ enum class ReadFailure {
     CannotOpen,    // the file could not be opened for reading (an empty path included)
     NegativeCount, // a binary file announces a negative number of entries
     NotATable,     // a JSON file is not an array of key/value objects
+    NotUtf16Le,    // a text file does not begin with the UTF-16LE byte-order mark
 };
 
 // Why a writer did not complete; an existing file then stays as it was.

@@ -9,6 +9,11 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <initializer_list>
+
+using namespace Qt::StringLiterals;
+
 namespace Quillet {
 
 namespace {
@@ -117,20 +122,65 @@ void readTextLineInto(LittleEndianReader &reader, QString &line)
 
 // Adds the entry that a line holds, if any: the key between the first "{" and the first "}" after
 // it, the value after that, both untrimmed; a comment from the first "¬" on is cut away first.
-void addEntryFromLine(QStringView line, StringTable &table)
+// Returns whether the line was taken whole, so that nothing in it is lost when the file is
+// rewritten; a blank line holds nothing to lose.
+bool addEntryFromLine(QStringView line, StringTable &table)
 {
-    if (const qsizetype comment = line.indexOf(QChar(commentMark)); comment >= 0)
-        line.truncate(comment);
+    const bool hasComment = line.contains(QChar(commentMark));
+    if (hasComment)
+        line.truncate(line.indexOf(QChar(commentMark)));
     // A blank or all-space line holds no "{", so it falls out here too.
     const qsizetype open = line.indexOf(u'{');
     if (open < 0)
-        return;
+        return !hasComment && line.trimmed().isEmpty();
     const qsizetype close = line.indexOf(u'}', open + 1);
     if (close < 0)
-        return;
+        return false;
     StringEntry *entry = table.insertAfterCursor();
     entry->key = line.sliced(open + 1, close - open - 1).toString();
     entry->value = unescapeValue(line.sliced(close + 1));
+    return !hasComment && open == 0;
+}
+
+// What the first bytes of a file that lacks the UTF-16LE mark suggest it is, for the message.
+QString encodingGuess(QByteArrayView start)
+{
+    const auto startsWith = [start](std::initializer_list<unsigned char> bytes) {
+        if (start.size() < qsizetype(bytes.size()))
+            return false;
+        return std::equal(bytes.begin(), bytes.end(), start.begin(), [](unsigned char a, char b) {
+            return a == static_cast<unsigned char>(b);
+        });
+    };
+    if (startsWith({0xFF, 0xFE, 0x00, 0x00}))
+        return u"UTF-32LE"_s;
+    if (startsWith({0x00, 0x00, 0xFE, 0xFF}))
+        return u"UTF-32BE"_s;
+    if (startsWith({0xFE, 0xFF}))
+        return u"UTF-16BE"_s;
+    if (startsWith({0xEF, 0xBB, 0xBF}))
+        return u"UTF-8 with a byte-order mark"_s;
+    if (start.size() >= 2 && start[0] != 0 && start[1] == 0)
+        return u"UTF-16LE without its byte-order mark"_s;
+    if (start.size() >= 2 && start[0] == 0 && start[1] != 0)
+        return u"UTF-16BE without its byte-order mark"_s;
+    return u"UTF-8 or another 8-bit encoding"_s;
+}
+
+// Refuses input that does not begin with the UTF-16LE byte-order mark, saying what it looks like.
+// UTF-32LE begins with the same two bytes but is told apart by the NUL unit after them, which no
+// text file of this format starts with.
+ReadResult checkByteOrderMark(QIODevice &device)
+{
+    const QByteArray start = device.peek(4);
+    const bool utf16Le =
+        start.startsWith("\xFF\xFE") && !start.startsWith(QByteArrayView("\xFF\xFE\0\0", 4));
+    if (start.isEmpty() || utf16Le)
+        return ReadResult::success();
+    return ReadResult::failure(ReadFailure::NotUtf16Le,
+                               u"not a UTF-16LE text file with its byte-order mark (FF FE); it "
+                               u"looks like "_s +
+                                   encodingGuess(start));
 }
 
 // What both writers write, to the device they are given.
@@ -158,23 +208,30 @@ WriteResult writeTextTable(QIODevice &device, const StringTable &table)
 
 } // namespace
 
-ReadResult importText(QIODevice &device, StringTable &table)
+ReadResult importText(QIODevice &device, StringTable &table, TextReadReport *report)
 {
+    if (ReadResult mark = checkByteOrderMark(device); !mark.ok)
+        return mark;
     table.clear();
+    TextReadReport passedOver;
     LittleEndianReader reader(device);
-    // The first two bytes are taken to be the byte-order mark and are not examined.
     reader.skip(2);
     QString line;
-    while (!reader.atEnd()) {
+    for (bool firstLine = true; !reader.atEnd(); firstLine = false) {
         readTextLineInto(reader, line);
-        addEntryFromLine(line, table);
+        const bool whole = addEntryFromLine(line, table) || (firstLine && line == headerLine);
+        if (!whole)
+            ++passedOver.droppedLines;
     }
+    if (report)
+        *report = passedOver;
     return ReadResult::success();
 }
 
-ReadResult importText(const QString &path, StringTable &table)
+ReadResult importText(const QString &path, StringTable &table, TextReadReport *report)
 {
-    return readFile(path, [&table](QIODevice &device) { return importText(device, table); });
+    return readFile(
+        path, [&table, report](QIODevice &device) { return importText(device, table, report); });
 }
 
 WriteResult exportText(QIODevice &device, StringTable &table)

@@ -22,12 +22,22 @@ inline constexpr QStringView textKeyCannotHold[] = {u"}", u"\u00AC", u"\r", u"\n
 inline constexpr QStringView textValueCannotHold[] = {u"\u00AC", u"\r", u"\\n", nulText};
 inline constexpr FileFormat textFileFormat{u".txt", textKeyCannotHold, textValueCannotHold};
 
+// What the text reader passed over: lines that a rewrite of the file would not bring back.
+struct TextReadReport
+{
+    // Lines that hold no entry or hold text besides it (comments, text before "{", a line without
+    // "}"). Blank lines and the header line as the writer writes it are not counted.
+    qsizetype droppedLines = 0;
+};
+
 // Reads the table from an open device, replacing the table's entries; the cursor ends on the last
-// entry. Always succeeds once the device is open.
-ReadResult importText(QIODevice &device, StringTable &table);
+// entry. Input that does not begin with the bytes FF FE is refused (NotUtf16Le) with the table
+// untouched, since reading it as UTF-16LE would turn it into nonsense; an empty input is an empty
+// table. `report`, when given, receives what the reader passed over.
+ReadResult importText(QIODevice &device, StringTable &table, TextReadReport *report = nullptr);
 // Reads the file at `path` (its complete name) in the same way; a file that cannot be opened is
 // refused (CannotOpen) with the table untouched.
-ReadResult importText(const QString &path, StringTable &table);
+ReadResult importText(const QString &path, StringTable &table, TextReadReport *report = nullptr);
 
 // Each writer leaves the table's cursor on its last entry, whatever the outcome.
 

@@ -561,6 +561,71 @@ private slots:
         QVERIFY(!QFile::exists(output));
     }
 
+    void textNotInUtf16LeIsRefusedAndKeptWhole_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("looksLike");
+        const QString lines = QStringLiteral("{a}b\r\n{c}d\r\n");
+        QTest::newRow("UTF-8") << lines.toUtf8() << QByteArray("UTF-8");
+        QByteArray bigEndian = leBytes({0xFEFF, lines});
+        for (qsizetype i = 0; i + 1 < bigEndian.size(); i += 2)
+            std::swap(bigEndian[i], bigEndian[i + 1]);
+        QTest::newRow("UTF-16BE with its mark") << bigEndian << QByteArray("UTF-16BE");
+        QTest::newRow("UTF-16LE without its mark")
+            << leBytes({lines}) << QByteArray("UTF-16LE without its byte-order mark");
+    }
+
+    void textNotInUtf16LeIsRefusedAndKeptWhole()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, looksLike);
+        TableFixture fixture;
+        const QString file = fixture.writeBytes(QStringLiteral("t.txt"), bytes);
+        for (const QString &command : {QStringLiteral("sort"), QStringLiteral("dedupe"),
+                                       QStringLiteral("dump"), QStringLiteral("check")}) {
+            const ToolRun run = runTool({command, file});
+            QCOMPARE(run.exitCode, command == u"check" ? 1 : 2);
+            QVERIFY2(run.err.contains(looksLike) || run.out.contains(looksLike),
+                     run.err.constData());
+            QCOMPARE(readWholeFile(file), bytes);
+        }
+    }
+
+    void rewriteInPlaceRefusesToDropTextLines_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("sort") << QStringLiteral("sort");
+        QTest::newRow("dedupe") << QStringLiteral("dedupe");
+    }
+
+    void rewriteInPlaceRefusesToDropTextLines()
+    {
+        QFETCH(QString, command);
+        TableFixture fixture;
+        const QByteArray bytes =
+            leBytes({0xFEFF, QStringLiteral("\u00AC keep me\r\n{b}2\r\nstray\r\n{a}1\r\n")});
+        const QString file = fixture.writeBytes(QStringLiteral("t.txt"), bytes);
+
+        ToolRun run = runTool({command, file});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains("2 lines hold no entry"), run.err.constData());
+        QCOMPARE(readWholeFile(file), bytes);
+
+        run = runTool({QStringLiteral("check"), file});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.contains("2 lines hold no entry"), run.out.constData());
+
+        const QString copy = fixture.path(QStringLiteral("copy.txt"));
+        run = runTool({command, file, QStringLiteral("-o"), copy});
+        QVERIFY2(run.exitCode == 0 && run.err.contains("2 lines hold no entry"),
+                 run.err.constData());
+        QCOMPARE(readWholeFile(file), bytes);
+
+        run = runTool({command, QStringLiteral("--allow-lossy"), file});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QCOMPARE(readWholeFile(file), readWholeFile(copy));
+    }
+
     void unwritableOutputKeepsOldFile_data()
     {
         QTest::addColumn<QString>("setup");

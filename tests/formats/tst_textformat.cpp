@@ -7,10 +7,13 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
+
+#include <unistd.h>
 
 using namespace Quillet;
 
@@ -234,18 +237,7 @@ private slots:
         QTest::newRow("surrogates and U+FEFF kept")
             << file(u"{\U0001F600}\uFEFF"_s + QChar(0xD800))
             << EntryList{{u"\U0001F600"_s, u"\uFEFF"_s + QChar(0xD800)}};
-        QTest::newRow("any first two bytes are skipped")
-            << QByteArray("XY") + leBytes({u"{a}b"_s}) << EntryList{{u"a"_s, u"b"_s}};
-        QTest::newRow("no byte-order mark: the first unit is lost")
-            << leBytes({u"{a}b\r\n{c}d\r\n"_s}) << EntryList{{u"c"_s, u"d"_s}};
-        QTest::newRow("UTF-8 with its byte-order mark")
-            << QByteArray("\xEF\xBB\xBF{a}b\r\n{c}d\r\n") << EntryList{};
-        QTest::newRow("UTF-8 without byte-order mark")
-            << QByteArray("{a}b\n{c}d\n{e}f") << EntryList{};
-        QTest::newRow("big-endian UTF-16")
-            << byteSwapped(file(u"{a}b\r\n{c}d\r\n"_s)) << EntryList{};
         QTest::newRow("empty file") << QByteArray() << EntryList{};
-        QTest::newRow("one byte") << QByteArray("\xFF") << EntryList{};
         QTest::newRow("byte-order mark and one byte") << QByteArray("\xFF\xFE{") << EntryList{};
         QTest::newRow("header only") << exportedStart() << EntryList{};
     }
@@ -260,6 +252,72 @@ private slots:
         QCOMPARE(table.currentEntry(), table.lastEntry());
         QCOMPARE(table.size(), expected.size());
         QCOMPARE(entriesOf(table), expected);
+    }
+
+    void refusesTextWithoutItsByteOrderMark_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("looksLike");
+        const QString lines = u"{a}b\r\n{c}d\r\n"_s;
+        QTest::newRow("UTF-8") << lines.toUtf8() << u"UTF-8 or another 8-bit"_s;
+        QTest::newRow("UTF-8 with its byte-order mark")
+            << QByteArray("\xEF\xBB\xBF") + lines.toUtf8() << u"UTF-8 with a byte-order mark"_s;
+        QTest::newRow("UTF-16BE") << byteSwapped(leBytes({0xFEFF, lines})) << u"UTF-16BE"_s;
+        QTest::newRow("UTF-16BE without its byte-order mark")
+            << byteSwapped(leBytes({lines})) << u"UTF-16BE without its byte-order mark"_s;
+        QTest::newRow("UTF-16LE without its byte-order mark")
+            << leBytes({lines}) << u"UTF-16LE without its byte-order mark"_s;
+        QByteArray utf32Le;
+        for (const QChar unit : u"\uFEFF{a}b\r\n"_s)
+            utf32Le += leBytes({int(unit.unicode()), 0});
+        QTest::newRow("UTF-32LE") << utf32Le << u"UTF-32LE"_s;
+        QByteArray utf32Be;
+        for (const QChar unit : u"\uFEFF{a}b\r\n"_s)
+            utf32Be += byteSwapped(leBytes({0, int(unit.unicode())}));
+        QTest::newRow("UTF-32BE") << utf32Be << u"UTF-32BE"_s;
+        QTest::newRow("one byte") << QByteArray("\xFF") << u"UTF-8 or another 8-bit"_s;
+    }
+
+    void refusesTextWithoutItsByteOrderMark()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, looksLike);
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        StringTable table;
+        fillTable(table, threeEntries);
+        const ReadResult read = importText(buffer, table);
+        QVERIFY(!read.ok);
+        QCOMPARE(read.reason, ReadFailure::NotUtf16Le);
+        QVERIFY2(read.error.contains(u"looks like "_s + looksLike), qPrintable(read.error));
+        QCOMPARE(entriesOf(table), threeEntries);
+    }
+
+    void countsLinesThatARewriteWouldDrop_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("dropped");
+        QTest::newRow("the writer's own output") << header + u"\r\n{a}1\r\n{b}2\r\n"_s << 0;
+        QTest::newRow("blank and all-space lines") << u"{a}1\r\n\r\n  \r\n"_s << 0;
+        QTest::newRow("a comment line") << u"\u00AC note\r\n{a}1\r\n"_s << 1;
+        QTest::newRow("the header after the first line") << u"{a}1\r\n"_s + header << 1;
+        QTest::newRow("a comment after an entry") << u"{a}1 \u00AC note\r\n"_s << 1;
+        QTest::newRow("a stray line and one without closing brace")
+            << u"stray\r\n{a\r\n{b}2\r\n"_s << 2;
+        QTest::newRow("text before the entry") << u"x{a}1\r\n"_s << 1;
+    }
+
+    void countsLinesThatARewriteWouldDrop()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, dropped);
+        QByteArray bytes = leBytes({0xFEFF, text});
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        StringTable table;
+        TextReadReport report;
+        QVERIFY(importText(buffer, table, &report).ok);
+        QCOMPARE(report.droppedLines, dropped);
     }
 
     void escapesValues_data()
@@ -452,6 +510,26 @@ private slots:
         QCOMPARE(readWholeFile(exact), readWholeFile(base + u".txt"_s));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{u"exact.name"_s, u"t.txt.txt"_s}));
+    }
+
+    // Root writes into a read-only folder regardless, so only another user sees the refusal.
+    void readOnlyFolderRefusesTheSaveAndKeepsTheFile()
+    {
+        if (geteuid() == 0)
+            QSKIP("root can create files in a read-only folder");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"t.txt"_s);
+        const QByteArray old = exportedStart() + leBytes({u"{old}1\r\n"_s});
+        QVERIFY(writeWholeFile(path, old));
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        StringTable table;
+        fillTable(table, threeEntries);
+        const WriteResult result = exportTextToPath(path, table);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.reason, WriteFailure::CannotCreate);
+        QVERIFY2(result.error.contains(QFileInfo(path).absolutePath()), qPrintable(result.error));
+        QCOMPARE(readWholeFile(path), old);
     }
 
     void exportReplacesALongerFileWhole()
