@@ -55,13 +55,13 @@ public:
             close(ready[0]);
             // One save before the clock starts, so that the kill moments measure saving rather
             // than the new process getting its own copies of the memory it writes.
-            writeBinaryTable(base, second);
+            static_cast<void>(writeBinaryTable(base, second));
             const char started = 1;
             if (write(ready[1], &started, 1) != 1)
                 _exit(1);
             for (;;) {
-                writeBinaryTable(base, first);
-                writeBinaryTable(base, second);
+                static_cast<void>(writeBinaryTable(base, first));
+                static_cast<void>(writeBinaryTable(base, second));
             }
         }
         close(ready[1]);
