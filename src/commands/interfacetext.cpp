@@ -3,11 +3,17 @@
 #include "formats/binaryformat.h"
 #include "table/stringtable.h"
 
+#include <QDir>
+
 namespace Quillet {
 
-void loadCatalogue(StringTable &catalogue)
+CatalogueChoice loadCatalogue(StringTable &catalogue, const QStringList &uiLanguages,
+                              const QString &folder)
 {
-    readBinaryTable(QString::fromUtf16(catalogueFileName), catalogue, false);
+    const CatalogueChoice choice = chooseCatalogue(uiLanguages, folder);
+    if (!choice.fileName.isEmpty())
+        readBinaryTable(QDir(folder).filePath(choice.fileName), catalogue, false);
+    return choice;
 }
 
 QString interfaceText(StringTable &catalogue, QStringView key)
