@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogtexts.h"
+
 #include <QFileDialog>
 #include <QString>
 
@@ -23,14 +25,14 @@ RequesterStart requesterStart(const QString &defaultPath);
 // Qt's own file dialog, the same on every desktop, set up as the commands rely on: it opens where
 // requesterStart() says, offers the one file type of its pattern ("description|filter"), accepts
 // a typed name of a missing file unchanged (also when opening), adds no ending, never asks before
-// overwriting and leaves the working folder alone.
+// overwriting and leaves the working folder alone. Its labels and buttons are worded by `texts`.
 class FileRequester : public QFileDialog
 {
     Q_OBJECT
 
 public:
     FileRequester(QWidget *parent, FileRequesterKind kind, const QString &title,
-                  const QString &defaultPath, const QString &pattern);
+                  const QString &defaultPath, const QString &pattern, const DialogTexts &texts);
 
     // The full path that the user chose, or the empty text when the requester was not accepted.
     QString chosenPath() const;
@@ -38,7 +40,8 @@ public:
     // Runs a requester modally over `parent`; returns the chosen path, or the empty text when
     // cancelled.
     static QString ask(QWidget *parent, FileRequesterKind kind, const QString &title,
-                       const QString &defaultPath, const QString &pattern);
+                       const QString &defaultPath, const QString &pattern,
+                       const DialogTexts &texts);
 };
 
 } // namespace Quillet

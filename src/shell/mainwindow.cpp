@@ -54,7 +54,8 @@ MainWindow::MainWindow(EditorState &state, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      commands(std::make_unique<Editor>(state, *this))
+      commands(std::make_unique<Editor>(state, *this)),
+      dialogTexts(lookUpDialogTexts(state.catalogueTable))
 {
     setWindowTitle(programName());
     setWindowIcon(applicationIcon());
@@ -278,33 +279,42 @@ void MainWindow::setStatusText(const QString &text)
 QString MainWindow::askOpenPath(const QString &title, const QString &defaultPath,
                                 const QString &pattern)
 {
-    return FileRequester::ask(this, FileRequesterKind::Open, title, defaultPath, pattern);
+    return FileRequester::ask(this, FileRequesterKind::Open, title, defaultPath, pattern,
+                              dialogTexts);
 }
 
 QString MainWindow::askSavePath(const QString &title, const QString &defaultPath,
                                 const QString &pattern)
 {
-    return FileRequester::ask(this, FileRequesterKind::Save, title, defaultPath, pattern);
+    return FileRequester::ask(this, FileRequesterKind::Save, title, defaultPath, pattern,
+                              dialogTexts);
 }
 
 QString MainWindow::askSearchText(const QString &title, const QString &prompt)
 {
-    return SearchRequester::ask(this, title, prompt);
+    return SearchRequester::ask(this, title, prompt, dialogTexts);
 }
 
 void MainWindow::showInformation(const QString &title, const QString &text)
 {
-    QMessageBox::information(this, title, text);
+    showMessage(QMessageBox::Information, title, text);
 }
 
 void MainWindow::showWarning(const QString &title, const QString &text)
 {
-    QMessageBox::warning(this, title, text);
+    showMessage(QMessageBox::Warning, title, text);
+}
+
+void MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+    setButtonTexts(box, dialogTexts);
+    box.exec();
 }
 
 PromptAnswer MainWindow::askYesNoCancel(const QString &title, const QString &text)
 {
-    return YesNoCancelBox::ask(this, title, text);
+    return YesNoCancelBox::ask(this, title, text, dialogTexts);
 }
 
 void MainWindow::openWithDefaultApplication(const QString &path)

@@ -3,8 +3,10 @@
 #include "commanddispatch.h"
 #include "commands/editor.h"
 #include "commands/editorview.h"
+#include "dialogtexts.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 
 #include <memory>
 
@@ -88,8 +90,10 @@ private:
     void runMenuCommand(MenuCommand command);
     void runControlEvent(Control control);
     QAction *keyCaseAction(KeyCase mark) const;
+    void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text);
 
     std::unique_ptr<Editor> commands;
+    const DialogTexts dialogTexts;
     EntryListModel *listModel = nullptr;
     EntryListView *entryList = nullptr;
     KeyField *keyField = nullptr;

@@ -2,12 +2,14 @@
 
 namespace Quillet {
 
-YesNoCancelBox::YesNoCancelBox(QWidget *parent, const QString &title, const QString &text)
+YesNoCancelBox::YesNoCancelBox(QWidget *parent, const QString &title, const QString &text,
+                               const DialogTexts &texts)
     : QMessageBox(QMessageBox::Warning, title, text,
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent)
 {
     setDefaultButton(QMessageBox::Yes);
     setEscapeButton(QMessageBox::Cancel);
+    setButtonTexts(*this, texts);
 }
 
 PromptAnswer YesNoCancelBox::answer() const
@@ -22,9 +24,10 @@ PromptAnswer YesNoCancelBox::answer() const
     }
 }
 
-PromptAnswer YesNoCancelBox::ask(QWidget *parent, const QString &title, const QString &text)
+PromptAnswer YesNoCancelBox::ask(QWidget *parent, const QString &title, const QString &text,
+                                 const DialogTexts &texts)
 {
-    YesNoCancelBox box(parent, title, text);
+    YesNoCancelBox box(parent, title, text, texts);
     box.exec();
     return box.answer();
 }
