@@ -6,8 +6,10 @@
 #include "testbytes.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +44,10 @@ class TestDialogTexts : public QObject
 private slots:
     void initTestCase()
     {
+        // The file requester keeps its state in the user's settings.
+        QVERIFY(home.isValid());
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u"config"_s)));
         StringTable table;
         fillTable(table, catalogue);
         texts = lookUpDialogTexts(table);
@@ -99,6 +105,7 @@ private slots:
     }
 
 private:
+    QTemporaryDir home;
     DialogTexts texts;
 };
 
