@@ -1,10 +1,6 @@
+#include "cataloguesources.h"
 #include "shell/menudefinitions.h"
 
-#include <QDir>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -12,38 +8,6 @@ using namespace Qt::StringLiterals;
 using namespace Quillet;
 
 namespace {
-
-// A catalogue as its source in data/catalogue/ holds it: (key, value) pairs in file order.
-using CatalogueEntries = QList<std::pair<QString, QString>>;
-
-const QString englishLanguage = u"en"_s;
-
-QStringList shippedLanguages()
-{
-    QStringList languages;
-    const QDir folder(QStringLiteral(QUILLET_CATALOGUE_FOLDER));
-    for (const QString &name : folder.entryList({u"*.json"_s}, QDir::Files, QDir::Name))
-        languages.append(name.chopped(5));
-    return languages;
-}
-
-bool readCatalogueSource(const QString &language, CatalogueEntries &entries, QString &error)
-{
-    QFile file(QDir(QStringLiteral(QUILLET_CATALOGUE_FOLDER)).filePath(language + u".json"_s));
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (!document.isArray()) {
-        error = parseError.errorString();
-        return false;
-    }
-    for (const QJsonValue &entry : document.array())
-        entries.append({entry[u"key"].toString(), entry[u"value"].toString()});
-    return true;
-}
 
 // The access key that `text` marks with "&", case-folded; "&&" is a plain "&". Null when there
 // is none; `count` tells how many the text marks, of which Qt honours only the first.

@@ -1,3 +1,4 @@
+#include "scratchhome.h"
 #include "shell/dialogtexts.h"
 #include "shell/filerequester.h"
 #include "shell/searchrequester.h"
@@ -6,7 +7,6 @@
 #include "testbytes.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -44,10 +44,8 @@ class TestDialogTexts : public QObject
 private slots:
     void initTestCase()
     {
-        // The file requester keeps its state in the user's settings.
         QVERIFY(home.isValid());
-        qputenv("HOME", QFile::encodeName(home.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u"config"_s)));
+        keepUserSettingsIn(home);
         StringTable table;
         fillTable(table, catalogue);
         texts = lookUpDialogTexts(table);

@@ -1,5 +1,7 @@
+#include "cataloguesources.h"
 #include "commands/editorstate.h"
 #include "commands/titlemark.h"
+#include "scratchhome.h"
 #include "shell/commanddispatch.h"
 #include "shell/keyfield.h"
 #include "shell/mainwindow.h"
@@ -13,8 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,8 +32,6 @@ using namespace Quillet;
 
 namespace {
 
-const QString englishLanguage = u"en"_s;
-
 // One text the user can read, and where: the same place shows the same thing in every language.
 struct ShownText
 {
@@ -42,23 +40,14 @@ struct ShownText
 };
 using ShownTexts = QList<ShownText>;
 
-QStringList shippedLanguages()
-{
-    QStringList languages;
-    const QDir folder(QStringLiteral(QUILLET_CATALOGUE_FOLDER));
-    for (const QString &name : folder.entryList({u"*.json"_s}, QDir::Files, QDir::Name))
-        languages.append(name.chopped(5));
-    return languages;
-}
-
 QStringList catalogueKeys()
 {
-    QFile file(QDir(QStringLiteral(QUILLET_CATALOGUE_FOLDER)).filePath(u"en.json"_s));
+    CatalogueEntries entries;
+    QString error;
+    readCatalogueSource(englishLanguage, entries, error);
     QStringList keys;
-    if (file.open(QIODevice::ReadOnly)) {
-        for (const QJsonValue &entry : QJsonDocument::fromJson(file.readAll()).array())
-            keys.append(entry[u"key"].toString());
-    }
+    for (const auto &[key, value] : entries)
+        keys.append(key);
     return keys;
 }
 
@@ -191,10 +180,8 @@ class TestLanguages : public QObject
 private slots:
     void initTestCase()
     {
-        // The file requester keeps its state in the user's settings.
         QVERIFY(home.isValid());
-        qputenv("HOME", QFile::encodeName(home.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u"config"_s)));
+        keepUserSettingsIn(home);
         keys = catalogueKeys();
         QVERIFY(keys.contains(u"MENU_FILE"_s));
         collectTexts(englishLanguage, englishTexts);
