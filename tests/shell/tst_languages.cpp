@@ -83,6 +83,12 @@ void addActionTexts(ShownTexts &texts, const QString &where, const QList<QAction
     }
 }
 
+QString placeOf(const QString &where, const QWidget &widget)
+{
+    return where + u' ' + QString::fromLatin1(widget.metaObject()->className()) + u'#' +
+           widget.objectName();
+}
+
 // What `root` shows in words: its title, its labels, its buttons and their tips, the file types it
 // offers, its column headers and the commands of its menus. Names of files and folders, which no
 // language changes, are left out.
@@ -90,12 +96,10 @@ void addWidgetTexts(ShownTexts &texts, const QString &where, const QWidget &root
 {
     addText(texts, where + u" title"_s, root.windowTitle());
     for (const QWidget *widget : root.findChildren<QWidget *>()) {
-        const bool inMenu = qobject_cast<const QMenu *>(widget);
-        if (!inMenu && !widget->isVisibleTo(&root))
+        // A menu stays hidden until it is opened.
+        if (!qobject_cast<const QMenu *>(widget) && !widget->isVisibleTo(&root))
             continue;
-        const QString place = where + u' ' +
-                              QString::fromLatin1(widget->metaObject()->className()) + u'#' +
-                              widget->objectName();
+        const QString place = placeOf(where, *widget);
         addText(texts, place + u" tip"_s, widget->toolTip());
         if (const auto *label = qobject_cast<const QLabel *>(widget))
             addText(texts, place, label->text());
@@ -121,10 +125,7 @@ void addWidgetTexts(ShownTexts &texts, const QString &where, const QWidget &root
         const auto *menu = qobject_cast<const QMenu *>(widget);
         if (qobject_cast<const QMenuBar *>(widget) || (menu && menu->title().isEmpty()))
             continue;
-        addActionTexts(texts,
-                       where + u' ' + QString::fromLatin1(widget->metaObject()->className()) +
-                           u'#' + widget->objectName(),
-                       widget->actions());
+        addActionTexts(texts, placeOf(where, *widget), widget->actions());
     }
 }
 
