@@ -19,7 +19,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Debian ships programs without their symbol tables.
 set(CPACK_STRIP_FILES ON)
-# Qt loads the SVG icon's plugin at run time, so no library dependency names it; without it the
-# window falls back to the PNG icon.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libqt6svg6)
+# Qt loads the SVG icon's plugin and its own translations at run time, so no library dependency
+# names them; without the plugin the window falls back to the PNG icon, without the translations
+# Qt's own buttons and file requester views stay in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, qt6-translations-l10n")
 include(CPack)

@@ -80,8 +80,13 @@ void Editor::showHistoryStep(StringEntry *touched)
 
 void Editor::refreshHistoryActions()
 {
+    // With nothing to name, the item reads "Undo" alone: the place of the step's name goes, and
+    // with it a separator some languages put before it ("Rückgängig: %1").
     auto itemText = [this](QStringView key, const QString &step) {
-        return text(key).replace(u"%1"_s, step).trimmed();
+        QString item = text(key).replace(u"%1"_s, step).trimmed();
+        if (step.isEmpty() && item.endsWith(u':'))
+            item.chop(1);
+        return item.trimmed();
     };
     view.setHistoryActions(history.canUndo(), itemText(u"MENU_UNDO", history.undoText()),
                            history.canRedo(), itemText(u"MENU_REDO", history.redoText()));

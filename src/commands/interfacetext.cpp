@@ -3,11 +3,18 @@
 #include "formats/binaryformat.h"
 #include "table/stringtable.h"
 
+#include <QDir>
+
 namespace Quillet {
 
-void loadCatalogue(StringTable &catalogue)
+CatalogueChoice loadCatalogue(StringTable &catalogue, const QStringList &uiLanguages,
+                              const QString &folder)
 {
-    static_cast<void>(readBinaryTable(QString::fromUtf16(catalogueFileName), catalogue, false));
+    const CatalogueChoice choice = chooseCatalogue(uiLanguages, folder);
+    if (!choice.fileName.isEmpty())
+        static_cast<void>(
+            readBinaryTable(QDir(folder).filePath(choice.fileName), catalogue, false));
+    return choice;
 }
 
 QString interfaceText(const StringTable &catalogue, QStringView key)

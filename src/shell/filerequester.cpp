@@ -40,7 +40,8 @@ RequesterStart requesterStart(const QString &defaultPath)
 }
 
 FileRequester::FileRequester(QWidget *parent, FileRequesterKind kind, const QString &title,
-                             const QString &defaultPath, const QString &pattern)
+                             const QString &defaultPath, const QString &pattern,
+                             const DialogTexts &texts)
     : QFileDialog(parent, title)
 {
     setOption(QFileDialog::DontUseNativeDialog);
@@ -50,6 +51,12 @@ FileRequester::FileRequester(QWidget *parent, FileRequesterKind kind, const QStr
                                                   : QFileDialog::AcceptOpen);
     // Any name, so that the open requester too returns a typed name of a missing file.
     setFileMode(QFileDialog::AnyFile);
+    // Worded after the modes are set, as setting them puts Qt's own button texts back.
+    setLabelText(QFileDialog::LookIn, texts.lookIn);
+    setLabelText(QFileDialog::FileName, texts.fileName);
+    setLabelText(QFileDialog::FileType, texts.fileType);
+    setLabelText(QFileDialog::Accept, kind == FileRequesterKind::Save ? texts.save : texts.open);
+    setLabelText(QFileDialog::Reject, texts.cancel);
     // The description already names the pattern in brackets, which is where the dialog reads it.
     setNameFilter(pattern.section(u'|', 0, 0));
 
@@ -115,9 +122,10 @@ QString FileRequester::chosenPath() const
 }
 
 QString FileRequester::ask(QWidget *parent, FileRequesterKind kind, const QString &title,
-                           const QString &defaultPath, const QString &pattern)
+                           const QString &defaultPath, const QString &pattern,
+                           const DialogTexts &texts)
 {
-    FileRequester requester(parent, kind, title, defaultPath, pattern);
+    FileRequester requester(parent, kind, title, defaultPath, pattern, texts);
     requester.exec();
     return requester.chosenPath();
 }

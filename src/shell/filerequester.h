@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogtexts.h"
 #include "plainfileicons.h"
 
 #include <QFileDialog>
@@ -27,14 +28,14 @@ RequesterStart requesterStart(const QString &defaultPath);
 // a typed name of a missing file unchanged (also when opening), adds no ending, never asks before
 // overwriting and leaves the working folder alone. It never reads a file's contents to show it,
 // takes any typed name or path of a file at the first Enter (completion popup or not), and never
-// opens larger than the screen's available area.
+// opens larger than the screen's available area. Its labels and buttons are worded by `texts`.
 class FileRequester : public QFileDialog
 {
     Q_OBJECT
 
 public:
     FileRequester(QWidget *parent, FileRequesterKind kind, const QString &title,
-                  const QString &defaultPath, const QString &pattern);
+                  const QString &defaultPath, const QString &pattern, const DialogTexts &texts);
 
     // The full path that the user chose, or the empty text when the requester was not accepted.
     QString chosenPath() const;
@@ -42,7 +43,8 @@ public:
     // Runs a requester modally over `parent`; returns the chosen path, or the empty text when
     // cancelled.
     static QString ask(QWidget *parent, FileRequesterKind kind, const QString &title,
-                       const QString &defaultPath, const QString &pattern);
+                       const QString &defaultPath, const QString &pattern,
+                       const DialogTexts &texts);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

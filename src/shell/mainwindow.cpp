@@ -54,7 +54,8 @@ MainWindow::MainWindow(EditorState &state, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      commands(std::make_unique<Editor>(state, *this))
+      commands(std::make_unique<Editor>(state, *this)),
+      dialogTexts(lookUpDialogTexts(state.catalogueTable))
 {
     setWindowTitle(programName());
     setWindowIcon(applicationIcon());
@@ -335,18 +336,20 @@ void MainWindow::setStatusText(const QString &text, const QString &spoken)
 QString MainWindow::askOpenPath(const QString &title, const QString &defaultPath,
                                 const QString &pattern)
 {
-    return FileRequester::ask(this, FileRequesterKind::Open, title, defaultPath, pattern);
+    return FileRequester::ask(this, FileRequesterKind::Open, title, defaultPath, pattern,
+                              dialogTexts);
 }
 
 QString MainWindow::askSavePath(const QString &title, const QString &defaultPath,
                                 const QString &pattern)
 {
-    return FileRequester::ask(this, FileRequesterKind::Save, title, defaultPath, pattern);
+    return FileRequester::ask(this, FileRequesterKind::Save, title, defaultPath, pattern,
+                              dialogTexts);
 }
 
 QString MainWindow::askSearchText(const QString &title, const QString &prompt)
 {
-    return SearchRequester::ask(this, title, prompt);
+    return SearchRequester::ask(this, title, prompt, dialogTexts);
 }
 
 void MainWindow::showInformation(const QString &title, const QString &text)
@@ -364,17 +367,18 @@ void MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const
     // Plain text: a catalogue text or a file name is shown as it is, never read as markup.
     QMessageBox box(icon, title, text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    setButtonTexts(box, dialogTexts);
     box.exec();
 }
 
 PromptAnswer MainWindow::askYesNoCancel(const QString &title, const QString &text)
 {
-    return QuestionBox::ask(this, QuestionBox::Choices::YesNoCancel, title, text);
+    return QuestionBox::ask(this, QuestionBox::Choices::YesNoCancel, title, text, dialogTexts);
 }
 
 PromptAnswer MainWindow::askYesNo(const QString &title, const QString &text)
 {
-    return QuestionBox::ask(this, QuestionBox::Choices::YesNo, title, text);
+    return QuestionBox::ask(this, QuestionBox::Choices::YesNo, title, text, dialogTexts);
 }
 
 void MainWindow::openWithDefaultApplication(const QString &path)

@@ -3,6 +3,7 @@
 #include "commanddispatch.h"
 #include "commands/editor.h"
 #include "commands/editorview.h"
+#include "dialogtexts.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -95,6 +96,7 @@ private:
     void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text);
 
     std::unique_ptr<Editor> commands;
+    const DialogTexts dialogTexts;
     EntryListModel *listModel = nullptr;
     EntryListView *entryList = nullptr;
     KeyField *keyField = nullptr;

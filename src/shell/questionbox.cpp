@@ -3,7 +3,7 @@
 namespace Quillet {
 
 QuestionBox::QuestionBox(QWidget *parent, Choices choices, const QString &title,
-                         const QString &text)
+                         const QString &text, const DialogTexts &texts)
     : QMessageBox(QMessageBox::Warning, title, text,
                   choices == Choices::YesNoCancel
                       ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
@@ -14,6 +14,7 @@ QuestionBox::QuestionBox(QWidget *parent, Choices choices, const QString &title,
     setTextFormat(Qt::PlainText);
     setDefaultButton(QMessageBox::Yes);
     setEscapeButton(choices == Choices::YesNoCancel ? QMessageBox::Cancel : QMessageBox::No);
+    setButtonTexts(*this, texts);
 }
 
 PromptAnswer QuestionBox::answer() const
@@ -31,9 +32,9 @@ PromptAnswer QuestionBox::answer() const
 }
 
 PromptAnswer QuestionBox::ask(QWidget *parent, Choices choices, const QString &title,
-                              const QString &text)
+                              const QString &text, const DialogTexts &texts)
 {
-    QuestionBox box(parent, choices, title, text);
+    QuestionBox box(parent, choices, title, text, texts);
     box.exec();
     return box.answer();
 }

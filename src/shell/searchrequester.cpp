@@ -10,14 +10,15 @@
 
 namespace Quillet {
 
-SearchRequester::SearchRequester(QWidget *parent, const QString &title, const QString &prompt)
+SearchRequester::SearchRequester(QWidget *parent, const QString &title, const QString &prompt,
+                                 const DialogTexts &texts)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       field(new QLineEdit(this))
 {
     setWindowTitle(title);
     setFixedSize(300, 130);
 
-    auto *okButton = new QPushButton(QStringLiteral("OK"), this);
+    auto *okButton = new QPushButton(texts.ok, this);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -46,9 +47,10 @@ QString SearchRequester::answer() const
     return result() == QDialog::Accepted ? field->text() : QString();
 }
 
-QString SearchRequester::ask(QWidget *parent, const QString &title, const QString &prompt)
+QString SearchRequester::ask(QWidget *parent, const QString &title, const QString &prompt,
+                             const DialogTexts &texts)
 {
-    SearchRequester requester(parent, title, prompt);
+    SearchRequester requester(parent, title, prompt, texts);
     requester.exec();
     return requester.answer();
 }

@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <cstdio>
 #include <vector>
@@ -22,6 +24,9 @@ namespace Quillet {
 namespace {
 
 constexpr int usageErrorStatus = 2;
+
+// The name that finds the translator of Qt's own texts again, to replace it.
+constexpr char16_t qtTranslatorName[] = u"quillet-qt-translation";
 
 // Writes `text` whole to `stream`; false when it could not, as on a full disk.
 bool printText(std::FILE *stream, const QString &text)
@@ -68,7 +73,7 @@ int openEditor(const char *programName, const EditorCommandLine &commandLine)
     keepNoSettings(throwawaySettings.path());
     const QString file = fromStartingFolder(commandLine.file);
     EditorState state;
-    enterProgramFolder(state, QCoreApplication::applicationDirPath());
+    installQtTranslation(enterProgramFolder(state, QCoreApplication::applicationDirPath()));
 
     MainWindow window(state);
     showEditorWindow(window, file);
@@ -78,10 +83,29 @@ int openEditor(const char *programName, const EditorCommandLine &commandLine)
 
 } // namespace
 
-void enterProgramFolder(EditorState &state, const QString &programFolder)
+QString enterProgramFolder(EditorState &state, const QString &programFolder,
+                           const QStringList &uiLanguages)
 {
     QDir::setCurrent(programFolder);
-    loadCatalogue(state.catalogueTable);
+    const CatalogueChoice choice = loadCatalogue(state.catalogueTable, uiLanguages, programFolder);
+    return choice.language.isEmpty() ? catalogueLanguages(uiLanguages).value(0) : choice.language;
+}
+
+void installQtTranslation(const QString &language)
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    const QString name = QString::fromUtf16(qtTranslatorName);
+    delete application->findChild<QTranslator *>(name, Qt::FindDirectChildrenOnly);
+    if (language.isEmpty())
+        return;
+    // Owned by the application, so it lives as long as the texts it translates.
+    auto *translator = new QTranslator(application);
+    translator->setObjectName(name);
+    if (translator->load(QLocale(language), u"qtbase"_s, u"_"_s,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 void keepNoSettings(const QString &throwawayFolder)

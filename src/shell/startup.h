@@ -1,16 +1,28 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace Quillet {
 
 class MainWindow;
 struct EditorState;
 
-// Makes `programFolder` the working folder, where the catalogue, the help file and a relative
-// command-line parameter are looked for from then on, and reads the catalogue from it. A missing
-// or unreadable catalogue leaves the catalogue table empty, so every text shows its key.
-void enterProgramFolder(EditorState &state, const QString &programFolder);
+// Makes `programFolder` the working folder, where the help file and a relative command-line
+// parameter are looked for from then on, and reads from it the catalogue for the user's interface
+// languages, most wanted first (see chooseCatalogue). A missing or unreadable catalogue leaves the
+// catalogue table empty, so every text shows its key. Returns the language that Qt's own texts
+// should speak: the catalogue's, or the user's first when the catalogue read has no language of its
+// own (the administrator's file) or none was found.
+QString enterProgramFolder(EditorState &state, const QString &programFolder,
+                           const QStringList &uiLanguages = QLocale::system().uiLanguages());
+
+// Has Qt show its own texts (the standard buttons, the file requester's views and menus, the
+// fields' context menus) in `language`, from the translations installed with Qt. English, Qt's own,
+// stays where Qt has no translation for the language. Replaces what an earlier call installed;
+// needs the application object.
+void installQtTranslation(const QString &language);
 
 // Qt's file dialog writes its history and last folder into the user's QtProject.conf when it
 // closes; the editor keeps no settings between runs, so this sends whatever Qt writes with user

@@ -42,7 +42,7 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$link" --version) || fail "$link --
 # shared MIME database), with nothing but the prefix to read.
 update-mime-database "$prefix/$QUILLET_DATADIR/mime" >/dev/null
 for name in menu.txt.strings.bin MENU.TXT.STRINGS.BIN Menu.Txt.Strings.Bin; do
-  cp "$prefix/$QUILLET_LIBDIR/quillet/quillet.txt.strings.bin" "$work/$name"
+  cp "$prefix/$QUILLET_LIBDIR/quillet/quillet-en.txt.strings.bin" "$work/$name"
   type=$(env -i PATH="$PATH" HOME="$work" XDG_DATA_HOME="$work/data" \
     XDG_DATA_DIRS="$prefix/$QUILLET_DATADIR" xdg-mime query filetype "$work/$name") ||
     fail "xdg-mime query filetype $name failed"

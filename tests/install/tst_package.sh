@@ -37,18 +37,26 @@ depends=$(dpkg-deb -f "$package" Depends)
 for library in libc6 libqt6core6 libqt6widgets6; do
   [[ $depends == *"$library "* ]] || fail "Depends lacks $library: $depends"
 done
+# Qt's own texts in the user's language come from Debian's Qt translations.
+[[ $(dpkg-deb -f "$package" Recommends) == *qt6-translations-l10n* ]] ||
+  fail "Recommends lacks qt6-translations-l10n: $(dpkg-deb -f "$package" Recommends)"
 
 root=$work/root
 dpkg-deb -x "$package" "$root"
 for file in bin/quillet-tool lib/quillet/quillet lib/quillet/README.txt \
-  lib/quillet/quillet.txt.strings.bin lib/quillet/quillet-en.txt.strings.bin \
-  lib/quillet/quillet-fr.txt.strings.bin share/applications/quillet.desktop \
+  lib/quillet/quillet-en.txt.strings.bin lib/quillet/quillet-fr.txt.strings.bin \
+  lib/quillet/quillet-de.txt.strings.bin lib/quillet/quillet-es.txt.strings.bin \
+  share/applications/quillet.desktop \
   share/icons/hicolor/scalable/apps/quillet.svg share/icons/hicolor/256x256/apps/quillet.png \
   share/mime/packages/quillet.xml "share/metainfo/$QUILLET_APP_ID.metainfo.xml" \
   share/man/man1/quillet.1.gz share/man/man1/quillet-tool.1.gz; do
   [[ -f $root/usr/$file ]] || fail "the package lacks /usr/$file"
 done
 [[ -L $root/usr/bin/quillet ]] || fail "/usr/bin/quillet in the package is not a link"
+# That name is left to the administrator: shipped, it would stand in for English wherever the
+# user's language has no catalogue, and each upgrade would overwrite an administrator's own.
+[[ ! -e $root/usr/lib/quillet/quillet.txt.strings.bin ]] ||
+  fail "the package ships the administrator's /usr/lib/quillet/quillet.txt.strings.bin"
 
 run() {
   env -u DISPLAY -u WAYLAND_DISPLAY "$@" 2>&1 || echo "(exit status $?)"

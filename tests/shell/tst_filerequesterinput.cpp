@@ -1,3 +1,4 @@
+#include "requestertexts.h"
 #include "shell/filerequester.h"
 #include "shell/startup.h"
 #include "testbytes.h"
@@ -66,7 +67,7 @@ private slots:
         typed.replace(u"FOLDER"_s, folder.path());
 
         FileRequester requester(nullptr, save ? FileRequesterKind::Save : FileRequesterKind::Open,
-                                u"Choose"_s, folder.path() + u'/', pattern);
+                                u"Choose"_s, folder.path() + u'/', pattern, englishDialogTexts);
         requester.show();
         QVERIFY(QTest::qWaitForWindowExposed(&requester));
         QLineEdit *field = nameField(requester);
@@ -93,7 +94,7 @@ private slots:
         QVERIFY(writeWholeFile(folder.filePath(u"menu.txt.strings.bin"_s), "table"));
         {
             FileRequester requester(nullptr, FileRequesterKind::Open, u"Choose"_s,
-                                    folder.path() + u'/', pattern);
+                                    folder.path() + u'/', pattern, englishDialogTexts);
             requester.show();
             QVERIFY(QTest::qWaitForWindowExposed(&requester));
             auto *model = requester.findChild<QFileSystemModel *>();
@@ -117,7 +118,8 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         keepNoSettings(throwaway.path());
         for (const FileRequesterKind kind : {FileRequesterKind::Open, FileRequesterKind::Save}) {
-            FileRequester requester(nullptr, kind, u"Choose"_s, config.path() + u'/', pattern);
+            FileRequester requester(nullptr, kind, u"Choose"_s, config.path() + u'/', pattern,
+                                    englishDialogTexts);
             requester.show();
             QVERIFY(QTest::qWaitForWindowExposed(&requester));
             QTest::keyClick(nameField(requester), Qt::Key_Escape);
@@ -130,7 +132,8 @@ private slots:
 
     void requesterFitsTheScreen()
     {
-        FileRequester requester(nullptr, FileRequesterKind::Save, u"Choose"_s, QString(), pattern);
+        FileRequester requester(nullptr, FileRequesterKind::Save, u"Choose"_s, QString(), pattern,
+                                englishDialogTexts);
         requester.resize(5000, 5000);
         requester.show();
         QVERIFY(QTest::qWaitForWindowExposed(&requester));

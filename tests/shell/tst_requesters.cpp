@@ -1,3 +1,4 @@
+#include "requestertexts.h"
 #include "shell/filerequester.h"
 #include "shell/questionbox.h"
 #include "testbytes.h"
@@ -14,6 +15,7 @@ using namespace Quillet;
 namespace {
 
 const QString pattern = QStringLiteral("Tables (*.txt.strings.bin)|*.txt.strings.bin");
+const DialogTexts &texts = englishDialogTexts;
 
 // Closes every modal dialog that opens while it lives and remembers its title, so that a question
 // the requester should not ask fails the test instead of waiting for an answer.
@@ -99,7 +101,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         FileRequester requester(nullptr, FileRequesterKind::Save, u"Save it"_s,
-                                folder.path() + u'/' + name, pattern);
+                                folder.path() + u'/' + name, pattern, texts);
         QCOMPARE(requester.windowTitle(), u"Save it"_s);
         QVERIFY(requester.testOption(QFileDialog::DontUseNativeDialog));
         QCOMPARE(requester.directory().absolutePath(), folder.path());
@@ -132,7 +134,7 @@ private slots:
         QVERIFY(workingFolder != folder.path());
 
         FileRequester requester(nullptr, save ? FileRequesterKind::Save : FileRequesterKind::Open,
-                                u"Choose"_s, folder.path() + u'/', pattern);
+                                u"Choose"_s, folder.path() + u'/', pattern, texts);
         requester.show(); // not modal: the test plays the user
         QVERIFY(QTest::qWaitForWindowExposed(&requester));
         UnexpectedDialogGuard guard;
@@ -153,7 +155,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         FileRequester requester(nullptr, FileRequesterKind::Open, u"Choose"_s,
-                                folder.filePath(u"menu"_s), pattern);
+                                folder.filePath(u"menu"_s), pattern, texts);
         requester.show();
         QVERIFY(QTest::qWaitForWindowExposed(&requester));
         QTest::keyClick(nameField(requester), Qt::Key_Escape);
@@ -179,7 +181,7 @@ private slots:
         QFETCH(QuestionBox::Choices, choices);
         QFETCH(QMessageBox::StandardButtons, buttons);
         QFETCH(PromptAnswer, unanswered);
-        QuestionBox box(nullptr, choices, u"Quit"_s, u"Save <b>first</b>?"_s);
+        QuestionBox box(nullptr, choices, u"Quit"_s, u"Save <b>first</b>?"_s, texts);
         QCOMPARE(box.windowTitle(), u"Quit"_s);
         QCOMPARE(box.text(), u"Save <b>first</b>?"_s);
         QCOMPARE(box.textFormat(), Qt::PlainText);
@@ -211,7 +213,7 @@ private slots:
         QFETCH(QuestionBox::Choices, choices);
         QFETCH(QString, action);
         QFETCH(PromptAnswer, answer);
-        QuestionBox box(nullptr, choices, u"Quit"_s, u"Save first?"_s);
+        QuestionBox box(nullptr, choices, u"Quit"_s, u"Save first?"_s, texts);
         box.show(); // the test plays the user instead of a modal loop
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         const QMap<QString, QMessageBox::StandardButton> buttons{

@@ -230,7 +230,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, ending);
         QFETCH(QString, answer);
-        SearchRequester requester(nullptr, u"Search"_s, u"Find:"_s);
+        DialogTexts texts;
+        texts.ok = u"OK"_s;
+        SearchRequester requester(nullptr, u"Search"_s, u"Find:"_s, texts);
         requester.show(); // not modal: the test plays the user
         QVERIFY(QTest::qWaitForWindowActive(&requester));
         auto *field = requester.findChild<QLineEdit *>();
@@ -255,13 +257,15 @@ private slots:
 
     void searchRequesterHasATitleBarOnly()
     {
-        SearchRequester requester(nullptr, u"Search"_s, u"Find:"_s);
+        DialogTexts texts;
+        texts.ok = u"Go"_s;
+        SearchRequester requester(nullptr, u"Search"_s, u"Find:"_s, texts);
         QCOMPARE(requester.windowTitle(), u"Search"_s);
         QCOMPARE(requester.size(), QSize(300, 130));
         QVERIFY(!(requester.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(requester.windowFlags() & Qt::WindowSystemMenuHint));
         auto *button = requester.findChild<QPushButton *>();
-        QCOMPARE(button->text(), u"OK"_s);
+        QCOMPARE(button->text(), u"Go"_s);
         QVERIFY(button->isDefault());
     }
 

@@ -1,0 +1,327 @@
+#include "cataloguesources.h"
+#include "commands/editorstate.h"
+#include "commands/titlemark.h"
+#include "scratchhome.h"
+#include "shell/commanddispatch.h"
+#include "shell/keyfield.h"
+#include "shell/mainwindow.h"
+#include "shell/startup.h"
+#include "shell/valuefield.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace Quillet;
+
+namespace {
+
+// One text the user can read, and where: the same place shows the same thing in every language.
+struct ShownText
+{
+    QString where;
+    QString text;
+};
+using ShownTexts = QList<ShownText>;
+
+QStringList catalogueKeys()
+{
+    CatalogueEntries entries;
+    QString error;
+    readCatalogueSource(englishLanguage, entries, error);
+    QStringList keys;
+    for (const auto &[key, value] : entries)
+        keys.append(key);
+    return keys;
+}
+
+// Words that a language rightly shares with English.
+QStringList sameAsEnglish(const QString &language)
+{
+    QStringList words{u"OK"_s, programName()};
+    if (language == u"de")
+        words += QStringList{u"Name"_s};
+    if (language == u"fr")
+        words += QStringList{u"Type"_s};
+    if (language == u"es")
+        words += QStringList{u"Error"_s, u"&No"_s};
+    return words;
+}
+
+bool hasLetter(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar unit) { return unit.isLetter(); });
+}
+
+void addText(ShownTexts &texts, const QString &where, const QString &text)
+{
+    if (hasLetter(text))
+        texts.append({where, text});
+}
+
+void addActionTexts(ShownTexts &texts, const QString &where, const QList<QAction *> &actions)
+{
+    for (const QAction *action : actions) {
+        if (!action->isSeparator())
+            addText(texts, where + u" action"_s, action->text());
+    }
+}
+
+QString placeOf(const QString &where, const QWidget &widget)
+{
+    return where + u' ' + QString::fromLatin1(widget.metaObject()->className()) + u'#' +
+           widget.objectName();
+}
+
+// What `root` shows in words: its title, its labels, its buttons and their tips, the file types it
+// offers, its column headers and the commands of its menus. Names of files and folders, which no
+// language changes, are left out.
+void addWidgetTexts(ShownTexts &texts, const QString &where, const QWidget &root)
+{
+    addText(texts, where + u" title"_s, root.windowTitle());
+    for (const QWidget *widget : root.findChildren<QWidget *>()) {
+        // A menu stays hidden until it is opened.
+        if (!qobject_cast<const QMenu *>(widget) && !widget->isVisibleTo(&root))
+            continue;
+        const QString place = placeOf(where, *widget);
+        addText(texts, place + u" tip"_s, widget->toolTip());
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            addText(texts, place, label->text());
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            addText(texts, place, button->text());
+        if (const auto *menu = qobject_cast<const QMenu *>(widget))
+            addText(texts, place, menu->title());
+        if (const auto *types = qobject_cast<const QComboBox *>(widget);
+            types && widget->objectName() == u"fileTypeCombo") {
+            for (int index = 0; index < types->count(); ++index)
+                addText(texts, place, types->itemText(index));
+        }
+        if (const auto *header = qobject_cast<const QHeaderView *>(widget);
+            header && header->model()) {
+            for (int section = 0; section < header->count(); ++section)
+                addText(texts, place,
+                        header->model()->headerData(section, header->orientation()).toString());
+        }
+    }
+    // A menu bar's actions repeat its menus' titles; a menu without a title is no menu the user
+    // opens from a title but one Qt keeps for itself, such as the menu bar's hidden overflow menu.
+    for (const QWidget *widget : root.findChildren<QWidget *>()) {
+        const auto *menu = qobject_cast<const QMenu *>(widget);
+        if (qobject_cast<const QMenuBar *>(widget) || (menu && menu->title().isEmpty()))
+            continue;
+        addActionTexts(texts, placeOf(where, *widget), widget->actions());
+    }
+}
+
+// Runs `trigger`, which opens a modal dialog, lets `inspect` read the dialog once it is up and then
+// rejects it. Returns whether a dialog came.
+bool inspectModalDialog(const std::function<void()> &trigger,
+                        const std::function<void(const QWidget &)> &inspect)
+{
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || seen)
+            return;
+        seen = true;
+        inspect(*dialog);
+        dialog->reject();
+    });
+    poll.start();
+    trigger();
+    return seen;
+}
+
+QAction *menuAction(const MainWindow &window, MenuCommand command)
+{
+    for (QAction *action : window.findChildren<QAction *>()) {
+        if (action->data().isValid() && action->data().toInt() == int(command))
+            return action;
+    }
+    return nullptr;
+}
+
+QAbstractButton *controlButton(const MainWindow &window, Control control)
+{
+    for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        if (button->property(MainWindow::controlProperty).toInt() == int(control))
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The window started as start-up starts it, in each shipped language: every text the user reads
+// in the window, its menus, the fields' context menus, the prompts and the requesters speaks that
+// language, none shows a catalogue key, and none is left in English where the language has a word
+// of its own.
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        keepUserSettingsIn(home);
+        keys = catalogueKeys();
+        QVERIFY(keys.contains(u"MENU_FILE"_s));
+        collectTexts(englishLanguage, englishTexts);
+    }
+
+    void cleanupTestCase() { installQtTranslation(QString()); }
+
+    void everyTextSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : shippedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void everyTextSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        ShownTexts texts;
+        collectTexts(language, texts);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList faults;
+        for (const ShownText &shown : texts) {
+            for (const QString &key : keys) {
+                if (shown.text.contains(key))
+                    faults.append(shown.where + u" shows the key "_s + key);
+            }
+        }
+        if (language != englishLanguage) {
+            QCOMPARE(texts.size(), englishTexts.size());
+            const QStringList shared = sameAsEnglish(language);
+            for (qsizetype index = 0; index < texts.size(); ++index) {
+                const ShownText &shown = texts[index];
+                QCOMPARE(shown.where, englishTexts[index].where);
+                if (shown.text == englishTexts[index].text && !shared.contains(shown.text))
+                    faults.append(shown.where + u" shows English: "_s + shown.text);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n")));
+    }
+
+    // Qt's own texts follow the catalogue's language, or the user's first language where the
+    // catalogue read has none: the administrator's file, which serves the users whose language
+    // ships no catalogue, or no catalogue at all.
+    void languageForQtsOwnTexts_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("language");
+        const QString french = u"quillet-fr.txt.strings.bin"_s;
+        const QString english = u"quillet-en.txt.strings.bin"_s;
+        const QString override = u"quillet.txt.strings.bin"_s;
+        QTest::newRow("the catalogue's")
+            << QStringList{french, english} << QStringList{u"fr-CA"_s} << u"fr"_s;
+        QTest::newRow("English as the last catalogue")
+            << QStringList{french, english} << QStringList{u"it-IT"_s} << u"en"_s;
+        QTest::newRow("the user's beside the administrator's file")
+            << QStringList{french, english, override} << QStringList{u"it-IT"_s} << u"it_IT"_s;
+        QTest::newRow("the user's first without a catalogue")
+            << QStringList{} << QStringList{u"C"_s, u"pt-BR"_s, u"fr"_s} << u"pt_BR"_s;
+        QTest::newRow("none for C without a catalogue")
+            << QStringList{} << QStringList{u"C"_s} << QString();
+    }
+
+    void languageForQtsOwnTexts()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, language);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const QString &name : files)
+            QVERIFY(QFile(folder.filePath(name)).open(QIODevice::WriteOnly));
+        const QString startFolder = QDir::currentPath();
+        EditorState state;
+        const QString spoken = enterProgramFolder(state, folder.path(), uiLanguages);
+        QDir::setCurrent(startFolder);
+        QCOMPARE(spoken, language);
+    }
+
+private:
+    void collectTexts(const QString &language, ShownTexts &texts)
+    {
+        const QString startFolder = QDir::currentPath();
+        EditorState state;
+        const QString spoken =
+            enterProgramFolder(state, QStringLiteral(QUILLET_PROGRAM_FOLDER), {language});
+        QDir::setCurrent(startFolder);
+        QCOMPARE(spoken, language);
+        installQtTranslation(spoken);
+
+        MainWindow window(state);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        addWidgetTexts(texts, u"window"_s, window);
+        auto *keyField = window.findChild<KeyField *>();
+        auto *valueField = window.findChild<ValueField *>();
+        QVERIFY(keyField && valueField);
+        const std::unique_ptr<QMenu> keyMenu(keyField->createStandardContextMenu());
+        const std::unique_ptr<QMenu> valueMenu(valueField->createStandardContextMenu());
+        addActionTexts(texts, u"key field's context menu"_s, keyMenu->actions());
+        addActionTexts(texts, u"value field's context menu"_s, valueMenu->actions());
+
+        const auto inspect = [&texts](const QString &where) {
+            return [&texts, where](const QWidget &dialog) {
+                addWidgetTexts(texts, where, dialog);
+            };
+        };
+        const std::pair<MenuCommand, QString> dialogs[] = {
+            {MenuCommand::About, u"About box"_s},
+            {MenuCommand::Search, u"search"_s},
+            {MenuCommand::Open, u"open requester"_s},
+            {MenuCommand::SaveAs, u"save requester"_s},
+            {MenuCommand::Import, u"import requester"_s},
+            {MenuCommand::Export, u"export requester"_s},
+            {MenuCommand::Merge, u"merge requester"_s}};
+        for (const auto &[command, where] : dialogs) {
+            QAction *action = menuAction(window, command);
+            QVERIFY(action);
+            QVERIFY2(inspectModalDialog([action] { action->trigger(); }, inspect(where)),
+                     qPrintable(u"no "_s + where));
+        }
+
+        // The prompt about unsaved changes; rejecting it cancels the quit.
+        window.setKeyText(u"key"_s);
+        QAbstractButton *add = controlButton(window, Control::AddButton);
+        QVERIFY(add);
+        add->click();
+        QAction *quit = menuAction(window, MenuCommand::Quit);
+        QVERIFY(quit);
+        QVERIFY2(inspectModalDialog([quit] { quit->trigger(); }, inspect(u"quit prompt"_s)),
+                 "no quit prompt");
+        QVERIFY(window.isVisible());
+    }
+
+    QTemporaryDir home;
+    QStringList keys;
+    ShownTexts englishTexts;
+};
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
