@@ -211,8 +211,8 @@ private slots:
         QCOMPARE(events.size(), 0);
         QCOMPARE(window->selectedIndex(), 1);
 
-        window->clickItem(1); // the item already selected
-        QVERIFY(events.size() >= 1);
+        window->clickItem(1); // the item already selected: only the release counts
+        QCOMPARE(events.size(), 1);
         QCOMPARE(events.last()[0].toInt(), 1);
         QCOMPARE(window->selectedIndex(), 1);
 
@@ -223,8 +223,10 @@ private slots:
         QCOMPARE(events.size(), 1);
 
         events.clear();
+        // The list takes a double click on an item it did not see pressed as a press, which
+        // selects the item, and then raises the double click's own event.
         window->doubleClickItem(0);
-        QVERIFY(events.size() >= 1);
+        QCOMPARE(events.size(), 2);
         QCOMPARE(window->selectedIndex(), 0);
     }
 
