@@ -16,14 +16,6 @@ QByteArray utf8(const QString &text)
     return text.toUtf8();
 }
 
-QString units(std::initializer_list<char16_t> codeUnits)
-{
-    QString text;
-    for (const char16_t unit : codeUnits)
-        text.append(QChar(unit));
-    return text;
-}
-
 QString key(const char *text)
 {
     return QString::fromUtf8(text);

@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QDirIterator>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,20 +30,6 @@ QByteArray tableBytes(const EntryList &entries)
     buffer.open(QIODevice::WriteOnly);
     writeBinaryTable(buffer, table);
     return buffer.data();
-}
-
-// Every file and folder below `root` with the bytes of each file, to show that nothing changed.
-QMap<QString, QByteArray> folderSnapshot(const QString &root)
-{
-    QMap<QString, QByteArray> snapshot;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        snapshot.insert(QDir(root).relativeFilePath(path),
-                        it.fileInfo().isDir() ? QByteArray("<folder>") : readWholeFile(path));
-    }
-    return snapshot;
 }
 
 enum class SaveFailure { ParentIsFile, FolderAtTarget, TooManyEntries, KeyTooLong };
@@ -263,7 +248,7 @@ private slots:
         QCOMPARE(view.requesters.size(), 1);
         QCOMPARE(view.requesters[0].title, u"Open"_s);
         QCOMPARE(view.requesters[0].text, pathOf(u"previous"_s));
-        QCOMPARE(view.filePatterns, QStringList{binaryPattern});
+        QCOMPARE(view.filePatterns(), QStringList{binaryPattern});
         QCOMPARE(entriesOf(state.documentTable), stored);
         QCOMPARE(view.itemTexts(), keysOf(stored));
         QCOMPARE(view.key, QString());
@@ -332,7 +317,7 @@ private slots:
         QCOMPARE(view.requesters.size(), 1);
         QCOMPARE(view.requesters[0].title, u"Save"_s);
         QCOMPARE(view.requesters[0].text, QString());
-        QCOMPARE(view.filePatterns, QStringList{binaryPattern});
+        QCOMPARE(view.filePatterns(), QStringList{binaryPattern});
         QCOMPARE(state.documentBase, base);
         QCOMPARE(view.windowTitle, plainTitle);
         QCOMPARE(readWholeFile(base + u".txt.strings.bin"_s), tableBytes(numbered(u"k"_s, 2)));
@@ -537,7 +522,7 @@ private slots:
         QCOMPARE(view.requesters.size(), 2);
         QCOMPARE(view.requesters[1].title, u"Merge"_s);
         QCOMPARE(view.requesters[1].text, folder->path() + u'/');
-        QCOMPARE(view.filePatterns, (QStringList{binaryPattern, binaryPattern}));
+        QCOMPARE(view.filePatterns(), (QStringList{binaryPattern, binaryPattern}));
         const EntryList expected = numbered(u"t"_s, 10) + numbered(u"m"_s, 3);
         QCOMPARE(entriesOf(state.documentTable), expected);
         QCOMPARE(view.itemTexts(), keysOf(expected));

@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(view.requesters.size(), 1);
         QCOMPARE(view.requesters[0].title, title);
         QCOMPARE(view.requesters[0].text, documentBase);
-        QCOMPARE(view.filePatterns, QStringList{u"Text files (*.txt)|*.txt"_s});
+        QCOMPARE(view.filePatterns(), QStringList{u"Text files (*.txt)|*.txt"_s});
     }
 
     void requestersShowTheKeysWithoutCatalogue()
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(view.requesters.size(), 2);
         QCOMPARE(view.requesters[0].title, u"WINDOW_IMPORT"_s);
         QCOMPARE(view.requesters[1].title, u"WINDOW_EXPORT"_s);
-        QCOMPARE(view.filePatterns, QStringList(2, u"FILE_TEXT (*.txt)|*.txt"_s));
+        QCOMPARE(view.filePatterns(), QStringList(2, u"FILE_TEXT (*.txt)|*.txt"_s));
     }
 
     void importReplacesTheDocument_data()

@@ -28,14 +28,6 @@ bool readFromBytes(const QByteArray &bytes, StringTable &table, QString &error)
     return readJsonTable(buffer, table, error);
 }
 
-QString units(std::initializer_list<char16_t> codeUnits)
-{
-    QString text;
-    for (const char16_t unit : codeUnits)
-        text.append(QChar(unit));
-    return text;
-}
-
 const EntryList twoEntries = {{QStringLiteral("a"), QStringLiteral("1")},
                               {QStringLiteral("b"), QStringLiteral("2")}};
 

@@ -26,12 +26,7 @@ const QByteArray storedAsText = textFileBytes({u"{a}1"_s, u"{b}x\\ny"_s});
 
 const QString documentBase = u"/documents/old"_s;
 
-// The write failures that stop root too.
-enum class WriteFault { ParentIsAFile, FolderAtTheTarget, FullDisk };
-
 } // namespace
-
-Q_DECLARE_METATYPE(WriteFault)
 
 class TestMainWindowExchange : public QObject
 {
@@ -61,7 +56,7 @@ private:
         QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
         if (window->warnings.size() != 1)
             return u"%1 warnings shown"_s.arg(window->warnings.size());
-        const ScriptedMainWindow::Shown &warning = window->warnings[0];
+        const ScriptedRequesters::Message &warning = window->warnings[0];
         const QStringList lines = warning.text.split(u'\n');
         if (warning.title != u"Error"_s || lines.size() != 3 ||
             lines[0] != u"The file could not be exported:"_s || lines[1] != fileName ||
@@ -171,7 +166,7 @@ private slots:
     {
         QTest::addColumn<WriteFault>("fault");
         QTest::newRow("parent is a regular file") << WriteFault::ParentIsAFile;
-        QTest::newRow("folder at the target's name") << WriteFault::FolderAtTheTarget;
+        QTest::newRow("folder at the target's name") << WriteFault::FolderAtTarget;
         QTest::newRow("full disk") << WriteFault::FullDisk;
     }
 
@@ -187,7 +182,7 @@ private slots:
         if (fault == WriteFault::ParentIsAFile) {
             QVERIFY(writeWholeFile(pathOf(u"plain"_s), "x"));
             fileName = pathOf(u"plain/list.txt"_s);
-        } else if (fault == WriteFault::FolderAtTheTarget) {
+        } else if (fault == WriteFault::FolderAtTarget) {
             QVERIFY(QDir(folder->path()).mkdir(u"list.txt"_s));
         } else {
             QVERIFY(writeWholeFile(fileName, storedAsText));
@@ -212,7 +207,7 @@ private slots:
 
         if (fault == WriteFault::ParentIsAFile)
             QCOMPARE(readWholeFile(pathOf(u"plain"_s)), QByteArray("x"));
-        if (fault == WriteFault::FolderAtTheTarget)
+        if (fault == WriteFault::FolderAtTarget)
             QVERIFY(QFileInfo(fileName).isDir());
         // No temporary file is left behind.
         QCOMPARE(
