@@ -1,4 +1,5 @@
 #include "commands/editorstate.h"
+#include "keycasecases.h"
 #include "quilletversion.h"
 #include "scriptedmainwindow.h"
 #include "shell/entrylistview.h"
@@ -317,27 +318,16 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window->valueField());
     }
 
-    void keyFieldConvertsOnlyWhatIsTyped_data()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("upper") << int(KeyCase::Upper) << QString() << u"abc"_s << u"ABC"_s;
-        QTest::newRow("upper keeps shown text")
-            << int(KeyCase::Upper) << u"abc"_s << u"d"_s << u"abcD"_s;
-        QTest::newRow("lower") << int(KeyCase::Lower) << u"ABC"_s << u"DéÉ"_s << u"ABCdéé"_s;
-        QTest::newRow("none") << int(KeyCase::None) << QString() << u"aBc"_s << u"aBc"_s;
-    }
+    void keyFieldConvertsOnlyWhatIsTyped_data() { addKeyCaseTypingCases(); }
 
     void keyFieldConvertsOnlyWhatIsTyped()
     {
-        QFETCH(int, mode);
+        QFETCH(KeyCase, mode);
         QFETCH(QString, shown);
         QFETCH(QString, typed);
         QFETCH(QString, result);
         openWindow();
-        window->setKeyCase(KeyCase(mode));
+        window->setKeyCase(mode);
         window->setKeyText(shown);
         window->keyField()->setFocus();
         window->typeKeys(window->keyField(), typed);
