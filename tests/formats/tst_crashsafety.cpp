@@ -199,8 +199,8 @@ private slots:
         qInfo("%d of %d kills landed inside a save of %.1f ms", killsInsideASave, rounds,
               double(saveTime) / 1e6);
         // Outside a save the child spends only the moments between completing one file and
-        // opening the next (a third of its time at most, under the sanitizers), so a good share of
-        // the kills must have found it saving.
+        // opening the next, so a good share of the kills must have found it saving (with the
+        // sanitizers on a busy machine, between two thirds and nearly all of them did).
         QVERIFY2(
             killsInsideASave >= rounds / 4,
             qPrintable(
