@@ -200,7 +200,7 @@ private slots:
               double(saveTime) / 1e6);
         // Outside a save the child spends only the moments between completing one file and
         // opening the next, so a good share of the kills must have found it saving (with the
-        // sanitizers on a busy machine, between two thirds and nearly all of them did).
+        // sanitizers on a busy machine, more than four in five did).
         QVERIFY2(
             killsInsideASave >= rounds / 4,
             qPrintable(
