@@ -11,7 +11,7 @@ namespace Quillet {
 class StringEntry;
 class StringTable;
 
-// Entry lists and texts that several test suites build their cases from.
+// Entry lists, tables and texts that several test suites build their cases from.
 
 // The window's title over a saved document, and over one with unsaved changes.
 inline const QString plainTitle = QStringLiteral("Quillet v" QUILLET_VERSION_TEXT);
