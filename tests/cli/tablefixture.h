@@ -11,6 +11,7 @@ namespace Quillet {
 class TableFixture
 {
 public:
+    QString folder() const { return dir.path(); }
     QString path(const QString &name) const { return dir.filePath(name); }
 
     // Writes `entries` to the file `name` in the format of its ending; returns its path, or an

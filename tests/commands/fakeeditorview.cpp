@@ -49,50 +49,6 @@ void FakeEditorView::setKeyCaseChecked(KeyCase mark, bool checked)
         lowerChecked = checked;
 }
 
-QString FakeEditorView::askOpenPath(const QString &title, const QString &defaultPath,
-                                    const QString &pattern)
-{
-    requesters.append({title, defaultPath});
-    filePatterns.append(pattern);
-    return pathAnswers.isEmpty() ? QString() : pathAnswers.takeFirst();
-}
-
-QString FakeEditorView::askSavePath(const QString &title, const QString &defaultPath,
-                                    const QString &pattern)
-{
-    requesters.append({title, defaultPath});
-    filePatterns.append(pattern);
-    return pathAnswers.isEmpty() ? QString() : pathAnswers.takeFirst();
-}
-
-QString FakeEditorView::askSearchText(const QString &title, const QString &prompt)
-{
-    requesters.append({title, prompt});
-    return searchAnswers.isEmpty() ? QString() : searchAnswers.takeFirst();
-}
-
-void FakeEditorView::showInformation(const QString &title, const QString &text)
-{
-    informations.append({title, text});
-}
-
-void FakeEditorView::showWarning(const QString &title, const QString &text)
-{
-    warnings.append({title, text});
-}
-
-PromptAnswer FakeEditorView::askYesNoCancel(const QString &title, const QString &text)
-{
-    requesters.append({title, text});
-    return promptAnswers.isEmpty() ? PromptAnswer::No : promptAnswers.takeFirst();
-}
-
-PromptAnswer FakeEditorView::askYesNo(const QString &title, const QString &text)
-{
-    requesters.append({title, text});
-    return promptAnswers.isEmpty() ? PromptAnswer::Yes : promptAnswers.takeFirst();
-}
-
 QStringList FakeEditorView::itemTexts() const
 {
     QStringList texts;

@@ -2,6 +2,7 @@
 
 #include "commands/editorview.h"
 #include "quilletversion.h"
+#include "scriptedrequesters.h"
 
 #include <QList>
 #include <QString>
@@ -9,19 +10,14 @@
 
 namespace Quillet {
 
-// An EditorView held in memory: it keeps what the commands show, answers the requesters from a
-// script and records the message boxes, so command tests run without a window.
-class FakeEditorView : public EditorView
+// An EditorView held in memory: it keeps what the commands show, and answers the requesters from
+// a script and records them and the message boxes, so command tests run without a window.
+class FakeEditorView : public EditorView, public ScriptedRequesters
 {
 public:
     struct Item
     {
         StringEntry *entry;
-        QString text;
-    };
-    struct Message
-    {
-        QString title;
         QString text;
     };
 
@@ -57,14 +53,35 @@ public:
     }
 
     QString askOpenPath(const QString &title, const QString &defaultPath,
-                        const QString &pattern) override;
+                        const QString &pattern) override
+    {
+        return ScriptedRequesters::askOpenPath(title, defaultPath, pattern);
+    }
     QString askSavePath(const QString &title, const QString &defaultPath,
-                        const QString &pattern) override;
-    QString askSearchText(const QString &title, const QString &prompt) override;
-    void showInformation(const QString &title, const QString &text) override;
-    void showWarning(const QString &title, const QString &text) override;
-    PromptAnswer askYesNoCancel(const QString &title, const QString &text) override;
-    PromptAnswer askYesNo(const QString &title, const QString &text) override;
+                        const QString &pattern) override
+    {
+        return ScriptedRequesters::askSavePath(title, defaultPath, pattern);
+    }
+    QString askSearchText(const QString &title, const QString &prompt) override
+    {
+        return ScriptedRequesters::askSearchText(title, prompt);
+    }
+    void showInformation(const QString &title, const QString &text) override
+    {
+        ScriptedRequesters::showInformation(title, text);
+    }
+    void showWarning(const QString &title, const QString &text) override
+    {
+        ScriptedRequesters::showWarning(title, text);
+    }
+    PromptAnswer askYesNoCancel(const QString &title, const QString &text) override
+    {
+        return ScriptedRequesters::askYesNoCancel(title, text);
+    }
+    PromptAnswer askYesNo(const QString &title, const QString &text) override
+    {
+        return ScriptedRequesters::askYesNo(title, text);
+    }
     void openWithDefaultApplication(const QString &path) override { openedFiles.append(path); }
     void endProgram() override { ended = true; }
 
@@ -91,14 +108,6 @@ public:
     QString statusText;
     QString spokenStatus;
 
-    // Answers given in order; an exhausted script answers with the empty text (a cancel).
-    QStringList pathAnswers;
-    QStringList searchAnswers;
-    QList<PromptAnswer> promptAnswers;
-    QList<Message> requesters; // title and prompt (or default path) of each requester shown
-    QStringList filePatterns;  // the pattern of each file requester shown
-    QList<Message> informations;
-    QList<Message> warnings;
     QStringList openedFiles;
     bool ended = false;
 };

@@ -3,8 +3,8 @@
 #include "formats/binaryformat.h"
 #include "quilletversion.h"
 #include "testfixtures.h"
+#include "workingfolderguard.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -123,10 +123,9 @@ private slots:
                            {QStringLiteral("b"), QStringLiteral("2")}});
         const WriteResult written = writeBinaryTableToPath(folder.filePath(fileName), stored);
         QVERIFY2(written.ok, qPrintable(written.error));
-        const QString previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder.path());
+        WorkingFolderGuard workingFolder;
+        QVERIFY(workingFolder.enter(folder.path()));
         editor.openStartupDocument(parameter);
-        QDir::setCurrent(previousFolder);
 
         QCOMPARE(state.chosenPath, parameter);
         QCOMPARE(state.documentBase, documentBase);

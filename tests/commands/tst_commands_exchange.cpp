@@ -1,5 +1,7 @@
 #include "commandtest.h"
+#include "faultinjection.h"
 #include "testfixtures.h"
+#include "workingfolderguard.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,10 +88,11 @@ private slots:
         QFETCH(bool, importing);
         QFETCH(QString, title);
         importing ? editor.importDocument() : editor.exportDocument();
-        QCOMPARE(view.requesters.size(), 1);
+        QCOMPARE(view.requesterKinds(),
+                 QList{importing ? RequesterKind::Open : RequesterKind::Save});
         QCOMPARE(view.requesters[0].title, title);
         QCOMPARE(view.requesters[0].text, documentBase);
-        QCOMPARE(view.filePatterns, QStringList{u"Text files (*.txt)|*.txt"_s});
+        QCOMPARE(view.requesters[0].pattern, u"Text files (*.txt)|*.txt"_s);
     }
 
     void requestersShowTheKeysWithoutCatalogue()
@@ -100,7 +103,7 @@ private slots:
         QCOMPARE(view.requesters.size(), 2);
         QCOMPARE(view.requesters[0].title, u"WINDOW_IMPORT"_s);
         QCOMPARE(view.requesters[1].title, u"WINDOW_EXPORT"_s);
-        QCOMPARE(view.filePatterns, QStringList(2, u"FILE_TEXT (*.txt)|*.txt"_s));
+        QCOMPARE(view.filePatterns(), QStringList(2, u"FILE_TEXT (*.txt)|*.txt"_s));
     }
 
     void importReplacesTheDocument_data()
@@ -225,12 +228,11 @@ private slots:
     {
         QFETCH(QString, answer);
         // A relative name would be written to the working folder.
-        const QString previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder->path());
+        WorkingFolderGuard workingFolder;
+        QVERIFY(workingFolder.enter(folder->path()));
         showDocumentWithChanges();
         view.pathAnswers = {answer};
         editor.exportDocument();
-        QDir::setCurrent(previousFolder);
 
         QVERIFY(
             QDir(folder->path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
@@ -242,9 +244,11 @@ private slots:
     // The document must not take the name of a file that was never written, and the user is told.
     void failedExportIsReportedAndKeepsTheDocumentName()
     {
-        QVERIFY(QDir(folder->path()).mkdir(u"list.txt"_s));
+        const QString file =
+            prepareWriteFault(WriteFault::FolderAtTarget, folder->path(), u"list.txt"_s);
+        QVERIFY(!file.isEmpty());
         showDocumentWithChanges();
-        view.pathAnswers = {pathOf(u"list.txt"_s)};
+        view.pathAnswers = {file};
         editor.exportDocument();
 
         QCOMPARE(view.warnings.size(), 1);
@@ -252,9 +256,9 @@ private slots:
         const QStringList lines = view.warnings[0].text.split(u'\n');
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], u"The file could not be exported:"_s);
-        QCOMPARE(lines[1], pathOf(u"list.txt"_s));
+        QCOMPARE(lines[1], file);
         QVERIFY(!lines[2].isEmpty());
-        QVERIFY(QFileInfo(pathOf(u"list.txt"_s)).isDir());
+        QVERIFY(QFileInfo(file).isDir());
         QCOMPARE(state.documentBase, documentBase);
         verifyWindowUntouched();
     }
@@ -291,10 +295,9 @@ private slots:
         QVERIFY(writeWholeFile(pathOf(fileName), storedAsText));
         state.documentTable.clear();
         state.documentBase.clear();
-        const QString previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder->path());
+        WorkingFolderGuard workingFolder;
+        QVERIFY(workingFolder.enter(folder->path()));
         editor.openStartupDocument(parameter);
-        QDir::setCurrent(previousFolder);
 
         QCOMPARE(state.chosenPath, parameter);
         QCOMPARE(state.documentBase, base);

@@ -5,19 +5,6 @@
 
 using namespace Quillet;
 
-namespace {
-
-// A table of `size` entries "key0".."keyN" with values "value0".."valueN".
-EntryList numberedEntries(int size)
-{
-    EntryList entries;
-    for (int i = 0; i < size; ++i)
-        entries.append({QStringLiteral("key%1").arg(i), QStringLiteral("value%1").arg(i)});
-    return entries;
-}
-
-} // namespace
-
 class TestCommandsListing : public Quillet::CommandTest
 {
     Q_OBJECT
@@ -27,7 +14,7 @@ private slots:
 
     void displayAllListsTheTableInOrder()
     {
-        fillTable(state.documentTable, numberedEntries(40));
+        fillTable(state.documentTable, numbered(QStringLiteral("key"), 40));
         view.key = QStringLiteral("typed");
         view.value = QStringLiteral("typed too");
         view.selected = 3;
@@ -109,7 +96,7 @@ private slots:
 
     void searchListsMatchesInTableOrderThenDisplayAllListsAll()
     {
-        EntryList entries = numberedEntries(40);
+        EntryList entries = numbered(QStringLiteral("key"), 40);
         entries[4].second = QStringLiteral("needle");
         entries[17].first = QStringLiteral("NEEDLE key");
         entries[33].second = QStringLiteral("a needle\nin two lines");
@@ -137,8 +124,8 @@ private slots:
 
     void secondSearchLooksThroughTheWholeTable()
     {
-        fillTable(state.documentTable, numberedEntries(12));
-        view.searchAnswers = {QStringLiteral("key1"), QStringLiteral("value2")};
+        fillTable(state.documentTable, numbered(QStringLiteral("key"), 12));
+        view.searchAnswers = {QStringLiteral("key1"), QStringLiteral("v2")};
         editor.searchCommand();
         QCOMPARE(view.statusText, QStringLiteral("3/12")); // key1, key10, key11
         editor.searchCommand();
@@ -148,7 +135,7 @@ private slots:
 
     void emptySearchTextChangesNothing()
     {
-        fillTable(state.documentTable, numberedEntries(5));
+        fillTable(state.documentTable, numbered(QStringLiteral("key"), 5));
         editor.displayAll();
         view.selected = 2;
         view.key = QStringLiteral("typed key");
@@ -170,7 +157,7 @@ private slots:
         fillTable(state.catalogueTable, {{QStringLiteral("WINDOW_INPUT"), QStringLiteral("Find")},
                                          {QStringLiteral("TEXT_INPUT"), QStringLiteral("Text:")}});
         editor.searchCommand();
-        QCOMPARE(view.requesters.size(), 1);
+        QCOMPARE(view.requesterKinds(), QList{RequesterKind::Search});
         QCOMPARE(view.requesters[0].title, QStringLiteral("Find"));
         QCOMPARE(view.requesters[0].text, QStringLiteral("Text:"));
     }

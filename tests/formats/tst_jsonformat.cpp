@@ -1,11 +1,8 @@
-#include "faultinjection.h"
 #include "formats/jsonformat.h"
 #include "table/stringtable.h"
 #include "testbytes.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Quillet;
@@ -28,14 +25,6 @@ bool readFromBytes(const QByteArray &bytes, StringTable &table, QString &error)
     const ReadResult read = readJsonTable(buffer, table);
     error = read.error;
     return read.ok;
-}
-
-QString units(std::initializer_list<char16_t> codeUnits)
-{
-    QString text;
-    for (const char16_t unit : codeUnits)
-        text.append(QChar(unit));
-    return text;
 }
 
 const EntryList twoEntries = {{QStringLiteral("a"), QStringLiteral("1")},
@@ -256,31 +245,6 @@ private slots:
         QCOMPARE(got, error);
         QCOMPARE(table.currentEntry(), cursor);
         QCOMPARE(entriesOf(table), twoEntries);
-    }
-
-    void failedWriteKeepsOldFile()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("t.json"));
-        StringTable table;
-        fillTable(table, twoEntries);
-        QVERIFY(writeJsonTableToPath(path, table).ok);
-        const QByteArray old = readWholeFile(path);
-
-        StringTable big;
-        for (int i = 0; i < 20000; ++i)
-            big.insertAfterCursor()->value = QString(40, QChar(0x00E9));
-        const qint64 bigSize = writeToBytes(big).size();
-        for (qint64 limit = 0; limit < bigSize; limit += 64 * 1024) {
-            const int status =
-                runWithFileSizeLimit(limit, [&] { return writeJsonTableToPath(path, big).ok; });
-            QCOMPARE(status, 1);
-            QCOMPARE(readWholeFile(path), old);
-            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                     QStringList{QStringLiteral("t.json")});
-        }
-        QVERIFY(
-            !writeJsonTableToPath(dir.filePath(QStringLiteral("t.json/inside.json")), table).ok);
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scriptedrequesters.h"
 #include "shell/commanddispatch.h"
 #include "shell/mainwindow.h"
 
@@ -20,38 +21,45 @@ class ValueField;
 // The real MainWindow, widgets and all, with its modal requesters and message boxes answered from
 // a script and recorded, so a GUI test never waits on a modal dialog; and the user's hands: clicks
 // and key presses delivered to its real controls.
-class ScriptedMainWindow : public MainWindow
+class ScriptedMainWindow : public MainWindow, public ScriptedRequesters
 {
     Q_OBJECT
 
 public:
-    struct Shown
-    {
-        QString title;
-        QString text;
-    };
-
     using MainWindow::MainWindow;
 
     QString askOpenPath(const QString &title, const QString &defaultPath,
-                        const QString &pattern) override;
+                        const QString &pattern) override
+    {
+        return ScriptedRequesters::askOpenPath(title, defaultPath, pattern);
+    }
     QString askSavePath(const QString &title, const QString &defaultPath,
-                        const QString &pattern) override;
-    QString askSearchText(const QString &title, const QString &prompt) override;
-    void showInformation(const QString &title, const QString &text) override;
-    void showWarning(const QString &title, const QString &text) override;
-    PromptAnswer askYesNoCancel(const QString &title, const QString &text) override;
-    PromptAnswer askYesNo(const QString &title, const QString &text) override;
-    void openWithDefaultApplication(const QString &path) override;
+                        const QString &pattern) override
+    {
+        return ScriptedRequesters::askSavePath(title, defaultPath, pattern);
+    }
+    QString askSearchText(const QString &title, const QString &prompt) override
+    {
+        return ScriptedRequesters::askSearchText(title, prompt);
+    }
+    void showInformation(const QString &title, const QString &text) override
+    {
+        ScriptedRequesters::showInformation(title, text);
+    }
+    void showWarning(const QString &title, const QString &text) override
+    {
+        ScriptedRequesters::showWarning(title, text);
+    }
+    PromptAnswer askYesNoCancel(const QString &title, const QString &text) override
+    {
+        return ScriptedRequesters::askYesNoCancel(title, text);
+    }
+    PromptAnswer askYesNo(const QString &title, const QString &text) override
+    {
+        return ScriptedRequesters::askYesNo(title, text);
+    }
+    void openWithDefaultApplication(const QString &path) override { openedFiles.append(path); }
 
-    // Answers given in order; an exhausted script answers as a cancel would.
-    QStringList pathAnswers;
-    QStringList searchAnswers;
-    QList<PromptAnswer> promptAnswers;
-
-    QList<Shown> requesters; // each requester's title and prompt or default path
-    QList<Shown> informations;
-    QList<Shown> warnings;
     QStringList openedFiles;
 
     // Shows the window and waits until it is the active one.

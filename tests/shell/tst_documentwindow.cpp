@@ -1,10 +1,13 @@
 #include "commands/editorstate.h"
+#include "faultinjection.h"
 #include "formats/binaryformat.h"
 #include "scriptedmainwindow.h"
 #include "shell/entrylistview.h"
 #include "testfixtures.h"
+#include "workingfolderguard.h"
 
-#include <QDir>
+#include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,16 +30,6 @@ private:
     std::unique_ptr<QTemporaryDir> folder;
 
     QString pathOf(const QString &name) const { return folder->filePath(name); }
-
-    QString storeTable(const QString &name, const EntryList &entries)
-    {
-        StringTable table;
-        fillTable(table, entries);
-        const WriteResult written = writeBinaryTableToPath(pathOf(name), table);
-        if (!written.ok)
-            qFatal("cannot write the fixture: %s", qPrintable(written.error));
-        return pathOf(name);
-    }
 
     // Starts the window as start-up does: the command-line document, the full listing, shown.
     void startWindow(const QString &parameter)
@@ -81,7 +74,8 @@ private slots:
     void unchangedDocumentQuitsWithoutAsking()
     {
         QFETCH(bool, closeBox);
-        const QString file = storeTable(u"menu.txt.strings.bin"_s, numbered(u"k"_s, 3));
+        const QString file = pathOf(u"menu.txt.strings.bin"_s);
+        QVERIFY(storeTable(file, numbered(u"k"_s, 3)));
         startWindow(file);
         QCOMPARE(window->statusText(), u"3/3"_s);
         requestQuit(closeBox);
@@ -113,10 +107,13 @@ private slots:
         QFETCH(bool, saves);
         fillTable(state.catalogueTable,
                   {{u"WINDOW_QUIT"_s, u"Quit"_s}, {u"TEXT_SAVE"_s, u"Save first?"_s}});
-        const QString file = storeTable(u"menu.txt.strings.bin"_s, numbered(u"k"_s, 3));
+        const QString file = pathOf(u"menu.txt.strings.bin"_s);
+        QVERIFY(storeTable(file, numbered(u"k"_s, 3)));
+        const QString more = pathOf(u"more.txt.strings.bin"_s);
+        QVERIFY(storeTable(more, numbered(u"m"_s, 2)));
         const QByteArray original = readWholeFile(file);
         startWindow(file);
-        window->pathAnswers = {storeTable(u"more.txt.strings.bin"_s, numbered(u"m"_s, 2))};
+        window->pathAnswers = {more};
         runMenuItem(MenuCommand::Merge);
         QCOMPARE(window->windowTitle(), markedTitle);
         QCOMPARE(window->statusText(), u"5/5"_s);
@@ -124,7 +121,8 @@ private slots:
         window->promptAnswers = {answer};
         requestQuit(closeBox);
 
-        QCOMPARE(window->requesters.size(), 2);
+        QCOMPARE(window->requesterKinds(),
+                 (QList{RequesterKind::Open, RequesterKind::YesNoCancel}));
         QCOMPARE(window->requesters[1].title, u"Quit"_s);
         QCOMPARE(window->requesters[1].text, u"Save first?"_s);
         QCOMPARE(window->isVisible(), !ends);
@@ -151,11 +149,16 @@ private slots:
     {
         QFETCH(bool, closeBox);
         QFETCH(bool, untitled);
-        QVERIFY(writeWholeFile(pathOf(u"plain"_s), "a file, not a folder"));
+        const QString unwritable =
+            prepareWriteFault(WriteFault::ParentIsAFile, folder->path(), u"menu.txt.strings.bin"_s);
+        QVERIFY(!unwritable.isEmpty());
+        const QString more = pathOf(u"more.txt.strings.bin"_s);
+        QVERIFY(storeTable(more, numbered(u"m"_s, 2)));
         startWindow(QString());
-        state.documentBase = untitled ? QString() : pathOf(u"plain/menu"_s);
-        window->pathAnswers = {storeTable(u"more.txt.strings.bin"_s, numbered(u"m"_s, 2))};
+        state.documentBase = untitled ? QString() : tableBaseOf(unwritable);
+        window->pathAnswers = {more};
         runMenuItem(MenuCommand::Merge);
+        const QMap<QString, QByteArray> before = folderSnapshot(folder->path());
         window->promptAnswers = {PromptAnswer::Yes};
 
         requestQuit(closeBox);
@@ -164,7 +167,7 @@ private slots:
         QCOMPARE(window->windowTitle(), markedTitle);
         QCOMPARE(window->warnings.size(), untitled ? 0 : 1);
         QCOMPARE(window->listedKeys(), (QStringList{u"m0"_s, u"m1"_s}));
-        QCOMPARE(readWholeFile(pathOf(u"plain"_s)), QByteArray("a file, not a folder"));
+        QCOMPARE(folderSnapshot(folder->path()), before);
 
         // The user can still save elsewhere and quit.
         window->promptAnswers = {PromptAnswer::Yes};
@@ -181,37 +184,43 @@ private slots:
     {
         fillTable(state.catalogueTable,
                   {{u"WINDOW_ERROR"_s, u"Error"_s}, {u"TEXT_SAVE_ERROR"_s, u"Not saved:"_s}});
-        QDir(folder->path()).mkdir(u"menu.txt.strings.bin"_s);
+        const QString file = prepareWriteFault(WriteFault::FolderAtTarget, folder->path(),
+                                               u"menu.txt.strings.bin"_s);
+        QVERIFY(!file.isEmpty());
         startWindow(QString());
         window->setTitle(markedTitle);
-        window->pathAnswers = {pathOf(u"menu"_s)};
+        window->pathAnswers = {tableBaseOf(file)};
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        // Something is at the chosen name, so the replace question (the script's Yes) comes first.
+        QCOMPARE(window->requesterKinds(), (QList{RequesterKind::Save, RequesterKind::YesNo}));
         QCOMPARE(window->warnings.size(), 1);
         QCOMPARE(window->warnings[0].title, u"Error"_s);
-        QVERIFY(window->warnings[0].text.startsWith(u"Not saved:\n"_s + pathOf(u"menu"_s) +
-                                                    u".txt.strings.bin\n"_s));
+        QVERIFY(window->warnings[0].text.startsWith(u"Not saved:\n"_s + file + u'\n'));
         QCOMPARE(window->windowTitle(), markedTitle);
-        QVERIFY(QFileInfo(pathOf(u"menu.txt.strings.bin"_s)).isDir());
+        QVERIFY(QFileInfo(file).isDir());
     }
 
     void saveTwiceAsksOnce()
     {
+        const QString more = pathOf(u"more.txt.strings.bin"_s);
+        QVERIFY(storeTable(more, numbered(u"m"_s, 2)));
         startWindow(QString());
-        window->pathAnswers = {storeTable(u"more.txt.strings.bin"_s, numbered(u"m"_s, 2)),
-                               pathOf(u"menu"_s)};
+        window->pathAnswers = {more, pathOf(u"menu"_s)};
         runMenuItem(MenuCommand::Merge);
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(window->windowTitle(), plainTitle);
         QVERIFY(QFileInfo::exists(pathOf(u"menu.txt.strings.bin"_s)));
         QVERIFY(QFile::remove(pathOf(u"menu.txt.strings.bin"_s)));
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(window->requesters.size(), 2); // the Merge and the first Save
+        // The Merge and the first Save asked; the second Save did not.
+        QCOMPARE(window->requesterKinds(), (QList{RequesterKind::Open, RequesterKind::Save}));
         QVERIFY(QFileInfo::exists(pathOf(u"menu.txt.strings.bin"_s)));
     }
 
     void refusedOpenLeavesTheWindowAsItWas()
     {
-        const QString file = storeTable(u"menu.txt.strings.bin"_s, numbered(u"k"_s, 3));
+        const QString file = pathOf(u"menu.txt.strings.bin"_s);
+        QVERIFY(storeTable(file, numbered(u"k"_s, 3)));
         QVERIFY(writeWholeFile(pathOf(u"damaged.txt.strings.bin"_s),
                                leBytes({2, 2048, 0x8001, 0, 1, u"x"_s, 0, 0})));
         startWindow(file);
@@ -231,7 +240,9 @@ private slots:
 
     void newKeepsTheMarkSoQuitStillAsks()
     {
-        startWindow(storeTable(u"menu.txt.strings.bin"_s, numbered(u"k"_s, 3)));
+        const QString file = pathOf(u"menu.txt.strings.bin"_s);
+        QVERIFY(storeTable(file, numbered(u"k"_s, 3)));
+        startWindow(file);
         window->setTitle(markedTitle);
         window->promptAnswers = {PromptAnswer::No}; // New asks first; No discards
         QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
@@ -240,7 +251,8 @@ private slots:
         QCOMPARE(window->windowTitle(), markedTitle);
         window->promptAnswers = {PromptAnswer::Cancel};
         window->close();
-        QCOMPARE(window->requesters.size(), 2);
+        QCOMPARE(window->requesterKinds(),
+                 (QList{RequesterKind::YesNoCancel, RequesterKind::YesNoCancel}));
         QVERIFY(window->isVisible());
     }
 
@@ -261,12 +273,11 @@ private slots:
         QFETCH(QString, parameter);
         QFETCH(QString, status);
         QFETCH(QString, base);
-        storeTable(u"MENU.TXT.STRINGS.BIN"_s, numbered(u"upper"_s, 2));
-        storeTable(u"menu.txt.strings.bin"_s, numbered(u"lower"_s, 1));
-        const QString previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder->path());
+        QVERIFY(storeTable(pathOf(u"MENU.TXT.STRINGS.BIN"_s), numbered(u"upper"_s, 2)));
+        QVERIFY(storeTable(pathOf(u"menu.txt.strings.bin"_s), numbered(u"lower"_s, 1)));
+        WorkingFolderGuard workingFolder;
+        QVERIFY(workingFolder.enter(folder->path()));
         startWindow(parameter);
-        QDir::setCurrent(previousFolder);
         QCOMPARE(window->statusText(), status);
         QCOMPARE(state.documentBase, base);
         QCOMPARE(window->windowTitle(), plainTitle);

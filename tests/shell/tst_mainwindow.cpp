@@ -1,4 +1,5 @@
 #include "commands/editorstate.h"
+#include "keycasecases.h"
 #include "quilletversion.h"
 #include "scriptedmainwindow.h"
 #include "shell/entrylistview.h"
@@ -223,8 +224,8 @@ private slots:
         QCOMPARE(events.size(), 0);
         QCOMPARE(window->selectedIndex(), 1);
 
-        window->clickItem(1); // the item already selected
-        QVERIFY(events.size() >= 1);
+        window->clickItem(1); // the item already selected: only the release counts
+        QCOMPARE(events.size(), 1);
         QCOMPARE(events.last()[0].value<Control>(), Control::EntryList);
         QCOMPARE(window->selectedIndex(), 1);
 
@@ -235,8 +236,10 @@ private slots:
         QCOMPARE(events.size(), 1);
 
         events.clear();
+        // The list takes a double click on an item it did not see pressed as a press, which
+        // selects the item, and then raises the double click's own event.
         window->doubleClickItem(0);
-        QVERIFY(events.size() >= 1);
+        QCOMPARE(events.size(), 2);
         QCOMPARE(window->selectedIndex(), 0);
     }
 
@@ -330,27 +333,16 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window->valueField());
     }
 
-    void keyFieldConvertsOnlyWhatIsTyped_data()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("upper") << int(KeyCase::Upper) << QString() << u"abc"_s << u"ABC"_s;
-        QTest::newRow("upper keeps shown text")
-            << int(KeyCase::Upper) << u"abc"_s << u"d"_s << u"abcD"_s;
-        QTest::newRow("lower") << int(KeyCase::Lower) << u"ABC"_s << u"DéÉ"_s << u"ABCdéé"_s;
-        QTest::newRow("none") << int(KeyCase::None) << QString() << u"aBc"_s << u"aBc"_s;
-    }
+    void keyFieldConvertsOnlyWhatIsTyped_data() { addKeyCaseTypingCases(); }
 
     void keyFieldConvertsOnlyWhatIsTyped()
     {
-        QFETCH(int, mode);
+        QFETCH(KeyCase, mode);
         QFETCH(QString, shown);
         QFETCH(QString, typed);
         QFETCH(QString, result);
         openWindow();
-        window->setKeyCase(KeyCase(mode));
+        window->setKeyCase(mode);
         window->setKeyText(shown);
         window->keyField()->setFocus();
         window->typeKeys(window->keyField(), typed);

@@ -1,5 +1,4 @@
 #include "commands/editorstate.h"
-#include "formats/binaryformat.h"
 #include "scriptedmainwindow.h"
 #include "shell/keyfield.h"
 #include "shell/menudefinitions.h"
@@ -229,9 +228,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString file = folder.filePath(u"table.txt.strings.bin"_s);
-        StringTable stored;
-        fillTable(stored, letteredEntries(u"abcde"_s));
-        QVERIFY(writeBinaryTableToPath(file, stored).ok);
+        QVERIFY(storeTable(file, letteredEntries(u"abcde"_s)));
         openWindow({});
         window->pathAnswers = {file};
         QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
@@ -249,7 +246,7 @@ private slots:
         window->clickButton(Control::ModifyButton); // d
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(window->windowTitle(), plainTitle);
-        QCOMPARE(window->requesters.size(), 1); // the open requester only: Save asked nothing
+        QCOMPARE(window->requesterKinds(), QList{RequesterKind::Open}); // Save asked nothing
 
         QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(window->entryCount(), 0);

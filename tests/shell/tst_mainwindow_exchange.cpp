@@ -3,9 +3,9 @@
 #include "scriptedmainwindow.h"
 #include "shell/startup.h"
 #include "testfixtures.h"
+#include "workingfolderguard.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,12 +26,7 @@ const QByteArray storedAsText = textFileBytes({u"{a}1"_s, u"{b}x\\ny"_s});
 
 const QString documentBase = u"/documents/old"_s;
 
-// The write failures that stop root too.
-enum class WriteFault { ParentIsAFile, FolderAtTheTarget, FullDisk };
-
 } // namespace
-
-Q_DECLARE_METATYPE(WriteFault)
 
 class TestMainWindowExchange : public QObject
 {
@@ -41,7 +36,6 @@ private:
     EditorState state;
     std::unique_ptr<ScriptedMainWindow> window;
     std::unique_ptr<QTemporaryDir> folder;
-    QString previousFolder;
 
     QString pathOf(const QString &name) const { return folder->filePath(name); }
 
@@ -61,7 +55,7 @@ private:
         QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
         if (window->warnings.size() != 1)
             return u"%1 warnings shown"_s.arg(window->warnings.size());
-        const ScriptedMainWindow::Shown &warning = window->warnings[0];
+        const ScriptedRequesters::Message &warning = window->warnings[0];
         const QStringList lines = warning.text.split(u'\n');
         if (warning.title != u"Error"_s || lines.size() != 3 ||
             lines[0] != u"The file could not be exported:"_s || lines[1] != fileName ||
@@ -79,18 +73,13 @@ private slots:
     {
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
-        previousFolder = QDir::currentPath();
         fillTable(state.catalogueTable, catalogue);
         state.documentTable.clear();
         state.documentBase.clear();
         state.chosenPath.clear();
     }
 
-    void cleanup()
-    {
-        window.reset();
-        QDir::setCurrent(previousFolder);
-    }
+    void cleanup() { window.reset(); }
 
     void importThenExportThroughTheShortcuts_data()
     {
@@ -126,7 +115,8 @@ private slots:
         QCOMPARE(window->statusText(), u"2/2"_s);
 
         // Import asked about the unsaved changes first (the script's No discards them).
-        QCOMPARE(window->requesters.size(), 3);
+        QCOMPARE(window->requesterKinds(),
+                 (QList{RequesterKind::YesNoCancel, RequesterKind::Open, RequesterKind::Save}));
         QCOMPARE(window->requesters[1].title, u"Import a text file"_s);
         QCOMPARE(window->requesters[1].text, documentBase);
         QCOMPARE(window->requesters[2].title, u"Export to a text file"_s);
@@ -157,6 +147,7 @@ private slots:
         QFETCH(bool, absolute);
         QFETCH(QString, base);
         QVERIFY(writeWholeFile(pathOf(fileName), storedAsText));
+        const WorkingFolderGuard workingFolder;
         enterProgramFolder(state, folder->path());
         window = std::make_unique<ScriptedMainWindow>(state);
         showEditorWindow(*window, absolute ? pathOf(parameter) : parameter);
@@ -171,28 +162,25 @@ private slots:
     void failedExportIsReported_data()
     {
         QTest::addColumn<WriteFault>("fault");
-        QTest::newRow("parent is a regular file") << WriteFault::ParentIsAFile;
-        QTest::newRow("folder at the target's name") << WriteFault::FolderAtTheTarget;
-        QTest::newRow("full disk") << WriteFault::FullDisk;
+        for (const WriteFault fault : {WriteFault::ParentIsAFile, WriteFault::FolderAtTarget,
+                                       WriteFault::MissingFolder, WriteFault::FullDisk})
+            QTest::newRow(writeFaultName(fault)) << fault;
     }
 
     // The warning names the file and the reason, the document keeps its name, and whatever stood
-    // at the target's place is left as it was: an existing file stays whole.
+    // at the target's place is left as it was: on the full disk the existing file stays whole,
+    // and no temporary file is left.
     void failedExportIsReported()
     {
         QFETCH(WriteFault, fault);
         // Larger than the full disk's room, so the export fails after it started writing.
         fillTable(state.documentTable, {{u"long"_s, QString(20000, u'x')}});
         state.documentBase = documentBase;
-        QString fileName = pathOf(u"list.txt"_s);
-        if (fault == WriteFault::ParentIsAFile) {
-            QVERIFY(writeWholeFile(pathOf(u"plain"_s), "x"));
-            fileName = pathOf(u"plain/list.txt"_s);
-        } else if (fault == WriteFault::FolderAtTheTarget) {
-            QVERIFY(QDir(folder->path()).mkdir(u"list.txt"_s));
-        } else {
+        const QString fileName = prepareWriteFault(fault, folder->path(), u"list.txt"_s);
+        QVERIFY(!fileName.isEmpty());
+        if (fault == WriteFault::FullDisk)
             QVERIFY(writeWholeFile(fileName, storedAsText));
-        }
+        const QMap<QString, QByteArray> before = folderSnapshot(folder->path());
         showWindow();
         window->setTitle(markedTitle);
         window->pathAnswers = {fileName};
@@ -205,20 +193,11 @@ private slots:
                 return problem.isEmpty();
             });
             QCOMPARE(status, 0);
-            QCOMPARE(readWholeFile(fileName), storedAsText);
         } else {
             const QString problem = problemWithExportReport(fileName);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
-
-        if (fault == WriteFault::ParentIsAFile)
-            QCOMPARE(readWholeFile(pathOf(u"plain"_s)), QByteArray("x"));
-        if (fault == WriteFault::FolderAtTheTarget)
-            QVERIFY(QFileInfo(fileName).isDir());
-        // No temporary file is left behind.
-        QCOMPARE(
-            QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-            QStringList{fault == WriteFault::ParentIsAFile ? u"plain"_s : u"list.txt"_s});
+        QCOMPARE(folderSnapshot(folder->path()), before);
     }
 };
 

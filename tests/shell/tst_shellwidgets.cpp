@@ -1,10 +1,12 @@
 #include "commands/editorstate.h"
 #include "formats/binaryformat.h"
+#include "keycasecases.h"
 #include "shell/entrylistmodel.h"
 #include "shell/keyfield.h"
 #include "shell/searchrequester.h"
 #include "shell/startup.h"
-#include "testbytes.h"
+#include "testfixtures.h"
+#include "workingfolderguard.h"
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
@@ -23,15 +25,6 @@ using namespace Qt::StringLiterals;
 using namespace Quillet;
 
 namespace {
-
-QList<StringEntry *> entriesIn(StringTable &table)
-{
-    QList<StringEntry *> entries;
-    table.rewind();
-    while (StringEntry *entry = table.next())
-        entries.append(entry);
-    return entries;
-}
 
 QStringList shownTexts(const QAbstractItemModel &model)
 {
@@ -109,7 +102,7 @@ private slots:
         EntryListModel model;
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
-        const QList<StringEntry *> entries = entriesIn(table);
+        const QList<StringEntry *> entries = tableEntries(table);
 
         model.showEntries(entries);
         QCOMPARE(shownTexts(model), (QStringList{u"b"_s, u"a"_s, u"c"_s}));
@@ -131,6 +124,24 @@ private slots:
         QCOMPARE(model.rowCount(), 0);
     }
 
+    void keyFieldConvertsWhatIsTyped_data() { addKeyCaseTypingCases(); }
+
+    void keyFieldConvertsWhatIsTyped()
+    {
+        QFETCH(KeyCase, mode);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        KeyField field;
+        field.show();
+        QVERIFY(QTest::qWaitForWindowActive(&field));
+        field.setText(shown);
+        field.setCaseMode(mode);
+        enterText(field, KeyInput::Typing, typed);
+        QCOMPARE(field.text(), result);
+    }
+
+    // Every other way in, and typing away from the end of the text.
     void keyFieldConvertsOnlyWhatTheUserPutsIn_data()
     {
         QTest::addColumn<KeyCase>("mode");
@@ -141,16 +152,10 @@ private slots:
         QTest::addColumn<QString>("result");
         const KeyCase upper = KeyCase::Upper;
         const KeyCase lower = KeyCase::Lower;
-        QTest::newRow("typed after shown text")
-            << upper << u"abc"_s << 3 << KeyInput::Typing << u"d"_s << u"abcD"_s;
         QTest::newRow("typed before shown text")
             << upper << u"abcD"_s << 0 << KeyInput::Typing << u"x"_s << u"XabcD"_s;
         QTest::newRow("typed before the same letter")
             << upper << u"a"_s << 0 << KeyInput::Typing << u"a"_s << u"Aa"_s;
-        QTest::newRow("lower, accented")
-            << lower << u"ABC"_s << 3 << KeyInput::Typing << u"DéÉ"_s << u"ABCdéé"_s;
-        QTest::newRow("sharp s keeps its length")
-            << upper << QString() << 0 << KeyInput::Typing << u"ß"_s << u"ß"_s;
         QTest::newRow("letter beyond U+FFFF")
             << upper << QString() << 0 << KeyInput::Typing << u"𐐨"_s << u"𐐀"_s;
         QTest::newRow("pasted with Ctrl+V")
@@ -278,11 +283,10 @@ private slots:
         QVERIFY(
             writeBinaryTableToPath(programFolder.filePath(u"quillet.txt.strings.bin"_s), catalogue)
                 .ok);
-        const QString startFolder = QDir::currentPath();
+        const WorkingFolderGuard startFolder;
         EditorState state;
         enterProgramFolder(state, programFolder.path());
         const QString workingFolder = QDir::currentPath();
-        QDir::setCurrent(startFolder);
         QCOMPARE(QFileInfo(workingFolder).canonicalFilePath(),
                  QFileInfo(programFolder.path()).canonicalFilePath());
         QCOMPARE(entriesOf(state.catalogueTable), entriesOf(catalogue));

@@ -1,11 +1,51 @@
 #include "faultinjection.h"
 
+#include "testbytes.h"
+
+#include <QDir>
+
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace Quillet {
+
+const char *writeFaultName(WriteFault fault)
+{
+    switch (fault) {
+    case WriteFault::ParentIsAFile:
+        return "parent is a regular file";
+    case WriteFault::FolderAtTarget:
+        return "folder at the target's name";
+    case WriteFault::MissingFolder:
+        return "missing folder";
+    case WriteFault::FullDisk:
+        return "full disk";
+    }
+    return "";
+}
+
+QString prepareWriteFault(WriteFault fault, const QString &folder, const QString &fileName)
+{
+    const QDir dir(folder);
+    switch (fault) {
+    case WriteFault::ParentIsAFile: {
+        const QString parent = dir.filePath(u"not-a-folder"_s);
+        return writeWholeFile(parent, "a file, not a folder") ? parent + u'/' + fileName
+                                                              : QString();
+    }
+    case WriteFault::FolderAtTarget:
+        return dir.mkpath(fileName + u"/inside"_s) ? dir.filePath(fileName) : QString();
+    case WriteFault::MissingFolder:
+        return dir.exists() ? dir.filePath(u"missing/"_s + fileName) : QString();
+    case WriteFault::FullDisk:
+        return dir.exists() ? dir.filePath(fileName) : QString();
+    }
+    return {};
+}
 
 int runWithFileSizeLimit(qint64 maxFileSize, const std::function<bool()> &action)
 {
@@ -15,7 +55,8 @@ int runWithFileSizeLimit(qint64 maxFileSize, const std::function<bool()> &action
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{rlim_t(maxFileSize), rlim_t(maxFileSize)};
-        setrlimit(RLIMIT_FSIZE, &limit);
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(2);
         _exit(action() ? 0 : 1);
     }
     int status = 0;

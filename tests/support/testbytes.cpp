@@ -2,6 +2,8 @@
 
 #include "table/stringtable.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 namespace Quillet {
@@ -24,6 +26,14 @@ QByteArray leBytes(const QVariantList &parts)
         }
     }
     return bytes;
+}
+
+QString units(std::initializer_list<char16_t> codeUnits)
+{
+    QString text;
+    for (const char16_t unit : codeUnits)
+        text.append(QChar(unit));
+    return text;
 }
 
 EntryList entriesOf(StringTable &table)
@@ -57,6 +67,19 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QMap<QString, QByteArray> folderSnapshot(const QString &root)
+{
+    QMap<QString, QByteArray> snapshot;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        snapshot.insert(QDir(root).relativeFilePath(path),
+                        it.fileInfo().isDir() ? QByteArray("<folder>") : readWholeFile(path));
+    }
+    return snapshot;
 }
 
 } // namespace Quillet

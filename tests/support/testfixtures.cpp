@@ -1,5 +1,10 @@
 #include "testfixtures.h"
 
+#include "formats/binaryformat.h"
+#include "table/stringtable.h"
+
+#include <QBuffer>
+
 using namespace Qt::StringLiterals;
 
 namespace Quillet {
@@ -42,6 +47,36 @@ QString tableKeys(StringTable &table)
     for (const auto &entry : entriesOf(table))
         keys += entry.first;
     return keys;
+}
+
+QList<StringEntry *> tableEntries(StringTable &table)
+{
+    QList<StringEntry *> entries;
+    table.rewind();
+    while (StringEntry *entry = table.next())
+        entries.append(entry);
+    return entries;
+}
+
+QByteArray binaryTableBytes(const EntryList &entries)
+{
+    StringTable table;
+    fillTable(table, entries);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    return writeBinaryTable(buffer, table).ok ? buffer.data() : QByteArray();
+}
+
+bool storeTable(const QString &path, const EntryList &entries)
+{
+    StringTable table;
+    fillTable(table, entries);
+    return writeBinaryTableToPath(path, table).ok;
+}
+
+QString tableBaseOf(const QString &file)
+{
+    return binaryFileFormat.withoutEnding(file, EndingCase::Exact);
 }
 
 QByteArray textFileBytes(const QStringList &lines)

@@ -1,5 +1,5 @@
 #include "table/stringtable.h"
-#include "testbytes.h"
+#include "testfixtures.h"
 
 #include <QTest>
 
@@ -16,15 +16,6 @@ QList<StringEntry *> makeTable(StringTable &table, int size)
         entries.last()->key = QString::number(i);
     }
     return entries;
-}
-
-QString keysInOrder(StringTable &table)
-{
-    QString keys;
-    table.rewind();
-    while (const StringEntry *entry = table.next())
-        keys += entry->key;
-    return keys;
 }
 
 // Follows the back links from the last entry by removing it over and over (removal makes the
@@ -73,7 +64,7 @@ private slots:
         QCOMPARE(table.next(), nullptr); // never wraps around
         // A walk to the end makes the next insert an append.
         table.insertAfterCursor()->key = QStringLiteral("3");
-        QCOMPARE(keysInOrder(table), QStringLiteral("0123"));
+        QCOMPARE(tableKeys(table), QStringLiteral("0123"));
         QCOMPARE(table.size(), 4);
     }
 
@@ -111,10 +102,10 @@ private slots:
         table.setCurrent(entries[0]);
         table.insertAfterCursor()->key = QStringLiteral("a");
         table.insertAfterCursor()->key = QStringLiteral("b");
-        QCOMPARE(keysInOrder(table), QStringLiteral("0ab12"));
+        QCOMPARE(tableKeys(table), QStringLiteral("0ab12"));
         table.rewind();
         table.insertAfterCursor()->key = QStringLiteral("f");
-        QCOMPARE(keysInOrder(table), QStringLiteral("f0ab12"));
+        QCOMPARE(tableKeys(table), QStringLiteral("f0ab12"));
         QCOMPARE(keysBackwardsEmptying(table), QStringLiteral("f0ab12"));
     }
 
@@ -138,7 +129,7 @@ private slots:
         QCOMPARE(table.currentEntry(), nullptr);
         QCOMPARE(table.firstEntry(), entries[1]);
         table.insertAfterCursor()->key = QStringLiteral("n");
-        QCOMPARE(keysInOrder(table), QStringLiteral("n12"));
+        QCOMPARE(tableKeys(table), QStringLiteral("n12"));
 
         StringTable other;
         const auto more = makeTable(other, 2);
@@ -154,7 +145,7 @@ private slots:
         table.rewind();
         table.removeCurrent();
         QCOMPARE(table.size(), 2);
-        QCOMPARE(keysInOrder(table), QStringLiteral("01"));
+        QCOMPARE(tableKeys(table), QStringLiteral("01"));
     }
 
     void removingLastUpdatesLast()
@@ -212,7 +203,7 @@ private slots:
                 else
                     QCOMPARE(following, nullptr);
             }
-            QCOMPARE(keysInOrder(table), expected);
+            QCOMPARE(tableKeys(table), expected);
             QCOMPARE(keysBackwardsEmptying(table), expected);
         }
     }
@@ -257,7 +248,7 @@ private slots:
         QCOMPARE(table.size(), 0);
         QCOMPARE(table.next(), nullptr);
         table.insertAfterCursor()->key = QStringLiteral("x");
-        QCOMPARE(keysInOrder(table), QStringLiteral("x"));
+        QCOMPARE(tableKeys(table), QStringLiteral("x"));
     }
 
     void relinkFollowsTheOrderGiven_data()
@@ -289,7 +280,7 @@ private slots:
         QCOMPARE(table.size(), size);
         QCOMPARE(table.firstEntry(), newOrder.front());
         QCOMPARE(table.lastEntry(), newOrder.back());
-        QCOMPARE(keysInOrder(table), expected);
+        QCOMPARE(tableKeys(table), expected);
         QCOMPARE(keysBackwardsEmptying(table), expected);
     }
 };

@@ -1,4 +1,5 @@
 #include "table/stringtable.h"
+#include "tabletoolcases.h"
 #include "testfixtures.h"
 #include "tools/duplicatekeys.h"
 #include "tools/sortentries.h"
@@ -89,43 +90,17 @@ private slots:
         QCOMPARE(signOf(::compareKeys(b, a)), -sign);
     }
 
-    void sortEntries_data()
-    {
-        QTest::addColumn<EntryList>("entries");
-        QTest::addColumn<int>("direction");
-        QTest::addColumn<EntryList>("expected");
-        const QString b1 = QStringLiteral("B"), a = QStringLiteral("A");
-        const EntryList mixed =
-            entriesWithKeys({QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"),
-                             QStringLiteral("A"), QStringLiteral("1"), QString()});
-        const auto pick = [&mixed](std::initializer_list<int> order) {
-            EntryList out;
-            for (int i : order)
-                out.append(mixed[i]);
-            return out;
-        };
-        QTest::newRow("mixed ascending") << mixed << 0 << pick({5, 4, 3, 1, 2, 0});
-        QTest::newRow("mixed descending") << mixed << 1 << pick({0, 2, 1, 3, 4, 5});
-        const EntryList ties = {
-            {b1, QStringLiteral("1")}, {a, QString()}, {b1, QStringLiteral("2")}};
-        QTest::newRow("ties ascending") << ties << 0 << EntryList{ties[1], ties[0], ties[2]};
-        QTest::newRow("ties descending") << ties << 1 << EntryList{ties[0], ties[2], ties[1]};
-        const EntryList xs = {{QStringLiteral("x"), QStringLiteral("1")},
-                              {QStringLiteral("y"), QString()},
-                              {QStringLiteral("x"), QStringLiteral("2")}};
-        QTest::newRow("x y x descending") << xs << 1 << EntryList{xs[1], xs[0], xs[2]};
-        QTest::newRow("empty") << EntryList{} << 0 << EntryList{};
-    }
+    void sortEntries_data() { addSortCases(); }
 
     void sortEntries()
     {
         QFETCH(EntryList, entries);
         QFETCH(int, direction);
-        QFETCH(EntryList, expected);
+        QFETCH(EntryList, sorted);
         StringTable table;
         fillTable(table, entries);
         ::sortEntries(table, SortDirection(direction));
-        QCOMPARE(entriesOf(table), expected);
+        QCOMPARE(entriesOf(table), sorted);
     }
 
     // Many short keys over a tiny alphabet that includes U+0000 and U+FFFF: lots of ties, shared
@@ -165,40 +140,18 @@ private slots:
         QCOMPARE(entriesOf(table), expected);
     }
 
-    void removeDuplicateKeys_data()
-    {
-        QTest::addColumn<QStringList>("keys");
-        QTest::addColumn<QStringList>("survivors");
-        QTest::addColumn<QList<int>>("survivorValues");
-        QTest::newRow("a b a c b a") << QStringList{u"a"_s, u"b"_s, u"a"_s, u"c"_s, u"b"_s, u"a"_s}
-                                     << QStringList{u"a"_s, u"b"_s, u"c"_s} << QList<int>{0, 1, 3};
-        QTest::newRow("case differs") << QStringList{u"Key"_s, u"key"_s}
-                                      << QStringList{u"Key"_s, u"key"_s} << QList<int>{0, 1};
-        QTest::newRow("trailing space")
-            << QStringList{u"a"_s, u"a "_s} << QStringList{u"a"_s, u"a "_s} << QList<int>{0, 1};
-        QTest::newRow("two empty keys") << QStringList{QString(), u"x"_s, QString()}
-                                        << QStringList{QString(), u"x"_s} << QList<int>{0, 1};
-        QTest::newRow("ten equal")
-            << QStringList(10, u"k"_s) << QStringList{u"k"_s} << QList<int>{0};
-        QTest::newRow("last is repeated") << QStringList{u"a"_s, u"b"_s, u"b"_s}
-                                          << QStringList{u"a"_s, u"b"_s} << QList<int>{0, 1};
-        QTest::newRow("empty table") << QStringList{} << QStringList{} << QList<int>{};
-    }
+    void removeDuplicateKeys_data() { addDuplicateRemovalCases(); }
 
     void removeDuplicateKeys()
     {
-        QFETCH(QStringList, keys);
-        QFETCH(QStringList, survivors);
-        QFETCH(QList<int>, survivorValues);
+        QFETCH(EntryList, entries);
+        QFETCH(EntryList, survivors);
         StringTable table;
-        fillTable(table, entriesWithKeys(keys));
-        QCOMPARE(::removeDuplicateKeys(table), keys.size() - survivors.size());
+        fillTable(table, entries);
+        QCOMPARE(::removeDuplicateKeys(table), entries.size() - survivors.size());
         QCOMPARE(table.currentEntry(), table.lastEntry());
-        QCOMPARE(keysOf(entriesOf(table)), survivors);
         QCOMPARE(table.size(), survivors.size());
-        const EntryList left = entriesOf(table);
-        for (int i = 0; i < left.size(); ++i)
-            QCOMPARE(left[i].second.toInt(), survivorValues[i]);
+        QCOMPARE(entriesOf(table), survivors);
     }
 };
 

@@ -1,0 +1,198 @@
+#include "sampletables.h"
+#include "tablefixture.h"
+#include "testbytes.h"
+#include "toolprocess.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace Quillet;
+
+// The commands that work on tables: sort, dedupe, merge and diff.
+class TestCliTableCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sortOrdersByKey_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("values");
+        QTest::newRow("ascending, stable") << QStringList{} << QStringLiteral("52314");
+        QTest::newRow("descending, stable")
+            << QStringList{QStringLiteral("--descending")} << QStringLiteral("14325");
+    }
+
+    void sortOrdersByKey()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, values);
+        TableFixture fixture;
+        const QString file = fixture.write(QStringLiteral("T.TXT.STRINGS.BIN"), unsortedTable);
+        QVERIFY(!file.isEmpty());
+        const QByteArray before = readWholeFile(file);
+        const QString copy = fixture.path(QStringLiteral("sorted.txt.strings.bin"));
+
+        ToolRun run = runTool(
+            QStringList{QStringLiteral("sort"), file, QStringLiteral("-o"), copy} + options);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QCOMPARE(readWholeFile(file), before);
+
+        run = runTool(QStringList{QStringLiteral("sort")} + options + QStringList{file});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QCOMPARE(readWholeFile(file), readWholeFile(copy));
+        QString got;
+        for (const auto &entry : fixture.readBinary(QStringLiteral("T.TXT.STRINGS.BIN")))
+            got += entry.second;
+        QCOMPARE(got, values);
+        QCOMPARE(fixture.files().size(), 2);
+    }
+
+    void dedupeKeepsFirstOfEachKey()
+    {
+        TableFixture fixture;
+        const QString file = fixture.write(QStringLiteral("t.txt.strings.bin"), unsortedTable);
+        QVERIFY(!file.isEmpty());
+        const QString copy = fixture.path(QStringLiteral("clean.json"));
+        ToolRun run = runTool({QStringLiteral("dedupe"), file, QStringLiteral("--output"), copy});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QCOMPARE(run.err,
+                 diagnosticAbout(file) + "removed 1 entry whose key repeats an earlier one\n");
+        QVERIFY(run.out.isEmpty());
+
+        run = runTool({QStringLiteral("dedupe"), file});
+        QCOMPARE(run.exitCode, 0);
+        const EntryList expected = {
+            {u"b"_s, u"1"_s}, {u"B"_s, u"2"_s}, {u"a"_s, u"3"_s}, {QString(), u"5"_s}};
+        QCOMPARE(fixture.readBinary(QStringLiteral("t.txt.strings.bin")), expected);
+        QCOMPARE(runTool({QStringLiteral("diff"), file, copy}).exitCode, 0);
+
+        run = runTool({QStringLiteral("dedupe"), file});
+        QVERIFY(run.err.contains("removed 0 entries"));
+    }
+
+    void mergeAppendsInOrder()
+    {
+        TableFixture fixture;
+        const QString first = fixture.write(QStringLiteral("1.txt.strings.bin"),
+                                            {{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}});
+        QVERIFY(!first.isEmpty());
+        const QString second = fixture.write(QStringLiteral("2.json"), {{u"a"_s, u"3"_s}});
+        QVERIFY(!second.isEmpty());
+        const QString third = fixture.write(QStringLiteral("3.txt"), {{u"c"_s, u"4"_s}});
+        QVERIFY(!third.isEmpty());
+        const QString output = fixture.path(QStringLiteral("all.txt.strings.bin"));
+        const ToolRun run =
+            runTool({QStringLiteral("merge"), first, second, third, QStringLiteral("-o"), output});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QCOMPARE(
+            fixture.readBinary(QStringLiteral("all.txt.strings.bin")),
+            (EntryList{{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}, {u"a"_s, u"3"_s}, {u"c"_s, u"4"_s}}));
+    }
+
+    void diffComparesByKey_data()
+    {
+        QTest::addColumn<EntryList>("a");
+        QTest::addColumn<EntryList>("b");
+        QTest::addColumn<QByteArray>("out");
+        const EntryList base = {{u"same"_s, u"1"_s}, {u"gone"_s, u"2"_s}, {u"changed"_s, u"3"_s}};
+        QTest::newRow("identical") << base << base << QByteArray();
+        QTest::newRow("order does not matter")
+            << base << EntryList{base[2], base[0], base[1]} << QByteArray();
+        QTest::newRow("removed, changed, added")
+            << base << EntryList{{u"new"_s, u"9"_s}, {u"changed"_s, u"33"_s}, {u"same"_s, u"1"_s}}
+            << QByteArray("- gone\n~ changed\n+ new\n");
+        QTest::newRow("only the first entry of a key counts")
+            << EntryList{{u"k"_s, u"1"_s}, {u"k"_s, u"2"_s}}
+            << EntryList{{u"k"_s, u"1"_s}, {u"k"_s, u"other"_s}} << QByteArray();
+        QTest::newRow("a later repeat is not a difference")
+            << EntryList{{u"k"_s, u"1"_s}} << EntryList{{u"k"_s, u"1"_s}, {u"k"_s, u"2"_s}}
+            << QByteArray();
+        QTest::newRow("keys differ in case and line breaks")
+            << EntryList{{u"Key"_s, u"1"_s}, {u"a\nb"_s, u"2"_s}} << EntryList{{u"key"_s, u"1"_s}}
+            << QByteArray("- Key\n- a\\nb\n+ key\n");
+    }
+
+    void diffComparesByKey()
+    {
+        QFETCH(EntryList, a);
+        QFETCH(EntryList, b);
+        QFETCH(QByteArray, out);
+        TableFixture fixture;
+        const QString first = fixture.write(QStringLiteral("a.txt.strings.bin"), a);
+        const QString second = fixture.write(QStringLiteral("b.json"), b);
+        QVERIFY(!first.isEmpty() && !second.isEmpty());
+        const ToolRun run = runTool({QStringLiteral("diff"), first, second});
+        QCOMPARE(run.out, out);
+        QCOMPARE(run.exitCode, out.isEmpty() ? 0 : 1);
+        QVERIFY(run.err.isEmpty());
+    }
+
+    void textNotInUtf16LeIsRefusedAndKeptWhole_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("looksLike");
+        const QString lines = QStringLiteral("{a}b\r\n{c}d\r\n");
+        QTest::newRow("UTF-8") << lines.toUtf8() << QByteArray("UTF-8");
+        QByteArray bigEndian = leBytes({0xFEFF, lines});
+        for (qsizetype i = 0; i + 1 < bigEndian.size(); i += 2)
+            std::swap(bigEndian[i], bigEndian[i + 1]);
+        QTest::newRow("UTF-16BE with its mark") << bigEndian << QByteArray("UTF-16BE");
+        QTest::newRow("UTF-16LE without its mark")
+            << leBytes({lines}) << QByteArray("UTF-16LE without its byte-order mark");
+    }
+
+    void textNotInUtf16LeIsRefusedAndKeptWhole()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, looksLike);
+        TableFixture fixture;
+        const QString file = fixture.writeBytes(QStringLiteral("t.txt"), bytes);
+        for (const QString &command : {QStringLiteral("sort"), QStringLiteral("dedupe"),
+                                       QStringLiteral("dump"), QStringLiteral("check")}) {
+            const ToolRun run = runTool({command, file});
+            QCOMPARE(run.exitCode, command == u"check" ? 1 : 2);
+            QVERIFY2(run.err.contains(looksLike) || run.out.contains(looksLike),
+                     run.err.constData());
+            QCOMPARE(readWholeFile(file), bytes);
+        }
+    }
+
+    void rewriteInPlaceRefusesToDropTextLines_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("sort") << QStringLiteral("sort");
+        QTest::newRow("dedupe") << QStringLiteral("dedupe");
+    }
+
+    void rewriteInPlaceRefusesToDropTextLines()
+    {
+        QFETCH(QString, command);
+        TableFixture fixture;
+        const QByteArray bytes =
+            leBytes({0xFEFF, QStringLiteral("\u00AC keep me\r\n{b}2\r\nstray\r\n{a}1\r\n")});
+        const QString file = fixture.writeBytes(QStringLiteral("t.txt"), bytes);
+
+        ToolRun run = runTool({command, file});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains("2 lines hold no entry"), run.err.constData());
+        QCOMPARE(readWholeFile(file), bytes);
+
+        run = runTool({QStringLiteral("check"), file});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.contains("2 lines hold no entry"), run.out.constData());
+
+        const QString copy = fixture.path(QStringLiteral("copy.txt"));
+        run = runTool({command, file, QStringLiteral("-o"), copy});
+        QVERIFY2(run.exitCode == 0 && run.err.contains("2 lines hold no entry"),
+                 run.err.constData());
+        QCOMPARE(readWholeFile(file), bytes);
+
+        run = runTool({command, QStringLiteral("--allow-lossy"), file});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QCOMPARE(readWholeFile(file), readWholeFile(copy));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliTableCommands)
+#include "tst_cli_tablecommands.moc"

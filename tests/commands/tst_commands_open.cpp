@@ -1,0 +1,234 @@
+#include "documentcommandtest.h"
+#include "testfixtures.h"
+
+#include <QDir>
+#include <QMap>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace Quillet;
+
+// New, Open and Merge: what they read, what they leave alone, and where a later Save writes.
+class TestCommandsOpen : public Quillet::DocumentCommandTest
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(resetDocumentTest()); }
+
+    void newDocumentEmptiesEverythingButTheMark_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("with the mark") << markedTitle;
+        QTest::newRow("without the mark") << plainTitle;
+    }
+
+    void newDocumentEmptiesEverythingButTheMark()
+    {
+        QFETCH(QString, title);
+        showDocument(numbered(u"k"_s, 3), pathOf(u"menu"_s), title);
+        view.key = u"typed"_s;
+        view.value = u"text"_s;
+        state.chosenPath = u"earlier"_s;
+        // With the mark, New asks first; No discards the changes.
+        view.promptAnswers = {PromptAnswer::No, PromptAnswer::Cancel};
+        editor.newDocument();
+        const QList<RequesterKind> asked = title == markedTitle
+                                               ? QList<RequesterKind>{RequesterKind::YesNoCancel}
+                                               : QList<RequesterKind>{};
+        QCOMPARE(view.requesterKinds(), asked);
+        QCOMPARE(state.documentTable.size(), 0);
+        QCOMPARE(state.documentTable.currentEntry(), nullptr);
+        QVERIFY(view.items.isEmpty());
+        QCOMPARE(view.key, QString());
+        QCOMPARE(view.value, QString());
+        QCOMPARE(view.statusText, u"0/0"_s);
+        QCOMPARE(state.documentBase, QString());
+        QCOMPARE(state.chosenPath, u"earlier"_s);
+        QCOMPARE(view.windowTitle, title);
+
+        // The mark survives, so Quit still asks about the now empty table.
+        editor.quitProgram();
+        QCOMPARE(view.requesterKinds(), asked + asked);
+        QCOMPARE(view.ended, title != markedTitle);
+    }
+
+    void openTakesTheBaseFromTheChosenName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("savedName");
+        QTest::newRow("ending") << u"glossary.txt.strings.bin"_s << u"glossary"_s
+                                << u"glossary.txt.strings.bin"_s;
+        QTest::newRow("ending in capitals")
+            << u"Glossary.TXT.Strings.BIN"_s << u"Glossary"_s << u"Glossary.txt.strings.bin"_s;
+        QTest::newRow("other ending keeps the whole name")
+            << u"glossary.dat"_s << u"glossary.dat"_s << u"glossary.dat.txt.strings.bin"_s;
+        QTest::newRow("ending without its dot")
+            << u"glossarytxt.strings.bin"_s << u"glossarytxt.strings.bin"_s
+            << u"glossarytxt.strings.bin.txt.strings.bin"_s;
+    }
+
+    void openTakesTheBaseFromTheChosenName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, base);
+        QFETCH(QString, savedName);
+        const EntryList stored = numbered(u"new"_s, 4);
+        const QString path = pathOf(name);
+        QVERIFY(storeTable(path, stored));
+        showDocument(numbered(u"old"_s, 2), pathOf(u"previous"_s), markedTitle);
+        view.key = u"typed"_s;
+        view.pathAnswers = {path};
+        view.promptAnswers = {PromptAnswer::No};
+        editor.openDocument();
+
+        // First the question about the unsaved changes, naming the document, then the requester.
+        QCOMPARE(view.requesterKinds(), (QList{RequesterKind::YesNoCancel, RequesterKind::Open}));
+        QCOMPARE(view.requesters[0].title, u"Open"_s);
+        QCOMPARE(view.requesters[0].text, u"Save first?"_s);
+        QCOMPARE(view.requesters[1].title, u"Open"_s);
+        QCOMPARE(view.requesters[1].text, pathOf(u"previous"_s));
+        QCOMPARE(view.requesters[1].pattern, binaryPattern);
+        QCOMPARE(entriesOf(state.documentTable), stored);
+        QCOMPARE(view.itemTexts(), keysOf(stored));
+        QCOMPARE(view.key, QString());
+        QCOMPARE(view.statusText, u"4/4"_s);
+        QCOMPARE(state.chosenPath, path);
+        QCOMPARE(state.documentBase, pathOf(base));
+        // Open does not clear the mark.
+        QCOMPARE(view.windowTitle, markedTitle);
+
+        // Save writes beside the chosen file, never over it and never in another folder.
+        QMap<QString, QByteArray> expected = folderSnapshot(folder->path());
+        expected.insert(savedName, binaryTableBytes(stored));
+        QVERIFY(editor.saveDocument());
+        QCOMPARE(folderSnapshot(folder->path()), expected);
+    }
+
+    void refusedOpenChangesNothing_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("cancel") << QString();
+        QTest::newRow("missing file") << u"missing.txt.strings.bin"_s;
+        QTest::newRow("negative entry count") << u"damaged.txt.strings.bin"_s;
+        QTest::newRow("a folder") << u"folder.txt.strings.bin"_s;
+    }
+
+    void refusedOpenChangesNothing()
+    {
+        QFETCH(QString, chosen);
+        QVERIFY(writeWholeFile(pathOf(u"damaged.txt.strings.bin"_s),
+                               leBytes({2, 2048, 0x8000, 0, 1, u"k"_s, 1, u"v"_s, 0})));
+        QVERIFY(QDir(folder->path()).mkdir(u"folder.txt.strings.bin"_s));
+        const EntryList entries = numbered(u"k"_s, 3);
+        showDocument(entries, pathOf(u"menu"_s), markedTitle);
+        view.selected = 1;
+        view.key = u"typed key"_s;
+        view.value = u"typed value"_s;
+        const QList<StringEntry *> listed = listedEntries();
+        QCOMPARE(tableEntries(state.documentTable), listed);
+
+        const QString path = chosen.isEmpty() ? QString() : pathOf(chosen);
+        view.pathAnswers = {path};
+        editor.openDocument();
+
+        QCOMPARE(state.chosenPath, path);
+        QCOMPARE(entriesOf(state.documentTable), entries);
+        QCOMPARE(listedEntries(), listed);
+        QCOMPARE(view.itemTexts(), keysOf(entries));
+        QCOMPARE(view.selected, 1);
+        QCOMPARE(view.key, u"typed key"_s);
+        QCOMPARE(view.value, u"typed value"_s);
+        QCOMPARE(view.statusText, u"3/3"_s);
+        QCOMPARE(state.documentBase, pathOf(u"menu"_s));
+        QCOMPARE(view.windowTitle, markedTitle);
+        QVERIFY(view.warnings.isEmpty());
+        // The same entries, not copies: the list's items still point into the table.
+        QCOMPARE(tableEntries(state.documentTable), listed);
+    }
+
+    void mergeAddsAfterTheLastEntryAndSetsTheMark()
+    {
+        const QString opened = pathOf(u"ten.txt.strings.bin"_s);
+        const QString merged = pathOf(u"three.txt.strings.bin"_s);
+        QVERIFY(storeTable(opened, numbered(u"t"_s, 10)));
+        QVERIFY(storeTable(merged, numbered(u"m"_s, 3)));
+        view.pathAnswers = {opened, merged};
+        editor.openDocument();
+        QCOMPARE(view.windowTitle, plainTitle);
+        editor.mergeDocument();
+
+        QCOMPARE(view.requesterKinds(), (QList{RequesterKind::Open, RequesterKind::Open}));
+        QCOMPARE(view.requesters[1].title, u"Merge"_s);
+        QCOMPARE(view.requesters[1].text, folder->path() + u'/');
+        QCOMPARE(view.filePatterns(), (QStringList{binaryPattern, binaryPattern}));
+        const EntryList expected = numbered(u"t"_s, 10) + numbered(u"m"_s, 3);
+        QCOMPARE(entriesOf(state.documentTable), expected);
+        QCOMPARE(view.itemTexts(), keysOf(expected));
+        QCOMPARE(view.statusText, u"13/13"_s);
+        QCOMPARE(state.documentBase, pathOf(u"ten"_s));
+        QCOMPARE(view.windowTitle, markedTitle);
+    }
+
+    void mergeInsertsAfterTheCursor()
+    {
+        showDocument(numbered(u"k"_s, 3), QString(), plainTitle);
+        state.documentTable.setCurrent(state.documentTable.firstEntry());
+        const QString merged = pathOf(u"two.txt.strings.bin"_s);
+        QVERIFY(storeTable(merged, numbered(u"m"_s, 2)));
+        view.pathAnswers = {merged};
+        editor.mergeDocument();
+        QCOMPARE(view.requesters[0].text, QString());
+        QCOMPARE(keysOf(entriesOf(state.documentTable)),
+                 (QStringList{u"k0"_s, u"m0"_s, u"m1"_s, u"k1"_s, u"k2"_s}));
+        QCOMPARE(view.itemTexts(), keysOf(entriesOf(state.documentTable)));
+    }
+
+    void mergeThatReadsNothingStillSetsTheMark_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("cancel") << u"menu"_s << QString();
+        QTest::newRow("cancel while untitled") << QString() << QString();
+        QTest::newRow("negative entry count") << u"menu"_s << u"damaged.txt.strings.bin"_s;
+        QTest::newRow("missing file") << u"menu"_s << u"missing.txt.strings.bin"_s;
+        // The literal comparison: a file named exactly like the base is not read.
+        QTest::newRow("the base itself") << u"menu"_s << u"menu"_s;
+    }
+
+    void mergeThatReadsNothingStillSetsTheMark()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, chosen);
+        QVERIFY(
+            writeWholeFile(pathOf(u"damaged.txt.strings.bin"_s), leBytes({2, 2048, 0xffff, 0})));
+        QVERIFY(storeTable(pathOf(u"menu"_s), numbered(u"other"_s, 2)));
+        const EntryList entries = numbered(u"k"_s, 3);
+        const QString documentBase = base.isEmpty() ? QString() : pathOf(base);
+        showDocument(entries, documentBase, plainTitle);
+        const QList<StringEntry *> listed = listedEntries();
+        view.pathAnswers = {chosen.isEmpty() ? QString() : pathOf(chosen)};
+        editor.mergeDocument();
+        QCOMPARE(entriesOf(state.documentTable), entries);
+        QCOMPARE(listedEntries(), listed);
+        QCOMPARE(state.documentBase, documentBase);
+        QCOMPARE(view.windowTitle, markedTitle);
+    }
+
+    // The literal comparison does not recognise the document's own file, which is added again.
+    void mergeOfTheDocumentsOwnFileAddsItAgain()
+    {
+        const EntryList entries = numbered(u"k"_s, 2);
+        const QString file = pathOf(u"menu.txt.strings.bin"_s);
+        QVERIFY(storeTable(file, entries));
+        showDocument(entries, pathOf(u"menu"_s), plainTitle);
+        view.pathAnswers = {file};
+        editor.mergeDocument();
+        QCOMPARE(entriesOf(state.documentTable), entries + entries);
+        QCOMPARE(view.statusText, u"4/4"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandsOpen)
+#include "tst_commands_open.moc"

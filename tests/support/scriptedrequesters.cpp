@@ -1,0 +1,74 @@
+#include "scriptedrequesters.h"
+
+namespace Quillet {
+
+namespace {
+
+QString nextAnswer(QStringList &answers)
+{
+    return answers.isEmpty() ? QString() : answers.takeFirst();
+}
+
+} // namespace
+
+QList<RequesterKind> ScriptedRequesters::requesterKinds() const
+{
+    QList<RequesterKind> kinds;
+    for (const Request &request : requesters)
+        kinds.append(request.kind);
+    return kinds;
+}
+
+QStringList ScriptedRequesters::filePatterns() const
+{
+    QStringList patterns;
+    for (const Request &request : requesters) {
+        if (request.kind == RequesterKind::Open || request.kind == RequesterKind::Save)
+            patterns.append(request.pattern);
+    }
+    return patterns;
+}
+
+QString ScriptedRequesters::askOpenPath(const QString &title, const QString &defaultPath,
+                                        const QString &pattern)
+{
+    requesters.append({RequesterKind::Open, title, defaultPath, pattern});
+    return nextAnswer(pathAnswers);
+}
+
+QString ScriptedRequesters::askSavePath(const QString &title, const QString &defaultPath,
+                                        const QString &pattern)
+{
+    requesters.append({RequesterKind::Save, title, defaultPath, pattern});
+    return nextAnswer(pathAnswers);
+}
+
+QString ScriptedRequesters::askSearchText(const QString &title, const QString &prompt)
+{
+    requesters.append({RequesterKind::Search, title, prompt, QString()});
+    return nextAnswer(searchAnswers);
+}
+
+void ScriptedRequesters::showInformation(const QString &title, const QString &text)
+{
+    informations.append({title, text});
+}
+
+void ScriptedRequesters::showWarning(const QString &title, const QString &text)
+{
+    warnings.append({title, text});
+}
+
+PromptAnswer ScriptedRequesters::askYesNoCancel(const QString &title, const QString &text)
+{
+    requesters.append({RequesterKind::YesNoCancel, title, text, QString()});
+    return promptAnswers.isEmpty() ? PromptAnswer::No : promptAnswers.takeFirst();
+}
+
+PromptAnswer ScriptedRequesters::askYesNo(const QString &title, const QString &text)
+{
+    requesters.append({RequesterKind::YesNo, title, text, QString()});
+    return promptAnswers.isEmpty() ? PromptAnswer::Yes : promptAnswers.takeFirst();
+}
+
+} // namespace Quillet

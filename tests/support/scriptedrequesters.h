@@ -1,0 +1,59 @@
+#pragma once
+
+#include "commands/editorview.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace Quillet {
+
+// Which of EditorView's modal requesters was asked.
+enum class RequesterKind { Open, Save, Search, YesNoCancel, YesNo };
+
+// EditorView's requesters and message boxes answered from a script and recorded, for the in-memory
+// view of the command tests and the scripted window of the GUI tests alike: a test says what the
+// user will answer and sees which requester was asked, with what, and every message shown, and no
+// test ever waits on a modal dialog. The views hand their requester calls to it.
+class ScriptedRequesters
+{
+public:
+    struct Request
+    {
+        RequesterKind kind;
+        QString title;
+        QString text;    // the default path of a file requester, the prompt of any other
+        QString pattern; // the pattern of a file requester, "description|filter"
+    };
+    struct Message
+    {
+        QString title;
+        QString text;
+    };
+
+    // Answers given in order. An exhausted script cancels a requester, answers No to the question
+    // about unsaved changes (so the command goes on, as most tests want) and Yes to a Yes/No
+    // question such as replacing a file.
+    QStringList pathAnswers;
+    QStringList searchAnswers;
+    QList<PromptAnswer> promptAnswers;
+
+    QList<Request> requesters; // every requester asked, in order
+    QList<Message> informations;
+    QList<Message> warnings;
+
+    // The kinds of the requesters asked, in order.
+    QList<RequesterKind> requesterKinds() const;
+    // The patterns of the file requesters asked, in order.
+    QStringList filePatterns() const;
+
+    QString askOpenPath(const QString &title, const QString &defaultPath, const QString &pattern);
+    QString askSavePath(const QString &title, const QString &defaultPath, const QString &pattern);
+    QString askSearchText(const QString &title, const QString &prompt);
+    void showInformation(const QString &title, const QString &text);
+    void showWarning(const QString &title, const QString &text);
+    PromptAnswer askYesNoCancel(const QString &title, const QString &text);
+    PromptAnswer askYesNo(const QString &title, const QString &text);
+};
+
+} // namespace Quillet
