@@ -36,6 +36,25 @@ const std::vector<Goal> goals = {
     {"dedupeHalfRepeated", nullptr, 10},
     {"listAllIntoView", nullptr, 20},
     {"startupWithMaxTable", "startupEmptyPlusReadBinary", 2},
+    {"undoSort", nullptr, 30},
+    {"redoSort", nullptr, 30},
+    {"undoRemoveDuplicates", nullptr, 30},
+    {"redoRemoveDuplicates", nullptr, 30},
+    {"undoMerge", nullptr, 30},
+    {"redoMerge", nullptr, 30},
+};
+
+// Figures a case reports as a counter, each held to a ceiling in the counter's own unit.
+struct CounterGoal
+{
+    const char *name;
+    const char *counter;
+    const char *unit;
+    double limit;
+};
+
+const std::vector<CounterGoal> counterGoals = {
+    {"historyOfModifySteps", "heldBeyondReplacedMB", "MB", 2},
 };
 
 // Keeps the real time per iteration of every run, in milliseconds, while printing as usual.
@@ -44,16 +63,32 @@ class RecordingReporter : public benchmark::ConsoleReporter
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
-            milliseconds[run.run_name.function_name] =
-                run.GetAdjustedRealTime() *
-                benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                benchmark::GetTimeUnitMultiplier(run.time_unit);
+        for (const Run &run : runs) {
+            const std::string &name = run.run_name.function_name;
+            milliseconds[name] = run.GetAdjustedRealTime() *
+                                 benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                                 benchmark::GetTimeUnitMultiplier(run.time_unit);
+            for (const auto &[counter, value] : run.counters)
+                counters[name + '/' + counter] = value;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
     std::map<std::string, double> milliseconds;
+    std::map<std::string, double> counters; // "case/counter"
 };
+
+void printCounterSummary(const std::map<std::string, double> &counters)
+{
+    for (const CounterGoal &goal : counterGoals) {
+        const auto found = counters.find(std::string(goal.name) + '/' + goal.counter);
+        if (found == counters.end())
+            continue;
+        std::printf("%-22s %10.2f%-2s %-28s %8s %6.1f%-2s  %s\n", goal.name, found->second,
+                    goal.unit, goal.counter, "-", goal.limit, goal.unit,
+                    found->second <= goal.limit ? "yes" : "NO");
+    }
+}
 
 void printSummary(std::map<std::string, double> times)
 {
@@ -99,5 +134,6 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     printSummary(reporter.milliseconds);
+    printCounterSummary(reporter.counters);
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documentwatcher.h"
 #include "editorstate.h"
 #include "editorview.h"
 #include "tools/sortentries.h"
@@ -50,6 +51,15 @@ public:
     // Ends the program through the view, after asking about unsaved changes; stays open when the
     // user cancels or when the save asked for does not happen.
     void quitProgram();
+    // A file dropped on the window: a binary table opens, a text exchange file is imported, each
+    // after the question about unsaved changes; any other file is refused with a warning.
+    void openDroppedFile(const QString &path);
+    // Another program changed or removed the document's file: asks once whether to reload it.
+    void documentChangedOutside();
+    // The document's file is followed from now on as the editor knows it: after every read or
+    // write of it, and whenever the document takes another name.
+    void followDocumentFile();
+    const DocumentWatcher &documentFileWatcher() const { return documentWatcher; }
 
     // Text exchange. A failed export is reported and leaves the document's name as it was.
     void importDocument();
@@ -97,6 +107,13 @@ private:
     QString ownFile(const FileFormat &format);
     // True when writing `filePath` replaces nothing the user has not agreed to replace: the file
     // does not exist, is `ownFile`, or the user answered Yes to the question.
+    // Reads the binary table at chosenPath as the new document; a refused file changes nothing.
+    void openTableFile();
+    // Imports the text exchange file at chosenPath as the new document.
+    void importTextFile();
+    // Save over a file another program changed since the editor read or wrote it asks first.
+    bool mayOverwriteChangedFile();
+
     bool mayReplace(const QString &filePath, const QString &ownFile);
     // Asks for a save path; returns it less an exact binary ending, or empty when cancelled.
     QString askSaveBase();
@@ -120,6 +137,10 @@ private:
     EditorView &view;
     QUndoStack history;
     QString lastSearchText;
+    DocumentWatcher documentWatcher{[this] {
+        documentChangedOutside();
+    }};
+    bool askingAboutOutsideChange = false;
 };
 
 } // namespace Quillet

@@ -2,6 +2,7 @@
 
 #include "documentpath.h"
 #include "formats/binaryformat.h"
+#include "formats/textformat.h"
 #include "tablesteps.h"
 #include "titlemark.h"
 
@@ -35,6 +36,7 @@ void Editor::openStartupDocument(const QString &parameter)
     }
     if (readBinaryTable(state.chosenPath, state.documentTable, false).ok)
         state.documentBase = documentBaseOf(state.chosenPath);
+    followDocumentFile();
 }
 
 void Editor::newDocument()
@@ -44,6 +46,7 @@ void Editor::newDocument()
     startFreshHistory();
     state.documentBase.clear();
     state.documentTable.clear();
+    followDocumentFile();
     view.clearEntries();
     view.setKeyText(QString());
     view.setValueText(QString());
@@ -56,12 +59,18 @@ void Editor::openDocument()
         return;
     state.chosenPath =
         view.askOpenPath(text(u"WINDOW_OPEN"), state.documentBase, binaryFilePattern());
+    openTableFile();
+}
+
+void Editor::openTableFile()
+{
     // A cancel gives the empty path, which cannot be read. A refused file leaves the table as it
     // was, so the list still matches it and nothing else needs to change.
     if (!readBinaryTable(state.chosenPath, state.documentTable, false).ok)
         return;
     startFreshHistory();
     state.documentBase = documentBaseOf(state.chosenPath);
+    followDocumentFile();
     displayAll();
 }
 
@@ -69,8 +78,9 @@ bool Editor::saveDocument()
 {
     if (state.documentBase.isEmpty())
         return saveDocumentAs();
-    if (!writeDocument(state.documentBase))
+    if (!mayOverwriteChangedFile() || !writeDocument(state.documentBase))
         return false;
+    followDocumentFile();
     history.setClean();
     clearTitleMark(view);
     return true;
@@ -87,6 +97,7 @@ bool Editor::saveDocumentAs()
     if (!writeDocument(state.chosenPath))
         return false;
     state.documentBase = state.chosenPath;
+    followDocumentFile();
     history.setClean();
     clearTitleMark(view);
     return true;
@@ -123,6 +134,68 @@ void Editor::quitProgram()
     // A save that did not happen, failed or cancelled, keeps the editor open with the user's work.
     if (settleUnsavedChanges(text(u"WINDOW_QUIT")))
         view.endProgram();
+}
+
+void Editor::openDroppedFile(const QString &path)
+{
+    if (binaryFileFormat.hasEnding(path, EndingCase::IgnoreAtoZ)) {
+        if (!settleUnsavedChanges(text(u"WINDOW_OPEN")))
+            return;
+        state.chosenPath = path;
+        openTableFile();
+    } else if (textFileFormat.hasEnding(path, EndingCase::IgnoreAtoZ)) {
+        if (!settleUnsavedChanges(text(u"WINDOW_IMPORT")))
+            return;
+        state.chosenPath = path;
+        importTextFile();
+    } else {
+        view.showWarning(
+            text(u"WINDOW_OPEN"),
+            text(u"TEXT_DROP_REFUSED").replace(u"%1"_s, QDir::toNativeSeparators(path)));
+    }
+}
+
+void Editor::documentChangedOutside()
+{
+    // The question is asked once per change, never while it is on screen, and never about the
+    // editor's own saves, which the watcher already knows.
+    if (askingAboutOutsideChange || !documentWatcher.takeUnheardChange())
+        return;
+    askingAboutOutsideChange = true;
+    const QString file = documentWatcher.followedFile();
+    const QString name = QFileInfo(file).fileName();
+    if (!QFileInfo::exists(file)) {
+        // What is on screen is now the only copy: Quit must ask before it is lost.
+        setTitleMark(view);
+        view.showInformation(text(u"WINDOW_CHANGED_OUTSIDE"),
+                             text(u"TEXT_REMOVED_OUTSIDE").replace(u"%1"_s, name));
+    } else if (view.askYesNo(text(u"WINDOW_CHANGED_OUTSIDE"),
+                             text(u"TEXT_CHANGED_OUTSIDE").replace(u"%1"_s, name)) ==
+                   PromptAnswer::Yes &&
+               settleUnsavedChanges(text(u"WINDOW_CHANGED_OUTSIDE"))) {
+        state.chosenPath = file;
+        if (readBinaryTable(file, state.documentTable, false).ok) {
+            startFreshHistory();
+            followDocumentFile();
+            clearTitleMark(view);
+            displayAll();
+        }
+    }
+    askingAboutOutsideChange = false;
+}
+
+void Editor::followDocumentFile()
+{
+    documentWatcher.follow(ownFile(binaryFileFormat));
+}
+
+bool Editor::mayOverwriteChangedFile()
+{
+    if (!documentWatcher.changedSinceKnown() || !QFileInfo::exists(documentWatcher.followedFile()))
+        return true;
+    const QString name = QFileInfo(documentWatcher.followedFile()).fileName();
+    return view.askYesNo(text(u"WINDOW_REPLACE"),
+                         text(u"TEXT_REPLACE_CHANGED").replace(u"%1"_s, name)) == PromptAnswer::Yes;
 }
 
 bool Editor::settleUnsavedChanges(const QString &title)

@@ -10,6 +10,11 @@ void Editor::importDocument()
         return;
     state.chosenPath = view.askOpenPath(text(u"WINDOW_IMPORT"), state.documentBase,
                                         textFileFormat.requesterPattern(text(u"FILE_TEXT")));
+    importTextFile();
+}
+
+void Editor::importTextFile()
+{
     // A cancelled requester gives the empty path, which cannot be opened.
     if (!importText(state.chosenPath, state.documentTable).ok)
         return;
@@ -17,6 +22,7 @@ void Editor::importDocument()
     // Only the text ending is cut; any other name stays whole, so a later Save writes the binary
     // table beside the imported file instead of under a name cut short.
     state.documentBase = textFileFormat.withoutEnding(state.chosenPath, EndingCase::IgnoreAtoZ);
+    followDocumentFile();
     displayAll();
 }
 
@@ -39,6 +45,7 @@ void Editor::exportDocument()
         return;
     }
     state.documentBase = state.chosenPath;
+    followDocumentFile();
 }
 
 void Editor::importStartupDocument()
@@ -47,6 +54,7 @@ void Editor::importStartupDocument()
         return;
     if (importText(state.chosenPath, state.documentTable).ok)
         state.documentBase = textFileFormat.withoutEnding(state.chosenPath, EndingCase::IgnoreAtoZ);
+    followDocumentFile();
 }
 
 } // namespace Quillet

@@ -6,6 +6,7 @@
 #include "commands/titlemark.h"
 #include "entrylistmodel.h"
 #include "entrylistview.h"
+#include "filedrop.h"
 #include "filerequester.h"
 #include "keyfield.h"
 #include "menudefinitions.h"
@@ -67,6 +68,19 @@ MainWindow::MainWindow(EditorState &state, QWidget *parent)
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(statusField, 1);
     setFixedSize(clientSize);
+    acceptFileDrops();
+}
+
+void MainWindow::acceptFileDrops()
+{
+    setAcceptDrops(true);
+    auto *filter =
+        new FileDropFilter(this, [this](const QString &path) { commands->openDroppedFile(path); });
+    // The fields take drops of text themselves, so each is watched where drops reach it first.
+    for (QObject *target :
+         {static_cast<QObject *>(this), static_cast<QObject *>(keyField),
+          static_cast<QObject *>(valueField), static_cast<QObject *>(valueField->viewport())})
+        target->installEventFilter(filter);
 }
 
 MainWindow::~MainWindow() = default;

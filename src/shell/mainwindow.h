@@ -90,6 +90,8 @@ protected:
 private:
     void buildControls(EditorState &state);
     void buildMenus(EditorState &state);
+    // A table or text file dropped anywhere on the window opens as Open or Import would.
+    void acceptFileDrops();
     void runMenuCommand(MenuCommand command);
     void runControlEvent(Control control);
     QAction *keyCaseAction(KeyCase mark) const;

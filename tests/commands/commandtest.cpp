@@ -8,6 +8,8 @@ void CommandTest::resetEditor()
     state.catalogueTable.clear();
     state.documentBase.clear();
     state.chosenPath.clear();
+    // The last test's file is no longer followed, so its removal cannot speak in this test.
+    editor.followDocumentFile();
     view = FakeEditorView();
 }
 

@@ -6,11 +6,15 @@
 #include "shell/valuefield.h"
 #include "testfixtures.h"
 
+#include <QAbstractScrollArea>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -53,6 +57,42 @@ private:
 
 private slots:
     void cleanup() { window.reset(); }
+
+    void fileDroppedAnywhereOpens_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("window") << u"window"_s;
+        QTest::newRow("list") << u"list"_s;
+        QTest::newRow("key field") << u"key field"_s;
+        QTest::newRow("value field") << u"value field"_s;
+    }
+
+    // A file dropped on a text field opens too, instead of its address being typed into it.
+    void fileDroppedAnywhereOpens()
+    {
+        QFETCH(QString, target);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"dropped.txt.strings.bin"_s);
+        QVERIFY(storeTable(file, numbered(u"dropped"_s, 2)));
+        openWindow(numbered(u"k"_s, 3));
+        QWidget *widget = target == u"window"_s ? window.get() : control(target);
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
+            widget = area->viewport();
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        const QPoint middle = widget->rect().center();
+        QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &drop);
+
+        QCOMPARE(window->listedKeys(), (QStringList{u"dropped0"_s, u"dropped1"_s}));
+        QCOMPARE(state.documentBase, folder.filePath(u"dropped"_s));
+        QCOMPARE(window->keyText(), QString());
+        QCOMPARE(window->valueText(), QString());
+    }
 
     void clicksCannotEmptyTheSelection_data()
     {

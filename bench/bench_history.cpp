@@ -1,0 +1,179 @@
+// Benchmarks of the history on the max table, through the real window as the user meets it: the
+// undo and the redo of the commands that change the whole table, each with the listing it shows
+// afterwards, and the memory a long history of small changes holds.
+
+#include "benchfiles.h"
+#include "commands/editor.h"
+#include "commands/editorstate.h"
+#include "shell/mainwindow.h"
+#include "table/stringtable.h"
+#include "tablegenerator.h"
+
+#include <QCoreApplication>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <functional>
+
+using namespace Quillet;
+
+namespace {
+
+// The window with the file requester answered by the benchmark, so Merge runs without a dialog.
+class BenchWindow : public MainWindow
+{
+public:
+    using MainWindow::MainWindow;
+
+    QString askOpenPath(const QString &, const QString &, const QString &) override
+    {
+        return openAnswer;
+    }
+
+    QString openAnswer;
+};
+
+void waitUntilShown(MainWindow &window)
+{
+    window.show();
+    while (!window.windowHandle() || !window.windowHandle()->isExposed())
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+enum class Direction { Undo, Redo };
+
+// Runs `change` once on `shape`, then times the undo (or the redo) of it, with the listing laid
+// out and painted; the opposite step, which puts the table back for the next round, is not timed.
+void historyCase(benchmark::State &state, const TableShape &shape, Direction timed,
+                 const std::function<void(BenchWindow &)> &change)
+{
+    EditorState editorState;
+    generateTable(editorState.documentTable, shape);
+    BenchWindow window(editorState);
+    waitUntilShown(window);
+    window.editor().displayAll();
+    change(window);
+    QCoreApplication::processEvents();
+    Editor &editor = window.editor();
+    for (auto _ : state) {
+        if (timed == Direction::Undo) {
+            editor.undo();
+            QCoreApplication::processEvents();
+            state.PauseTiming();
+            editor.redo();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        } else {
+            state.PauseTiming();
+            editor.undo();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+            editor.redo();
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+const TableShape halfRepeatedMaxTable{32767, 16384, 3};
+
+void sortAscending(BenchWindow &window)
+{
+    window.editor().sortTable(SortDirection::Ascending);
+}
+
+void removeDuplicates(BenchWindow &window)
+{
+    window.editor().removeDuplicates();
+}
+
+void mergeMaxTable(BenchWindow &window)
+{
+    window.openAnswer = BenchFiles::instance().maxBinaryPath();
+    window.editor().mergeDocument();
+}
+
+void undoSort(benchmark::State &state)
+{
+    historyCase(state, maxTable, Direction::Undo, sortAscending);
+}
+BENCHMARK(undoSort)->Unit(benchmark::kMillisecond);
+
+void redoSort(benchmark::State &state)
+{
+    historyCase(state, maxTable, Direction::Redo, sortAscending);
+}
+BENCHMARK(redoSort)->Unit(benchmark::kMillisecond);
+
+void undoRemoveDuplicates(benchmark::State &state)
+{
+    historyCase(state, halfRepeatedMaxTable, Direction::Undo, removeDuplicates);
+}
+BENCHMARK(undoRemoveDuplicates)->Unit(benchmark::kMillisecond);
+
+void redoRemoveDuplicates(benchmark::State &state)
+{
+    historyCase(state, halfRepeatedMaxTable, Direction::Redo, removeDuplicates);
+}
+BENCHMARK(redoRemoveDuplicates)->Unit(benchmark::kMillisecond);
+
+void undoMerge(benchmark::State &state)
+{
+    historyCase(state, maxTable, Direction::Undo, mergeMaxTable);
+}
+BENCHMARK(undoMerge)->Unit(benchmark::kMillisecond);
+
+void redoMerge(benchmark::State &state)
+{
+    historyCase(state, maxTable, Direction::Redo, mergeMaxTable);
+}
+BENCHMARK(redoMerge)->Unit(benchmark::kMillisecond);
+
+std::size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+// What a heap block holding `text` costs at least: its characters and the header before them.
+std::size_t textBytes(const QString &text)
+{
+    return text.isEmpty() ? 0 : std::size_t(text.capacity()) * sizeof(char16_t) + 16;
+}
+
+// 1,000 Modify steps spread over the max table, each giving an entry a new key and value. The
+// counter is the heap the steps added beyond the texts they replaced (which the history must keep
+// to undo them): the history's own cost, plus the new texts, which the table holds.
+void historyOfModifySteps(benchmark::State &state)
+{
+    constexpr int steps = 1000;
+    double heldBeyondReplaced = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        EditorState editorState;
+        generateTable(editorState.documentTable, maxTable);
+        BenchWindow window(editorState);
+        window.editor().displayAll();
+        const int stride = window.entryCount() / steps;
+        std::size_t replaced = 0;
+        const std::size_t before = heapInUse();
+        state.ResumeTiming();
+        for (int i = 0; i < steps; ++i) {
+            window.selectIndex(i * stride);
+            const StringEntry *entry = window.entryAt(i * stride);
+            replaced += textBytes(entry->key) + textBytes(entry->value);
+            window.setKeyText(QStringLiteral("modified.%1").arg(i));
+            window.setValueText(QStringLiteral("value %1").arg(i));
+            window.editor().modifyEntry();
+        }
+        state.PauseTiming();
+        heldBeyondReplaced = double(heapInUse() - before) - double(replaced);
+        state.ResumeTiming();
+    }
+    state.counters["heldBeyondReplacedMB"] = heldBeyondReplaced / (1024.0 * 1024.0);
+}
+BENCHMARK(historyOfModifySteps)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

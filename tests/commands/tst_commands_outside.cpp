@@ -1,0 +1,203 @@
+#include "documentcommandtest.h"
+#include "testfixtures.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace Quillet;
+
+namespace {
+
+// How another program changes the document's file.
+enum class OutsideChange { RewrittenInPlace, ReplacedByRename };
+
+void changeOutside(OutsideChange change, const QString &path, const EntryList &entries)
+{
+    if (change == OutsideChange::ReplacedByRename) {
+        QVERIFY(storeTable(path, entries)); // a new file renamed over the old, as editors save
+        return;
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.write(binaryTableBytes(entries)) > 0);
+}
+
+} // namespace
+
+// The document's file changed or removed by another program, a file dropped on the window: the
+// editor notices, asks, and never loses the user's work nor replaces the other program's.
+class TestCommandsOutside : public Quillet::DocumentCommandTest
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(resetDocumentTest());
+        fillTable(state.catalogueTable,
+                  catalogue + EntryList{{u"TEXT_CHANGED_OUTSIDE"_s, u"%1 changed."_s},
+                                        {u"TEXT_REMOVED_OUTSIDE"_s, u"%1 removed."_s},
+                                        {u"TEXT_REPLACE_CHANGED"_s, u"%1 changed; replace?"_s},
+                                        {u"TEXT_DROP_REFUSED"_s, u"Not a table: %1"_s}});
+    }
+
+    void changeOutsideAsksToReload_data()
+    {
+        QTest::addColumn<OutsideChange>("change");
+        QTest::addColumn<PromptAnswer>("answer");
+        for (const auto &[name, change] :
+             {std::pair{"in place", OutsideChange::RewrittenInPlace},
+              std::pair{"by rename", OutsideChange::ReplacedByRename}}) {
+            QTest::addRow("%s, reload", name) << change << PromptAnswer::Yes;
+            QTest::addRow("%s, keep editing", name) << change << PromptAnswer::No;
+        }
+    }
+
+    void changeOutsideAsksToReload()
+    {
+        QFETCH(OutsideChange, change);
+        QFETCH(PromptAnswer, answer);
+        const QString file = openStored(numbered(u"mine"_s, 3));
+        view.promptAnswers = {answer};
+
+        changeOutside(change, file, numbered(u"theirs"_s, 2));
+        QTRY_COMPARE(view.requesterKinds(), QList{RequesterKind::YesNo});
+        QCOMPARE(view.requesters[0].text, u"menu.txt.strings.bin changed."_s);
+        const EntryList expected =
+            answer == PromptAnswer::Yes ? numbered(u"theirs"_s, 2) : numbered(u"mine"_s, 3);
+        QCOMPARE(entriesOf(state.documentTable), expected);
+        QCOMPARE(view.itemTexts(), keysOf(expected));
+        QCOMPARE(view.windowTitle, plainTitle);
+
+        // A Save over the change the user kept asks again.
+        view.promptAnswers = {PromptAnswer::No};
+        QCOMPARE(editor.saveDocument(), answer == PromptAnswer::Yes);
+        QCOMPARE(readWholeFile(file), binaryTableBytes(numbered(u"theirs"_s, 2)));
+    }
+
+    void ownSaveIsNoChangeFromOutside()
+    {
+        const QString file = openStored(numbered(u"mine"_s, 3));
+        view.windowTitle = markedTitle;
+        QVERIFY(editor.saveDocument());
+        QVERIFY(!editor.documentFileWatcher().changedSinceKnown());
+
+        // The notifications of the own save come before those of the change that follows it, so
+        // the one question asked by the time the change is reloaded is the change's.
+        view.promptAnswers = {PromptAnswer::Yes};
+        changeOutside(OutsideChange::ReplacedByRename, file, numbered(u"theirs"_s, 1));
+        QTRY_COMPARE(entriesOf(state.documentTable), numbered(u"theirs"_s, 1));
+        QCOMPARE(view.requesterKinds(), QList{RequesterKind::YesNo});
+    }
+
+    void removalOutsideKeepsTheTableAndMarksIt()
+    {
+        const QString file = openStored(numbered(u"mine"_s, 3));
+        QVERIFY(QFile::remove(file));
+        QTRY_COMPARE(view.informations.size(), 1);
+        QCOMPARE(view.informations[0].text, u"menu.txt.strings.bin removed."_s);
+        QVERIFY(view.requesters.isEmpty());
+        QCOMPARE(entriesOf(state.documentTable), numbered(u"mine"_s, 3));
+        // Quit now asks, as the table on screen is the only copy left.
+        QCOMPARE(view.windowTitle, markedTitle);
+        QVERIFY(editor.saveDocument());
+        QCOMPARE(readWholeFile(file), binaryTableBytes(numbered(u"mine"_s, 3)));
+    }
+
+    void saveOverAChangedFileAsks_data()
+    {
+        QTest::addColumn<PromptAnswer>("answer");
+        QTest::newRow("replace") << PromptAnswer::Yes;
+        QTest::newRow("keep theirs") << PromptAnswer::No;
+    }
+
+    void saveOverAChangedFileAsks()
+    {
+        QFETCH(PromptAnswer, answer);
+        const QString file = openStored(numbered(u"mine"_s, 3));
+        view.windowTitle = markedTitle;
+        // Changed and saved over before the event loop could report the change.
+        changeOutside(OutsideChange::RewrittenInPlace, file, numbered(u"theirs"_s, 2));
+        view.promptAnswers = {answer};
+        QCOMPARE(editor.saveDocument(), answer == PromptAnswer::Yes);
+        QCOMPARE(view.requesterKinds(), QList{RequesterKind::YesNo});
+        QCOMPARE(view.requesters[0].text, u"menu.txt.strings.bin changed; replace?"_s);
+        QCOMPARE(readWholeFile(file),
+                 binaryTableBytes(answer == PromptAnswer::Yes ? numbered(u"mine"_s, 3)
+                                                              : numbered(u"theirs"_s, 2)));
+        QCOMPARE(view.windowTitle, answer == PromptAnswer::Yes ? plainTitle : markedTitle);
+    }
+
+    void droppedFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("base"); // empty: refused
+        const QByteArray table = binaryTableBytes(numbered(u"dropped"_s, 2));
+        const QByteArray text = textFileBytes({u"{dropped0}value 0"_s, u"{dropped1}value 1"_s});
+        QTest::newRow("table") << u"drop.txt.strings.bin"_s << table << u"drop"_s;
+        QTest::newRow("table, ending in capitals")
+            << u"drop.TXT.Strings.Bin"_s << table << u"drop"_s;
+        QTest::newRow("text file") << u"drop.txt"_s << text << u"drop"_s;
+        QTest::newRow("other file") << u"drop.json"_s << QByteArray("[]") << QString();
+    }
+
+    void droppedFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, base);
+        const QString path = pathOf(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        showDocument(numbered(u"mine"_s, 3), pathOf(u"menu"_s), plainTitle);
+
+        editor.openDroppedFile(path);
+        if (base.isEmpty()) {
+            QCOMPARE(view.warnings.size(), 1);
+            QCOMPARE(view.warnings[0].text, u"Not a table: "_s + path);
+            QCOMPARE(entriesOf(state.documentTable), numbered(u"mine"_s, 3));
+            QCOMPARE(state.documentBase, pathOf(u"menu"_s));
+            return;
+        }
+        QVERIFY(view.warnings.isEmpty());
+        QCOMPARE(keysOf(entriesOf(state.documentTable)),
+                 (QStringList{u"dropped0"_s, u"dropped1"_s}));
+        QCOMPARE(view.itemTexts(), (QStringList{u"dropped0"_s, u"dropped1"_s}));
+        QCOMPARE(state.documentBase, pathOf(base));
+    }
+
+    void droppedFileAsksAboutUnsavedChanges()
+    {
+        const QString path = pathOf(u"drop.txt.strings.bin"_s);
+        QVERIFY(storeTable(path, numbered(u"dropped"_s, 2)));
+        showDocument(numbered(u"mine"_s, 3), pathOf(u"menu"_s), markedTitle);
+        view.promptAnswers = {PromptAnswer::Cancel};
+        editor.openDroppedFile(path);
+        QCOMPARE(view.requesterKinds(), QList{RequesterKind::YesNoCancel});
+        QCOMPARE(entriesOf(state.documentTable), numbered(u"mine"_s, 3));
+
+        view.promptAnswers = {PromptAnswer::No};
+        editor.openDroppedFile(path);
+        QCOMPARE(entriesOf(state.documentTable), numbered(u"dropped"_s, 2));
+        QCOMPARE(state.documentBase, pathOf(u"drop"_s));
+    }
+
+private:
+    // Opens `entries` stored as menu.txt.strings.bin, the way the user would; returns the file.
+    QString openStored(const EntryList &entries)
+    {
+        const QString file = pathOf(u"menu.txt.strings.bin"_s);
+        if (!storeTable(file, entries))
+            return {};
+        view.pathAnswers = {file};
+        editor.openDocument();
+        view.requesters.clear();
+        return file;
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandsOutside)
+#include "tst_commands_outside.moc"
