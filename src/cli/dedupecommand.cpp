@@ -13,7 +13,8 @@ ToolCommand dedupeCommand()
     command.description = QStringLiteral(
         "Removes every entry whose key repeats the key of an earlier entry, as the editor does: "
         "the first entry of each key survives with its value. Reports on standard error how many "
-        "entries it removed. Without -o, INPUT is rewritten in place.");
+        "entries it removed, and nothing when it removed none. Without -o, INPUT is rewritten in "
+        "place.");
     command.options = {outputOption(), allowLossyOption()};
     command.arguments = {{QStringLiteral("INPUT"), QStringLiteral("The table to clean.")}};
     command.minimumArguments = 1;
@@ -28,6 +29,9 @@ ToolCommand dedupeCommand()
         const int removed = removeDuplicateKeys(table);
         if (!writeOutputTable(output, table, allowLossy, console))
             return ExitFailure;
+        // Silence when nothing was removed, as with any tool whose work found nothing to do.
+        if (removed == 0)
+            return ExitSuccess;
         console.report(input, removed == 1
                                   ? QStringLiteral("removed 1 entry whose key repeats an earlier "
                                                    "one")

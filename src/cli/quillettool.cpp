@@ -95,13 +95,23 @@ int usageError(ToolConsole &console, const QString &message)
     return ExitFailure;
 }
 
+// A command called the wrong way: what is wrong, then that command's usage alone.
+int commandUsageError(ToolConsole &console, const ToolCommand &command, const QString &message)
+{
+    console.report(command.name + QStringLiteral(": ") + message);
+    console.report(QStringLiteral("usage: ") + usageOf(command) +
+                   QStringLiteral(" (see quillet-tool ") + command.name +
+                   QStringLiteral(" --help)"));
+    return ExitFailure;
+}
+
 int runCommand(const ToolCommand &command, const QStringList &arguments, ToolConsole &console)
 {
     QCommandLineParser parser;
     const QCommandLineOption helpOption = parser.addHelpOption();
     parser.addOptions(command.options);
     if (!parser.parse(arguments))
-        return usageError(console, parser.errorText());
+        return commandUsageError(console, command, parser.errorText());
     if (parser.isSet(helpOption)) {
         console.printLine(QString(QStringLiteral("Usage:\n") + commandHelp(command)).trimmed());
         return console.finishOutput() ? ExitSuccess : ExitFailure;
@@ -109,7 +119,10 @@ int runCommand(const ToolCommand &command, const QStringList &arguments, ToolCon
     const qsizetype count = parser.positionalArguments().size();
     if (count < command.minimumArguments ||
         (command.maximumArguments >= 0 && count > command.maximumArguments))
-        return usageError(console, QStringLiteral("usage: ") + usageOf(command));
+        return commandUsageError(console, command,
+                                 count < command.minimumArguments
+                                     ? QStringLiteral("too few files")
+                                     : QStringLiteral("too many files"));
     const int status = command.run(parser, console);
     return console.finishOutput() ? status : ExitFailure;
 }

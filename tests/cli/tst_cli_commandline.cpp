@@ -44,7 +44,10 @@ private slots:
             << QStringList{QStringLiteral("show"), table} << QByteArray("unknown command \"show\"");
         QTest::newRow("unknown option")
             << QStringList{QStringLiteral("sort"), QStringLiteral("--reverse"), table}
-            << QByteArray("Unknown option 'reverse'");
+            << QByteArray("quillet-tool: sort: Unknown option 'reverse'");
+        QTest::newRow("unknown option shows the command's usage")
+            << QStringList{QStringLiteral("sort"), QStringLiteral("--reverse"), table}
+            << QByteArray("\nquillet-tool: usage: quillet-tool sort ");
         QTest::newRow("convert without output") << QStringList{QStringLiteral("convert"), table}
                                                 << QByteArray("usage: quillet-tool convert");
         QTest::newRow("diff of three") << QStringList{QStringLiteral("diff"), table, table, table}
@@ -70,6 +73,7 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.startsWith("quillet-tool: ") && run.err.contains(message),
                  run.err.constData());
+        QVERIFY2(!run.err.contains("Commands:"), "the whole help instead of a command's usage");
         QVERIFY(run.out.isEmpty());
         QCOMPARE(fixture.files(), QStringList{QStringLiteral("t.json")});
     }

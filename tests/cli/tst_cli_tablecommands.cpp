@@ -68,7 +68,8 @@ private slots:
         QCOMPARE(runTool({QStringLiteral("diff"), file, copy}).exitCode, 0);
 
         run = runTool({QStringLiteral("dedupe"), file});
-        QVERIFY(run.err.contains("removed 0 entries"));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.isEmpty(), run.err.constData()); // nothing removed, nothing said
     }
 
     void mergeAppendsInOrder()
@@ -94,35 +95,47 @@ private slots:
     {
         QTest::addColumn<EntryList>("a");
         QTest::addColumn<EntryList>("b");
+        QTest::addColumn<QStringList>("options");
         QTest::addColumn<QByteArray>("out");
         const EntryList base = {{u"same"_s, u"1"_s}, {u"gone"_s, u"2"_s}, {u"changed"_s, u"3"_s}};
-        QTest::newRow("identical") << base << base << QByteArray();
-        QTest::newRow("order does not matter")
-            << base << EntryList{base[2], base[0], base[1]} << QByteArray();
+        const QStringList none;
+        QTest::newRow("identical") << base << base << none << QByteArray();
+        QTest::newRow("a key moved to the top is one move")
+            << base << EntryList{base[2], base[0], base[1]} << none << QByteArray("> changed\n");
         QTest::newRow("removed, changed, added")
             << base << EntryList{{u"new"_s, u"9"_s}, {u"changed"_s, u"33"_s}, {u"same"_s, u"1"_s}}
-            << QByteArray("- gone\n~ changed\n+ new\n");
-        QTest::newRow("only the first entry of a key counts")
+            << none << QByteArray("> same\n- gone\n~ changed\n+ new\n");
+        QTest::newRow("values shown, escaped")
+            << EntryList{{u"k"_s, u"old\nline"_s}} << EntryList{{u"k"_s, u"new"_s}}
+            << QStringList{u"--values"_s} << QByteArray("~ k\n  - old\\nline\n  + new\n");
+        QTest::newRow("a repeat's value changed")
             << EntryList{{u"k"_s, u"1"_s}, {u"k"_s, u"2"_s}}
-            << EntryList{{u"k"_s, u"1"_s}, {u"k"_s, u"other"_s}} << QByteArray();
-        QTest::newRow("a later repeat is not a difference")
-            << EntryList{{u"k"_s, u"1"_s}} << EntryList{{u"k"_s, u"1"_s}, {u"k"_s, u"2"_s}}
-            << QByteArray();
+            << EntryList{{u"k"_s, u"1"_s}, {u"k"_s, u"other"_s}} << none
+            << QByteArray("* k (2 in A, 2 in B)\n");
+        QTest::newRow("a repeat added")
+            << EntryList{{u"k"_s, u"1"_s}} << EntryList{{u"k"_s, u"1"_s}, {u"k"_s, u"2"_s}} << none
+            << QByteArray("* k (1 in A, 2 in B)\n");
+        QTest::newRow("a repeat moved among other keys")
+            << EntryList{{u"k"_s, u"1"_s}, {u"x"_s, u"2"_s}, {u"k"_s, u"3"_s}}
+            << EntryList{{u"k"_s, u"1"_s}, {u"k"_s, u"3"_s}, {u"x"_s, u"2"_s}} << none
+            << QByteArray("> (repeated entries stand in another order)\n");
         QTest::newRow("keys differ in case and line breaks")
             << EntryList{{u"Key"_s, u"1"_s}, {u"a\nb"_s, u"2"_s}} << EntryList{{u"key"_s, u"1"_s}}
-            << QByteArray("- Key\n- a\\nb\n+ key\n");
+            << none << QByteArray("- Key\n- a\\nb\n+ key\n");
     }
 
     void diffComparesByKey()
     {
         QFETCH(EntryList, a);
         QFETCH(EntryList, b);
+        QFETCH(QStringList, options);
         QFETCH(QByteArray, out);
         TableFixture fixture;
         const QString first = fixture.write(QStringLiteral("a.txt.strings.bin"), a);
         const QString second = fixture.write(QStringLiteral("b.json"), b);
         QVERIFY(!first.isEmpty() && !second.isEmpty());
-        const ToolRun run = runTool({QStringLiteral("diff"), first, second});
+        const ToolRun run =
+            runTool(QStringList{QStringLiteral("diff")} + options + QStringList{first, second});
         QCOMPARE(run.out, out);
         QCOMPARE(run.exitCode, out.isEmpty() ? 0 : 1);
         QVERIFY(run.err.isEmpty());
