@@ -27,13 +27,11 @@ WriteResult resolveWriteTarget(const QString &path, QString &target)
         info.setFile(info.symLinkTarget());
     }
     if (info.exists() && !info.isFile()) {
-        const QString name = info.filePath() == path ? path
-                                                     : path +
-                                                           QStringLiteral(" (through its "
-                                                                          "links, ") +
-                                                           info.filePath() + u')';
-        return refuse(name, info.isDir() ? QStringLiteral("a folder")
-                                         : QStringLiteral("a device, a FIFO or a socket"));
+        QString what = info.isDir() ? QStringLiteral("a folder")
+                                    : QStringLiteral("a device, a FIFO or a socket");
+        if (info.filePath() != path)
+            what += QStringLiteral(" at the end of its links (") + info.filePath() + u')';
+        return refuse(path, what);
     }
     target = info.filePath();
     return WriteResult::success();
