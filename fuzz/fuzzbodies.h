@@ -21,4 +21,10 @@ void fuzzTextImport(const std::uint8_t *data, std::size_t size);
 // accepted one comes back unchanged through the writer.
 void fuzzJsonReader(const std::uint8_t *data, std::size_t size);
 
+// quillet-tool's commands end to end on a file in a temporary folder: the first byte picks the
+// input's format (binary, text, JSON by its value modulo 3), the rest is the file. The input is
+// converted to each format; a refused conversion writes nothing, and every written file reads back
+// as the table the input holds.
+void fuzzToolCommands(const std::uint8_t *data, std::size_t size);
+
 } // namespace Quillet

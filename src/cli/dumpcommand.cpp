@@ -1,5 +1,5 @@
+#include "dumpline.h"
 #include "formats/jsonformat.h"
-#include "formats/textformat.h"
 #include "table/stringtable.h"
 #include "tablefile.h"
 #include "toolcommand.h"
@@ -23,10 +23,13 @@ ToolCommand dumpCommand()
     command.name = QStringLiteral("dump");
     command.synopsis = QStringLiteral("[--json] FILE");
     command.description = QStringLiteral(
-        "Prints the table in UTF-8, one line per entry: \"{key}value\", the value escaped as the "
-        "text exchange format does (a line feed as backslash-n), with no header. Of a damaged "
-        "binary file it prints what could be read and warns on standard error, so that a git diff "
-        "still shows it.");
+        "Prints the table in UTF-8, one line per entry: \"{key}value\", with no header. Two "
+        "different tables never print the same: a line feed is printed as \\n; a surrogate "
+        "without its partner, and a } in a key, as \\u and four hex digits (\\uD800, "
+        "\\u007D); a backslash is doubled where an n, a u, an escape or another backslash "
+        "follows it; every other character is printed as it is. Of a damaged binary file it "
+        "prints what could be read and warns on standard error, so that a git diff still shows "
+        "it.");
     command.options = {jsonOption()};
     command.arguments = {{QStringLiteral("FILE"), QStringLiteral("The table to print.")}};
     command.minimumArguments = 1;
@@ -50,8 +53,7 @@ ToolCommand dumpCommand()
             return written.ok ? ExitSuccess : ExitFailure;
         }
         for (const StringEntry &entry : table.entries())
-            console.printLine(QString(QStringLiteral("{") + entry.key + QStringLiteral("}") +
-                                      escapeValue(entry.value)));
+            console.printLine(dumpLine(entry.key, entry.value));
         return ExitSuccess;
     };
     return command;

@@ -1,4 +1,5 @@
 #include "quillettool.h"
+#include "toolarguments.h"
 #include "toolconsole.h"
 
 #include "quilletversion.h"
@@ -13,5 +14,12 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("quillet-tool"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLET_VERSION_TEXT));
     ToolConsole console;
-    return runQuilletTool(QCoreApplication::arguments(), console);
+    const ToolArguments arguments = decodeToolArguments(argc, argv);
+    for (const QString &name : arguments.unreadable)
+        console.report(name, QStringLiteral("this name is not valid UTF-8, the encoding file names "
+                                            "are read in, so no file can be opened or written "
+                                            "under it; rename the file"));
+    if (!arguments.unreadable.isEmpty())
+        return ExitFailure;
+    return runQuilletTool(arguments.texts, console);
 }

@@ -3,6 +3,7 @@
 #include "documentwatcher.h"
 #include "editorstate.h"
 #include "editorview.h"
+#include "formats/formatresult.h"
 #include "tools/sortentries.h"
 
 #include <QList>
@@ -122,8 +123,10 @@ private:
     bool writeDocument(const QString &basePath);
     // Tells the user that a file could not be written: a warning box titled with WINDOW_ERROR,
     // whose message is the text of `textKey`, the file's name and the reason, each on its own
-    // line. Save and Export share it so both failures read alike.
-    void reportWriteFailure(QStringView textKey, const QString &fileName, const QString &reason);
+    // line; a reason with a text in the catalogue is given in the user's language. Save and Export
+    // share it so both failures read alike.
+    void reportWriteFailure(QStringView textKey, const QString &fileName,
+                            const WriteResult &failure);
     // Walks the whole table, so its cursor ends on the last entry.
     QList<StringEntry *> allEntries();
 

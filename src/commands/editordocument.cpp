@@ -248,8 +248,7 @@ bool Editor::writeDocument(const QString &basePath)
     const WriteResult written = writeBinaryTable(basePath, state.documentTable);
     if (!written.ok)
         reportWriteFailure(u"TEXT_SAVE_ERROR",
-                           QDir::toNativeSeparators(binaryFileFormat.fileName(basePath)),
-                           written.error);
+                           QDir::toNativeSeparators(binaryFileFormat.fileName(basePath)), written);
     return written.ok;
 }
 

@@ -41,7 +41,7 @@ void Editor::exportDocument()
     if (!written.ok) {
         // The document does not take the name of a file that was never written.
         reportWriteFailure(u"TEXT_EXPORT_ERROR", textFileFormat.fileName(state.chosenPath),
-                           written.error);
+                           written);
         return;
     }
     state.documentBase = state.chosenPath;

@@ -21,6 +21,8 @@ enum class WriteFailure {
     CannotCreate,   // the file, or the temporary file beside it, could not be created
     CannotWrite,    // a write or the final flush failed, as on a full disk
     CannotComplete, // the new file could not take the old one's place
+    NotAFile,       // the name, or the end of its symbolic links, is a folder, a device, a FIFO,
+                    // a socket or a loop of links: only a regular file is ever replaced
 };
 
 // What a reader or a writer reports: success, or failure with its reason twice over, as a code

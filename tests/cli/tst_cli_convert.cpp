@@ -23,7 +23,7 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         const QByteArray lines = "{k}line 1\\nline 2\n"
                                  "{}\n"
-                                 "{\xC3\xA9}C:\\new\n";
+                                 "{\xC3\xA9}C:\\\\new\n";
         const QByteArray json = "[\n  {\"key\": \"k\", \"value\": \"line 1\\nline 2\"},\n"
                                 "  {\"key\": \"\", \"value\": \"\"},\n"
                                 "  {\"key\": \"\xC3\xA9\", \"value\": \"C:\\\\new\"}\n]\n";

@@ -44,6 +44,8 @@ private slots:
             fuzzTextImport(data, std::size_t(bytes.size()));
         else if (target == QStringLiteral("json"))
             fuzzJsonReader(data, std::size_t(bytes.size()));
+        else if (target == QStringLiteral("tool"))
+            fuzzToolCommands(data, std::size_t(bytes.size()));
         else
             QFAIL("no fuzz body for this folder");
     }
