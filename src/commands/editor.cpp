@@ -16,7 +16,7 @@ QString Editor::text(QStringView key)
     return interfaceText(state.catalogueTable, key);
 }
 
-void Editor::reportWriteFailure(QStringView textKey, const QString &fileName, const QString &reason)
+void Editor::reportFailure(QStringView textKey, const QString &fileName, const QString &reason)
 {
     view.showWarning(text(u"WINDOW_ERROR"), text(textKey) + u'\n' + fileName + u'\n' + reason);
 }
