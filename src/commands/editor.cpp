@@ -16,11 +16,8 @@ QString Editor::text(QStringView key)
     return interfaceText(state.catalogueTable, key);
 }
 
-void Editor::reportWriteFailure(QStringView textKey, const QString &fileName,
-                                const WriteResult &failure)
+void Editor::reportFailure(QStringView textKey, const QString &fileName, const QString &reason)
 {
-    const QString reason =
-        failure.reason == WriteFailure::NotAFile ? text(u"TEXT_NOT_A_FILE") : failure.error;
     view.showWarning(text(u"WINDOW_ERROR"), text(textKey) + u'\n' + fileName + u'\n' + reason);
 }
 

@@ -29,7 +29,8 @@ public:
     Editor(EditorState &state, EditorView &view);
 
     // Start-up: opens a binary table file named on the command line (A-Z case ignored in the
-    // ending); a relative path is taken from the working folder, the program's own.
+    // ending), or imports a text exchange file; a relative path is taken from the working folder,
+    // the program's own. Any other name, and a file that cannot be read, is reported in a warning.
     void openStartupDocument(const QString &parameter);
 
     // Listing and search.
@@ -62,7 +63,8 @@ public:
     void followDocumentFile();
     const DocumentWatcher &documentFileWatcher() const { return documentWatcher; }
 
-    // Text exchange. A failed export is reported and leaves the document's name as it was.
+    // Text exchange. A failed export is reported and leaves the document's name as it was; an
+    // export that would change entries asks first.
     void importDocument();
     void exportDocument();
     // Start-up: imports the text exchange file (A-Z case ignored in the ending) that chosenPath
@@ -116,17 +118,41 @@ private:
     bool mayOverwriteChangedFile();
 
     bool mayReplace(const QString &filePath, const QString &ownFile);
+    // True when every entry comes back unchanged from the text format, or the user, told how many
+    // would not and shown the first few keys, chose to export anyway.
+    bool mayExportLosing();
     // Asks for a save path; returns it less an exact binary ending, or empty when cancelled.
     QString askSaveBase();
+    // A file read whole for Open, Merge or Import, before it touches the document.
+    struct FileRead
+    {
+        bool accepted = false; // false when refused; the refusal has been reported
+        // Held apart, as a table cannot be moved.
+        std::unique_ptr<StringTable> table = std::make_unique<StringTable>();
+        QString earlyEnd; // the warning to show once the table is shown; empty for a whole file
+    };
+    // Reads the binary table at `path` for a command that reports failures under the text of
+    // `failureKey`. Refused and reported: a file that is not a regular file or cannot be read, a
+    // negative count, and a table beyond the format's limits once `entriesBesides` entries are
+    // added. A file that ends early is taken as far as it goes, with a warning to show.
+    FileRead readBinaryFile(const QString &path, QStringView failureKey, int entriesBesides);
+    // Reads the text exchange file at `path` for Import, refusing and reporting as above; a file
+    // without the UTF-16LE mark is refused with what it looks like.
+    FileRead readTextFile(const QString &path);
+    void warnOfEarlyEnd(const FileRead &read);
+    // Moves every entry of `from` into `into` as one block after into's cursor, in order, as an
+    // appending read places them; the cursor ends on the last entry moved.
+    static void moveEntriesAfterCursor(StringTable &from, StringTable &into);
+    // Makes the table read the document, as Open and Import do.
+    void takeDocument(FileRead &read, const QString &base);
+
     // Writes the document to basePath with the binary ending appended; shows the failure and
     // returns false when the file was not written.
     bool writeDocument(const QString &basePath);
-    // Tells the user that a file could not be written: a warning box titled with WINDOW_ERROR,
-    // whose message is the text of `textKey`, the file's name and the reason, each on its own
-    // line; a reason with a text in the catalogue is given in the user's language. Save and Export
-    // share it so both failures read alike.
-    void reportWriteFailure(QStringView textKey, const QString &fileName,
-                            const WriteResult &failure);
+    // Tells the user that a file could not be read or written: a warning box titled with
+    // WINDOW_ERROR, whose message is the text of `textKey`, the file's name and the reason, each on
+    // its own line, so that every failure reads alike.
+    void reportFailure(QStringView textKey, const QString &fileName, const QString &reason);
     // Walks the whole table, so its cursor ends on the last entry.
     QList<StringEntry *> allEntries();
 

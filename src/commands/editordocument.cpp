@@ -1,6 +1,7 @@
 #include "editor.h"
 
 #include "documentpath.h"
+#include "failuretext.h"
 #include "formats/binaryformat.h"
 #include "formats/textformat.h"
 #include "tablesteps.h"
@@ -30,12 +31,27 @@ void Editor::openStartupDocument(const QString &parameter)
     state.chosenPath = parameter;
     if (state.chosenPath.isEmpty())
         return;
-    if (!binaryFileFormat.hasEnding(state.chosenPath, EndingCase::IgnoreAtoZ)) {
+    if (textFileFormat.hasEnding(state.chosenPath, EndingCase::IgnoreAtoZ)) {
         importStartupDocument();
         return;
     }
-    if (readBinaryTable(state.chosenPath, state.documentTable, false).ok)
-        state.documentBase = documentBaseOf(state.chosenPath);
+    if (!binaryFileFormat.hasEnding(state.chosenPath, EndingCase::IgnoreAtoZ)) {
+        reportFailure(u"TEXT_OPEN_ERROR", QDir::toNativeSeparators(state.chosenPath),
+                      text(u"REASON_ENDING"));
+        return;
+    }
+    FileRead read = readBinaryFile(state.chosenPath, u"TEXT_OPEN_ERROR", 0);
+    if (!read.accepted)
+        return;
+    takeDocument(read, documentBaseOf(state.chosenPath));
+    warnOfEarlyEnd(read);
+}
+
+void Editor::takeDocument(FileRead &read, const QString &base)
+{
+    state.documentTable.clear();
+    moveEntriesAfterCursor(*read.table, state.documentTable);
+    state.documentBase = base;
     followDocumentFile();
 }
 
@@ -64,14 +80,17 @@ void Editor::openDocument()
 
 void Editor::openTableFile()
 {
-    // A cancel gives the empty path, which cannot be read. A refused file leaves the table as it
-    // was, so the list still matches it and nothing else needs to change.
-    if (!readBinaryTable(state.chosenPath, state.documentTable, false).ok)
+    // A cancel stays silent. A refused file leaves the table as it was, so the list still matches
+    // it and nothing else needs to change.
+    if (state.chosenPath.isEmpty())
+        return;
+    FileRead read = readBinaryFile(state.chosenPath, u"TEXT_OPEN_ERROR", 0);
+    if (!read.accepted)
         return;
     startFreshHistory();
-    state.documentBase = documentBaseOf(state.chosenPath);
-    followDocumentFile();
+    takeDocument(read, documentBaseOf(state.chosenPath));
     displayAll();
+    warnOfEarlyEnd(read);
 }
 
 bool Editor::saveDocument()
@@ -115,18 +134,23 @@ void Editor::mergeDocument()
 {
     state.chosenPath = view.askOpenPath(text(u"WINDOW_FUSION"), folderPart(state.documentBase),
                                         binaryFilePattern());
-    // The literal comparison catches only a cancel on an untitled document (both empty) or an
-    // ending-less file named exactly like the base; the document's own file is merged like any
-    // other.
+    // A cancel, and an ending-less file named exactly like the base, change nothing; the
+    // document's own file is merged like any other. A refused file changes nothing either.
+    if (state.chosenPath.isEmpty() || state.chosenPath == state.documentBase)
+        return;
+    FileRead read =
+        readBinaryFile(state.chosenPath, u"TEXT_MERGE_ERROR", state.documentTable.size());
+    if (!read.accepted)
+        return;
     QList<StringEntry *> before = entriesInOrder(state.documentTable);
-    if (state.chosenPath != state.documentBase &&
-        readBinaryTable(state.chosenPath, state.documentTable, true).ok)
-        displayAll();
+    moveEntriesAfterCursor(*read.table, state.documentTable);
+    displayAll();
     setTitleMark(view);
     if (state.documentTable.size() != before.size())
         record(std::make_unique<TableOrderStep>(
             state.documentTable, text(u"STEP_MERGE"), std::move(before),
             std::vector<std::unique_ptr<StringEntry>>(), nullptr));
+    warnOfEarlyEnd(read);
 }
 
 void Editor::quitProgram()
@@ -247,8 +271,9 @@ bool Editor::writeDocument(const QString &basePath)
 {
     const WriteResult written = writeBinaryTable(basePath, state.documentTable);
     if (!written.ok)
-        reportWriteFailure(u"TEXT_SAVE_ERROR",
-                           QDir::toNativeSeparators(binaryFileFormat.fileName(basePath)), written);
+        reportFailure(u"TEXT_SAVE_ERROR",
+                      QDir::toNativeSeparators(binaryFileFormat.fileName(basePath)),
+                      writeFailureText(state.catalogueTable, written));
     return written.ok;
 }
 

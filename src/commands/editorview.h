@@ -76,6 +76,10 @@ public:
     virtual PromptAnswer askYesNoCancel(const QString &title, const QString &text) = 0;
     // A Yes/No warning; Escape and the close box give No.
     virtual PromptAnswer askYesNo(const QString &title, const QString &text) = 0;
+    // A warning that asks whether to go on: a button worded `proceedText` and Cancel, which
+    // Escape and the close box give too. True when the user chose to go on.
+    virtual bool askToProceed(const QString &title, const QString &text,
+                              const QString &proceedText) = 0;
 
     // Hands a file to the desktop's default application without waiting; failures stay silent.
     virtual void openWithDefaultApplication(const QString &path) = 0;

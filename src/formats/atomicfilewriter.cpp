@@ -1,6 +1,7 @@
 #include "atomicfilewriter.h"
 
 #include "filesync.h"
+#include "systemcause.h"
 #include "writetarget.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -47,17 +49,21 @@ bool createTemporaryBeside(const QString &target, QFile &file)
 WriteResult replaceTarget(QFile &temporary, const QString &target)
 {
     QString reason;
+    errno = 0;
     if (!syncToDisk(temporary, reason)) {
+        const SystemCause cause = systemCauseOf(errno);
         temporary.remove();
         return WriteResult::failure(WriteFailure::CannotWrite,
-                                    QStringLiteral("cannot write the file: ") + reason);
+                                    QStringLiteral("cannot write the file: ") + reason, cause);
     }
+    errno = 0;
     temporary.close();
     if (temporary.error() != QFileDevice::NoError) {
+        const SystemCause cause = errno == 0 ? SystemCause::DiskFull : systemCauseOf(errno);
         reason = temporary.errorString();
         temporary.remove();
         return WriteResult::failure(WriteFailure::CannotWrite,
-                                    QStringLiteral("cannot write the file: ") + reason);
+                                    QStringLiteral("cannot write the file: ") + reason, cause);
     }
     std::error_code error;
     std::filesystem::rename(temporary.filesystemFileName(), QFile(target).filesystemFileName(),
@@ -66,7 +72,8 @@ WriteResult replaceTarget(QFile &temporary, const QString &target)
         temporary.remove();
         return WriteResult::failure(WriteFailure::CannotComplete,
                                     QStringLiteral("cannot complete the file: ") +
-                                        QString::fromStdString(error.message()));
+                                        QString::fromStdString(error.message()),
+                                    systemCauseOf(error.value()));
     }
     return WriteResult::success();
 }
@@ -76,12 +83,15 @@ WriteResult replaceTarget(QFile &temporary, const QString &target)
 WriteResult writeAll(QIODevice &device, const char *bytes, qint64 size)
 {
     while (size > 0) {
+        errno = 0;
         const qint64 written = device.write(bytes, size);
         if (written <= 0) {
+            // A write that fails without an error number has found no room.
+            const SystemCause cause = errno == 0 ? SystemCause::DiskFull : systemCauseOf(errno);
             const QString reason = device.errorString();
-            return WriteResult::failure(WriteFailure::CannotWrite,
-                                        reason.isEmpty() ? QStringLiteral("the disk may be full")
-                                                         : reason);
+            return WriteResult::failure(
+                WriteFailure::CannotWrite,
+                reason.isEmpty() ? QStringLiteral("the disk may be full") : reason, cause);
         }
         bytes += written;
         size -= written;
@@ -97,12 +107,16 @@ WriteResult writeFileAtomically(const QString &path,
         return resolved;
 
     QFile temporary;
-    if (!createTemporaryBeside(target, temporary))
+    errno = 0;
+    if (!createTemporaryBeside(target, temporary)) {
+        const QString folder = QFileInfo(target).absolutePath();
         return WriteResult::failure(
             WriteFailure::CannotCreate,
-            QStringLiteral("cannot create a temporary file in ") +
-                QFileInfo(target).absolutePath() + QStringLiteral(" (") + temporary.errorString() +
-                QStringLiteral("); the file is not rewritten in place, so it stays unchanged"));
+            QStringLiteral("cannot create a temporary file in ") + folder + QStringLiteral(" (") +
+                temporary.errorString() +
+                QStringLiteral("); the file is not rewritten in place, so it stays unchanged"),
+            openFailureCause(folder, errno));
+    }
     // The old file's permissions carry over before any content is there to be read; a new file
     // has the usual ones for a file the user creates.
     const QFileInfo old(target);

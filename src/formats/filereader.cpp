@@ -1,6 +1,11 @@
 #include "filereader.h"
 
+#include "systemcause.h"
+
 #include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
 
 namespace Quillet {
 
@@ -9,12 +14,30 @@ ReadResult readFile(const QString &path, const std::function<ReadResult(QIODevic
     // An empty name is refused before Qt is asked, which would warn about it on the console.
     if (path.isEmpty())
         return ReadResult::failure(ReadFailure::CannotOpen,
-                                   QStringLiteral("cannot open: no file name given"));
+                                   QStringLiteral("cannot open: no file name given"),
+                                   SystemCause::Missing);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        const int openError = errno;
         return ReadResult::failure(ReadFailure::CannotOpen,
-                                   QStringLiteral("cannot open: ") + file.errorString());
+                                   QStringLiteral("cannot open: ") + file.errorString(),
+                                   openFailureCause(path, openError));
+    }
     return readContent(file);
+}
+
+ReadResult checkRegularFile(const QString &path)
+{
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.exists())
+        return ReadResult::failure(ReadFailure::CannotOpen,
+                                   QStringLiteral("cannot open: no such file"),
+                                   SystemCause::Missing);
+    if (file.isFile())
+        return ReadResult::success();
+    return ReadResult::failure(ReadFailure::NotRegularFile, QStringLiteral("not a regular file"),
+                               file.isDir() ? SystemCause::IsFolder : SystemCause::NotRegularFile);
 }
 
 } // namespace Quillet

@@ -14,4 +14,9 @@ namespace Quillet {
 // CannotOpen without calling `readContent`, so the table stays untouched.
 ReadResult readFile(const QString &path, const std::function<ReadResult(QIODevice &)> &readContent);
 
+// Whether `path` names a regular file (through any links), asked of the file system alone: nothing
+// is opened, so a pipe without a writer cannot block the caller. A missing file is CannotOpen; a
+// folder, a pipe, a device or a socket is NotRegularFile, with the cause saying which.
+ReadResult checkRegularFile(const QString &path);
+
 } // namespace Quillet

@@ -142,28 +142,25 @@ bool addEntryFromLine(QStringView line, StringTable &table)
     return !hasComment && open == 0;
 }
 
-// What the first bytes of a file that lacks the UTF-16LE mark suggest it is, for the message.
-QString encodingGuess(QByteArrayView start)
+// The name of a guessed encoding, for the English message.
+QString encodingName(TextEncodingGuess guess)
 {
-    const auto startsWith = [start](std::initializer_list<unsigned char> bytes) {
-        if (start.size() < qsizetype(bytes.size()))
-            return false;
-        return std::equal(bytes.begin(), bytes.end(), start.begin(), [](unsigned char a, char b) {
-            return a == static_cast<unsigned char>(b);
-        });
-    };
-    if (startsWith({0xFF, 0xFE, 0x00, 0x00}))
+    switch (guess) {
+    case TextEncodingGuess::Utf32Le:
         return u"UTF-32LE"_s;
-    if (startsWith({0x00, 0x00, 0xFE, 0xFF}))
+    case TextEncodingGuess::Utf32Be:
         return u"UTF-32BE"_s;
-    if (startsWith({0xFE, 0xFF}))
+    case TextEncodingGuess::Utf16Be:
         return u"UTF-16BE"_s;
-    if (startsWith({0xEF, 0xBB, 0xBF}))
+    case TextEncodingGuess::Utf8WithMark:
         return u"UTF-8 with a byte-order mark"_s;
-    if (start.size() >= 2 && start[0] != 0 && start[1] == 0)
+    case TextEncodingGuess::Utf16LeWithoutMark:
         return u"UTF-16LE without its byte-order mark"_s;
-    if (start.size() >= 2 && start[0] == 0 && start[1] != 0)
+    case TextEncodingGuess::Utf16BeWithoutMark:
         return u"UTF-16BE without its byte-order mark"_s;
+    case TextEncodingGuess::EightBit:
+        break;
+    }
     return u"UTF-8 or another 8-bit encoding"_s;
 }
 
@@ -180,7 +177,7 @@ ReadResult checkByteOrderMark(QIODevice &device)
     return ReadResult::failure(ReadFailure::NotUtf16Le,
                                u"not a UTF-16LE text file with its byte-order mark (FF FE); it "
                                u"looks like "_s +
-                                   encodingGuess(start));
+                                   encodingName(guessTextEncoding(start)));
 }
 
 // What both writers write, to the device they are given.
@@ -207,6 +204,30 @@ WriteResult writeTextTable(QIODevice &device, const StringTable &table)
 }
 
 } // namespace
+
+TextEncodingGuess guessTextEncoding(QByteArrayView start)
+{
+    const auto startsWith = [start](std::initializer_list<unsigned char> bytes) {
+        if (start.size() < qsizetype(bytes.size()))
+            return false;
+        return std::equal(bytes.begin(), bytes.end(), start.begin(), [](unsigned char a, char b) {
+            return a == static_cast<unsigned char>(b);
+        });
+    };
+    if (startsWith({0xFF, 0xFE, 0x00, 0x00}))
+        return TextEncodingGuess::Utf32Le;
+    if (startsWith({0x00, 0x00, 0xFE, 0xFF}))
+        return TextEncodingGuess::Utf32Be;
+    if (startsWith({0xFE, 0xFF}))
+        return TextEncodingGuess::Utf16Be;
+    if (startsWith({0xEF, 0xBB, 0xBF}))
+        return TextEncodingGuess::Utf8WithMark;
+    if (start.size() >= 2 && start[0] != 0 && start[1] == 0)
+        return TextEncodingGuess::Utf16LeWithoutMark;
+    if (start.size() >= 2 && start[0] == 0 && start[1] != 0)
+        return TextEncodingGuess::Utf16BeWithoutMark;
+    return TextEncodingGuess::EightBit;
+}
 
 ReadResult importText(QIODevice &device, StringTable &table, TextReadReport *report)
 {

@@ -30,6 +30,18 @@ struct TextReadReport
     qsizetype droppedLines = 0;
 };
 
+// What the first bytes of a text file suggest it is when they are not the UTF-16LE mark.
+enum class TextEncodingGuess {
+    Utf32Le,
+    Utf32Be,
+    Utf16Be,
+    Utf8WithMark,
+    Utf16LeWithoutMark,
+    Utf16BeWithoutMark,
+    EightBit, // UTF-8 without a mark, or another 8-bit encoding
+};
+TextEncodingGuess guessTextEncoding(QByteArrayView start);
+
 // Reads the table from an open device, replacing the table's entries; the cursor ends on the last
 // entry. Input that does not begin with the bytes FF FE is refused (NotUtf16Le) with the table
 // untouched, since reading it as UTF-16LE would turn it into nonsense; an empty input is an empty

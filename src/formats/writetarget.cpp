@@ -9,11 +9,12 @@ namespace {
 // As many links as Linux follows in one path before it calls it a loop.
 constexpr int maxLinksFollowed = 40;
 
-WriteResult refuse(const QString &path, const QString &what)
+WriteResult refuse(const QString &path, const QString &what, SystemCause cause)
 {
     return WriteResult::failure(WriteFailure::NotAFile,
                                 path + QStringLiteral(" is ") + what +
-                                    QStringLiteral(", not a regular file; nothing was written"));
+                                    QStringLiteral(", not a regular file; nothing was written"),
+                                cause);
 }
 
 } // namespace
@@ -23,7 +24,7 @@ WriteResult resolveWriteTarget(const QString &path, QString &target)
     QFileInfo info(path);
     for (int links = 0; info.isSymbolicLink(); ++links) {
         if (links == maxLinksFollowed)
-            return refuse(path, QStringLiteral("a loop of symbolic links"));
+            return refuse(path, QStringLiteral("a loop of symbolic links"), SystemCause::None);
         info.setFile(info.symLinkTarget());
     }
     if (info.exists() && !info.isFile()) {
@@ -31,7 +32,8 @@ WriteResult resolveWriteTarget(const QString &path, QString &target)
                                     : QStringLiteral("a device, a FIFO or a socket");
         if (info.filePath() != path)
             what += QStringLiteral(" at the end of its links (") + info.filePath() + u')';
-        return refuse(path, what);
+        return refuse(path, what,
+                      info.isDir() ? SystemCause::IsFolder : SystemCause::NotRegularFile);
     }
     target = info.filePath();
     return WriteResult::success();

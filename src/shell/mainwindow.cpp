@@ -395,6 +395,19 @@ PromptAnswer MainWindow::askYesNo(const QString &title, const QString &text)
     return QuestionBox::ask(this, QuestionBox::Choices::YesNo, title, text, dialogTexts);
 }
 
+bool MainWindow::askToProceed(const QString &title, const QString &text, const QString &proceedText)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Cancel, this);
+    box.setTextFormat(Qt::PlainText);
+    setButtonTexts(box, dialogTexts);
+    const QPushButton *proceed = box.addButton(proceedText, QMessageBox::AcceptRole);
+    // Going on is the step that loses something, so Enter alone does not take it.
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == proceed;
+}
+
 void MainWindow::openWithDefaultApplication(const QString &path)
 {
     const QFileInfo file(path);

@@ -69,6 +69,8 @@ public:
     void showWarning(const QString &title, const QString &text) override;
     PromptAnswer askYesNoCancel(const QString &title, const QString &text) override;
     PromptAnswer askYesNo(const QString &title, const QString &text) override;
+    bool askToProceed(const QString &title, const QString &text,
+                      const QString &proceedText) override;
     void openWithDefaultApplication(const QString &path) override;
     void endProgram() override;
 

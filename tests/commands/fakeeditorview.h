@@ -82,6 +82,11 @@ public:
     {
         return ScriptedRequesters::askYesNo(title, text);
     }
+    bool askToProceed(const QString &title, const QString &text,
+                      const QString &proceedText) override
+    {
+        return ScriptedRequesters::askToProceed(title, text, proceedText);
+    }
     void openWithDefaultApplication(const QString &path) override { openedFiles.append(path); }
     void endProgram() override { ended = true; }
 

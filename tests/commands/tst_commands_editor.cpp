@@ -131,6 +131,8 @@ private slots:
         QCOMPARE(state.documentBase, documentBase);
         QCOMPARE(entriesOf(state.documentTable), loads ? entriesOf(stored) : EntryList{});
         QCOMPARE(view.windowTitle, plainTitle);
+        // Only the absent parameter is silent.
+        QCOMPARE(view.warnings.isEmpty(), loads || parameter.isEmpty());
     }
 
     void startupDocumentByAbsolutePath()

@@ -157,15 +157,18 @@ private slots:
     void failedImportChangesNothing_data()
     {
         QTest::addColumn<QString>("answer");
-        QTest::newRow("cancelled") << QString();
-        QTest::newRow("missing file") << u"missing.txt"_s;
-        QTest::newRow("folder") << u"folder.txt"_s;
-        QTest::newRow("the proposed base, which has no such file") << u"old"_s;
+        QTest::addColumn<QString>("reason"); // empty: nothing to report
+        QTest::newRow("cancelled") << QString() << QString();
+        QTest::newRow("missing file") << u"missing.txt"_s << u"REASON_MISSING"_s;
+        QTest::newRow("folder") << u"folder.txt"_s << u"REASON_FOLDER"_s;
+        QTest::newRow("the proposed base, which has no such file")
+            << u"old"_s << u"REASON_MISSING"_s;
     }
 
     void failedImportChangesNothing()
     {
         QFETCH(QString, answer);
+        QFETCH(QString, reason);
         QVERIFY(QDir(folder->path()).mkdir(u"folder.txt"_s));
         QVERIFY(writeWholeFile(pathOf(u"old.txt"_s), storedAsText));
         showDocumentWithChanges();
@@ -175,7 +178,13 @@ private slots:
         QCOMPARE(entriesOf(state.documentTable), document);
         QCOMPARE(state.documentBase, documentBase);
         verifyWindowUntouched();
-        QVERIFY(view.warnings.isEmpty());
+        if (reason.isEmpty()) {
+            QVERIFY(view.warnings.isEmpty());
+            return;
+        }
+        QCOMPARE(view.warnings.size(), 1);
+        QCOMPARE(view.warnings[0].text.split(u'\n'),
+                 (QStringList{u"TEXT_IMPORT_ERROR"_s, pathOf(answer), reason}));
     }
 
     void exportWritesTheTable_data()
@@ -257,7 +266,8 @@ private slots:
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], u"The file could not be exported:"_s);
         QCOMPARE(lines[1], file);
-        QVERIFY(!lines[2].isEmpty());
+        // The reason comes from the catalogue, which names it by this key.
+        QCOMPARE(lines[2], u"REASON_FOLDER"_s);
         QVERIFY(QFileInfo(file).isDir());
         QCOMPARE(state.documentBase, documentBase);
         verifyWindowUntouched();
@@ -303,7 +313,8 @@ private slots:
         QCOMPARE(state.documentBase, base);
         QCOMPARE(entriesOf(state.documentTable), loads ? stored : EntryList{});
         QCOMPARE(view.windowTitle, plainTitle);
-        QVERIFY(view.warnings.isEmpty());
+        // A file that is not there, and a name of another ending, are reported.
+        QCOMPARE(view.warnings.size(), loads ? 0 : 1);
     }
 
     void startupImportByAbsolutePath()

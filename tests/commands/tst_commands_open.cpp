@@ -143,7 +143,8 @@ private slots:
         QCOMPARE(view.statusText, u"3/3"_s);
         QCOMPARE(state.documentBase, pathOf(u"menu"_s));
         QCOMPARE(view.windowTitle, markedTitle);
-        QVERIFY(view.warnings.isEmpty());
+        // A cancel stays silent; every refusal is reported.
+        QCOMPARE(view.warnings.size(), chosen.isEmpty() ? 0 : 1);
         // The same entries, not copies: the list's items still point into the table.
         QCOMPARE(tableEntries(state.documentTable), listed);
     }
@@ -185,22 +186,25 @@ private slots:
         QCOMPARE(view.itemTexts(), keysOf(entriesOf(state.documentTable)));
     }
 
-    void mergeThatReadsNothingStillSetsTheMark_data()
+    void mergeThatReadsNothingChangesNothing_data()
     {
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("cancel") << u"menu"_s << QString();
-        QTest::newRow("cancel while untitled") << QString() << QString();
-        QTest::newRow("negative entry count") << u"menu"_s << u"damaged.txt.strings.bin"_s;
-        QTest::newRow("missing file") << u"menu"_s << u"missing.txt.strings.bin"_s;
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("cancel") << u"menu"_s << QString() << false;
+        QTest::newRow("cancel while untitled") << QString() << QString() << false;
+        QTest::newRow("negative entry count") << u"menu"_s << u"damaged.txt.strings.bin"_s << true;
+        QTest::newRow("missing file") << u"menu"_s << u"missing.txt.strings.bin"_s << true;
         // The literal comparison: a file named exactly like the base is not read.
-        QTest::newRow("the base itself") << u"menu"_s << u"menu"_s;
+        QTest::newRow("the base itself") << u"menu"_s << u"menu"_s << false;
     }
 
-    void mergeThatReadsNothingStillSetsTheMark()
+    // A merge that adds nothing leaves even the mark as it was; a refused file is reported.
+    void mergeThatReadsNothingChangesNothing()
     {
         QFETCH(QString, base);
         QFETCH(QString, chosen);
+        QFETCH(bool, reported);
         QVERIFY(
             writeWholeFile(pathOf(u"damaged.txt.strings.bin"_s), leBytes({2, 2048, 0xffff, 0})));
         QVERIFY(storeTable(pathOf(u"menu"_s), numbered(u"other"_s, 2)));
@@ -213,7 +217,8 @@ private slots:
         QCOMPARE(entriesOf(state.documentTable), entries);
         QCOMPARE(listedEntries(), listed);
         QCOMPARE(state.documentBase, documentBase);
-        QCOMPARE(view.windowTitle, markedTitle);
+        QCOMPARE(view.windowTitle, plainTitle);
+        QCOMPARE(view.warnings.size(), reported ? 1 : 0);
     }
 
     // The literal comparison does not recognise the document's own file, which is added again.

@@ -97,8 +97,9 @@ private:
 
     // Runs `command` against a save to `base` that fails, and checks that the failure is shown
     // and the work kept: the folder as it was, the mark and the document's name as they were, so
-    // no work is lost on the next Quit.
-    void verifyFailedSave(SaveCommand command, const QString &base)
+    // no work is lost on the next Quit. The reason is the catalogue's text under `reasonKey`, which
+    // the test catalogue leaves to show as the key.
+    void verifyFailedSave(SaveCommand command, const QString &base, const QString &reasonKey)
     {
         view.windowTitle = markedTitle;
         const QMap<QString, QByteArray> before = folderSnapshot(folder->path());
@@ -114,7 +115,7 @@ private:
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], u"Not saved:"_s);
         QCOMPARE(lines[1], QDir::toNativeSeparators(binaryFileFormat.fileName(base)));
-        QVERIFY2(!lines[2].isEmpty(), "the reason is missing");
+        QCOMPARE(lines[2], reasonKey);
         QCOMPARE(view.windowTitle, markedTitle);
         QCOMPARE(state.documentBase, baseBefore(command, base));
         QVERIFY(!view.ended);
@@ -244,7 +245,10 @@ private slots:
         fillTable(state.documentTable, numbered(u"k"_s, 2));
         const QString file = prepareWriteFault(fault, folder->path(), u"menu.txt.strings.bin"_s);
         QVERIFY(!file.isEmpty());
-        verifyFailedSave(command, tableBaseOf(file));
+        // A file where a folder should be makes the path's folder missing.
+        verifyFailedSave(command, tableBaseOf(file),
+                         fault == WriteFault::FolderAtTarget ? u"REASON_FOLDER"_s
+                                                             : u"REASON_MISSING"_s);
     }
 
     void tableBeyondTheFormatsLimitsIsShownAndKeepsTheWork_data()
@@ -264,7 +268,9 @@ private slots:
         QFETCH(EntryList, document);
         QVERIFY(storeTable(pathOf(u"menu.txt.strings.bin"_s), numbered(u"old"_s, 2)));
         fillTable(state.documentTable, document);
-        verifyFailedSave(command, pathOf(u"menu"_s));
+        verifyFailedSave(command, pathOf(u"menu"_s),
+                         document.size() > binaryFormatMaxCount ? u"REASON_TOO_MANY_ENTRIES"_s
+                                                                : u"REASON_TEXT_TOO_LONG"_s);
     }
 
     void fullDiskIsShownAndKeepsTheWork_data()

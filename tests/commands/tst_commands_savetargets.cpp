@@ -19,7 +19,7 @@ const EntryList catalogue{{u"WINDOW_ERROR"_s, u"Error"_s},
                           {u"TEXT_SAVE_ERROR"_s, u"Not saved:"_s},
                           {u"TEXT_EXPORT_ERROR"_s, u"Not exported:"_s},
                           {u"TEXT_REPLACE"_s, u"Replace %1?"_s},
-                          {u"TEXT_NOT_A_FILE"_s, u"Not a regular file."_s}};
+                          {u"REASON_SPECIAL_FILE"_s, u"Not a regular file."_s}};
 
 } // namespace
 

@@ -309,14 +309,17 @@ private slots:
     void readFailsForMissingOrFolder_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("missing file") << QStringLiteral("missing.txt.strings.bin");
-        QTest::newRow("a folder") << QStringLiteral("folder");
-        QTest::newRow("empty path") << QString();
+        QTest::addColumn<SystemCause>("cause");
+        QTest::newRow("missing file")
+            << QStringLiteral("missing.txt.strings.bin") << SystemCause::Missing;
+        QTest::newRow("a folder") << QStringLiteral("folder") << SystemCause::IsFolder;
+        QTest::newRow("empty path") << QString() << SystemCause::Missing;
     }
 
     void readFailsForMissingOrFolder()
     {
         QFETCH(QString, name);
+        QFETCH(SystemCause, cause);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
@@ -326,6 +329,7 @@ private slots:
             readBinaryTable(name.isEmpty() ? name : dir.filePath(name), table, false);
         QVERIFY(!read.ok);
         QCOMPARE(read.reason, ReadFailure::CannotOpen);
+        QCOMPARE(read.cause, cause);
         QCOMPARE(entriesOf(table), threeEntries);
     }
 

@@ -113,6 +113,10 @@ private slots:
 
         QVERIFY(!result.ok);
         QVERIFY(!result.error.isEmpty());
+        // The system's cause, which the editor puts in the user's words: a file where a folder
+        // should be leaves the path's folder missing.
+        QCOMPARE(result.cause, fault == WriteFault::FolderAtTarget ? SystemCause::IsFolder
+                                                                   : SystemCause::Missing);
         QCOMPARE(folderSnapshot(dir.path()), before);
         // The editor's writers walk the table whatever happens, so the next Add after a save
         // lands at the end; the JSON writer, which only the tool uses, promises nothing there.

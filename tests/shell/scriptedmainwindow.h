@@ -58,6 +58,11 @@ public:
     {
         return ScriptedRequesters::askYesNo(title, text);
     }
+    bool askToProceed(const QString &title, const QString &text,
+                      const QString &proceedText) override
+    {
+        return ScriptedRequesters::askToProceed(title, text, proceedText);
+    }
     void openWithDefaultApplication(const QString &path) override { openedFiles.append(path); }
 
     QStringList openedFiles;

@@ -131,6 +131,8 @@ private slots:
             QTest::addRow("%s: question box", qPrintable(language))
                 << language << QStringList{u"BUTTON_YES"_s, u"BUTTON_NO"_s, u"BUTTON_CANCEL"_s}
                 << false;
+            QTest::addRow("%s: question before a lossy export", qPrintable(language))
+                << language << QStringList{u"BUTTON_EXPORT_ANYWAY"_s, u"BUTTON_CANCEL"_s} << false;
             QTest::addRow("%s: open requester", qPrintable(language))
                 << language << fileRequester + QStringList{u"BUTTON_OPEN"_s} << false;
             QTest::addRow("%s: save requester", qPrintable(language))

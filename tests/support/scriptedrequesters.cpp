@@ -71,4 +71,11 @@ PromptAnswer ScriptedRequesters::askYesNo(const QString &title, const QString &t
     return promptAnswers.isEmpty() ? PromptAnswer::Yes : promptAnswers.takeFirst();
 }
 
+bool ScriptedRequesters::askToProceed(const QString &title, const QString &text,
+                                      const QString &proceedText)
+{
+    requesters.append({RequesterKind::Proceed, title, text, proceedText});
+    return promptAnswers.isEmpty() || promptAnswers.takeFirst() == PromptAnswer::Yes;
+}
+
 } // namespace Quillet

@@ -1,0 +1,97 @@
+#include "commandtest.h"
+#include "testfixtures.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace Quillet;
+
+namespace {
+
+const EntryList catalogue{{u"TEXT_LOSSY_EXPORT"_s, u"%1 changed: %2"_s}};
+
+} // namespace
+
+// Export asks before it writes entries that the text format cannot bring back unchanged, naming
+// how many and the first few keys; Cancel writes nothing and asks for no name.
+class TestCommandsLossyExport : public Quillet::CommandTest
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> folder;
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        resetEditor();
+        fillTable(state.catalogueTable, catalogue);
+    }
+
+    void exportAsksBeforeChangingEntries_data()
+    {
+        QTest::addColumn<EntryList>("entries");
+        QTest::addColumn<QString>("question"); // empty: no question
+        const std::pair plain{u"plain"_s, u"one\ntwo"_s};
+        QTest::newRow("every entry comes back") << EntryList{plain} << QString();
+        QTest::newRow("a key holding }")
+            << EntryList{plain, {u"a}b"_s, u"v"_s}} << u"1 changed: \"a}b\""_s;
+        QTest::newRow("a key holding a line feed, shown on one line")
+            << EntryList{{u"a\nb"_s, u"v"_s}} << u"1 changed: \"a\\nb\""_s;
+        QTest::newRow("values holding ¬, CR and backslash-n")
+            << EntryList{{u"k1"_s, u"a\u00ACb"_s},
+                         plain,
+                         {u"k2"_s, u"a\rb"_s},
+                         {u"k3"_s, u"a\\nb"_s}}
+            << u"3 changed: \"k1\", \"k2\", \"k3\""_s;
+        QTest::newRow("more than three: the first three named")
+            << EntryList{{u"k1"_s, u"\r"_s},
+                         {u"k2"_s, u"\r"_s},
+                         {u"k3"_s, u"\r"_s},
+                         {u"k4"_s, u"\r"_s}}
+            << u"4 changed: \"k1\", \"k2\", \"k3\", …"_s;
+    }
+
+    void exportAsksBeforeChangingEntries()
+    {
+        QFETCH(EntryList, entries);
+        QFETCH(QString, question);
+        fillTable(state.documentTable, entries);
+        const QString base = folder->filePath(u"list"_s);
+
+        // Cancel: nothing asked after the question, nothing written.
+        view.promptAnswers = {PromptAnswer::Cancel};
+        view.pathAnswers = {base};
+        editor.exportDocument();
+        if (question.isEmpty()) {
+            QCOMPARE(view.requesterKinds(), QList{RequesterKind::Save});
+            QVERIFY(QFileInfo::exists(base + u".txt"_s));
+            return;
+        }
+        QCOMPARE(view.requesterKinds(), QList{RequesterKind::Proceed});
+        QCOMPARE(view.requesters[0].title, u"WINDOW_LOSSY_EXPORT"_s);
+        QCOMPARE(view.requesters[0].text, question);
+        QCOMPARE(view.requesters[0].pattern, u"BUTTON_EXPORT_ANYWAY"_s);
+        QVERIFY(!QFileInfo::exists(base + u".txt"_s));
+        QCOMPARE(state.documentBase, QString());
+
+        // Export anyway: the file is written as the format can hold it.
+        view.requesters.clear();
+        view.promptAnswers = {PromptAnswer::Yes};
+        view.pathAnswers = {base};
+        editor.exportDocument();
+        QCOMPARE(view.requesterKinds(), (QList{RequesterKind::Proceed, RequesterKind::Save}));
+        QVERIFY(QFileInfo::exists(base + u".txt"_s));
+        QCOMPARE(state.documentBase, base);
+        QVERIFY(view.warnings.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandsLossyExport)
+#include "tst_commands_lossyexport.moc"
