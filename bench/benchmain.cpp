@@ -36,6 +36,7 @@ const std::vector<Goal> goals = {
     {"dedupeHalfRepeated", nullptr, 10},
     {"listAllIntoView", nullptr, 20},
     {"startupWithMaxTable", "startupEmptyPlusReadBinary", 2},
+    {"checkAgainstReference", nullptr, 50},
 };
 
 // Keeps the real time per iteration of every run, in milliseconds, while printing as usual.

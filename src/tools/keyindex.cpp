@@ -7,9 +7,11 @@ namespace Quillet {
 KeyIndex::KeyIndex(const StringTable &table)
 {
     firstOfKey.reserve(table.size());
+    int number = 0;
     for (const StringEntry &entry : table.entries()) {
+        ++number;
         if (!firstOfKey.contains(entry.key))
-            firstOfKey.insert(entry.key, &entry);
+            firstOfKey.insert(entry.key, {&entry, number});
     }
 }
 

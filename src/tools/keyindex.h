@@ -18,13 +18,20 @@ public:
     explicit KeyIndex(const StringTable &table);
 
     // The table's first entry with `key`; nullptr when no entry has it.
-    const StringEntry *find(QStringView key) const { return firstOfKey.value(key); }
+    const StringEntry *find(QStringView key) const { return firstOfKey.value(key).entry; }
+    // The position of that entry, counting from 1; 0 when no entry has the key.
+    int firstNumber(QStringView key) const { return firstOfKey.value(key).number; }
     bool contains(QStringView key) const { return firstOfKey.contains(key); }
     // True when `entry` is the first of its key in the indexed table.
     bool isFirst(const StringEntry &entry) const;
 
 private:
-    QHash<QStringView, const StringEntry *> firstOfKey;
+    struct Place
+    {
+        const StringEntry *entry = nullptr;
+        int number = 0;
+    };
+    QHash<QStringView, Place> firstOfKey;
 };
 
 } // namespace Quillet

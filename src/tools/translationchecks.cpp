@@ -1,12 +1,14 @@
 #include "translationchecks.h"
 
 #include "formats/binaryformat.h"
+#include "formats/fileformat.h"
 #include "formats/textformat.h"
 #include "keyindex.h"
 #include "table/stringtable.h"
 #include "texttraits.h"
 
 #include <algorithm>
+#include <bitset>
 #include <iterator>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +47,38 @@ bool samePlaceholders(QStringView value, QStringView reference)
     std::sort(ours.begin(), ours.end());
     std::sort(theirs.begin(), theirs.end());
     return ours == theirs;
+}
+
+// The first code units of the texts that the text or the binary format cannot carry in a key, or
+// in a value. Most entries hold none of them and pass with one scan of each text, where asking
+// each format about each text would take a scan per text it cannot carry.
+struct TroubleStarts
+{
+    std::bitset<65536> inKey;
+    std::bitset<65536> inValue;
+
+    TroubleStarts()
+    {
+        for (const FileFormat *format : {&textFileFormat, &binaryFileFormat}) {
+            for (const QStringView trouble : format->keyCannotHold)
+                inKey.set(trouble.front().unicode());
+            for (const QStringView trouble : format->valueCannotHold)
+                inValue.set(trouble.front().unicode());
+        }
+    }
+};
+
+bool holdsAny(QStringView text, const std::bitset<65536> &units)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [&units](QChar unit) { return units.test(unit.unicode()); });
+}
+
+// False when neither format can lose anything of the entry.
+bool mayBeLost(const StringEntry &entry)
+{
+    static const TroubleStarts starts;
+    return holdsAny(entry.key, starts.inKey) || holdsAny(entry.value, starts.inValue);
 }
 
 } // namespace
@@ -96,10 +130,8 @@ QList<TranslationFinding> checkTranslation(const StringTable &table, const Strin
     QList<TranslationFinding> findings;
     const KeyIndex ownIndex(table);
     const KeyIndex referenceIndex = reference ? KeyIndex(*reference) : KeyIndex();
-    // Positions are needed only to name the entry a repeated key first stood at.
-    QHash<const StringEntry *, int> numberOfFirst;
-    if (wanted.testFlag(TranslationCheck::RepeatedKey))
-        numberOfFirst.reserve(table.size());
+    const bool formatsWanted =
+        wanted & (TranslationCheck::TextFormat | TranslationCheck::BinaryFormat);
     int number = 0;
     for (const StringEntry &entry : table.entries()) {
         ++number;
@@ -110,8 +142,6 @@ QList<TranslationFinding> checkTranslation(const StringTable &table, const Strin
         };
         const StringEntry *first = ownIndex.find(entry.key);
         if (first == &entry) {
-            if (wanted.testFlag(TranslationCheck::RepeatedKey))
-                numberOfFirst.insert(&entry, number);
             if (reference) {
                 if (const StringEntry *theirs = referenceIndex.find(entry.key)) {
                     const TranslationChecks found =
@@ -125,12 +155,14 @@ QList<TranslationFinding> checkTranslation(const StringTable &table, const Strin
                 }
             }
         } else {
-            add(TranslationCheck::RepeatedKey, nullptr, numberOfFirst.value(first));
+            add(TranslationCheck::RepeatedKey, nullptr, ownIndex.firstNumber(entry.key));
         }
-        if (wanted.testFlag(TranslationCheck::TextFormat) && !textFileFormat.carries(entry))
-            add(TranslationCheck::TextFormat, nullptr);
-        if (wanted.testFlag(TranslationCheck::BinaryFormat) && !binaryFileFormat.carries(entry))
-            add(TranslationCheck::BinaryFormat, nullptr);
+        if (formatsWanted && mayBeLost(entry)) {
+            if (!textFileFormat.carries(entry))
+                add(TranslationCheck::TextFormat, nullptr);
+            if (!binaryFileFormat.carries(entry))
+                add(TranslationCheck::BinaryFormat, nullptr);
+        }
     }
     if (reference && wanted.testFlag(TranslationCheck::Missing)) {
         for (const StringEntry &theirs : reference->entries()) {

@@ -170,8 +170,9 @@ private slots:
         QTest::addColumn<QStringList>("findings");
         QTest::newRow("every check")
             << int(allTranslationChecks) << true
-            << QStringList{u"1 b placeholders"_s, u"3 a repeated 2"_s, u"4 e obsolete"_s,
-                           u"5 c untranslated"_s, u"6 k\n obsolete"_s, u"6 k\n text-format"_s,
+            << QStringList{u"1 b placeholders"_s, u"3 a repeated 2"_s,  u"4 e obsolete"_s,
+                           u"5 c untranslated"_s, u"6 k\n obsolete"_s,  u"6 k\n text-format"_s,
+                           u"7 z obsolete"_s,     u"7 z text-format"_s, u"7 z binary-format"_s,
                            u"REF d missing"_s};
         QTest::newRow("some left out")
             << int(allTranslationChecks &
@@ -179,10 +180,11 @@ private slots:
                                       TranslationCheck::TextFormat | TranslationCheck::Missing))
             << true
             << QStringList{u"1 b placeholders"_s, u"3 a repeated 2"_s, u"4 e obsolete"_s,
-                           u"6 k\n obsolete"_s};
+                           u"6 k\n obsolete"_s,   u"7 z obsolete"_s,   u"7 z binary-format"_s};
         QTest::newRow("without a reference")
             << int(allTranslationChecks) << false
-            << QStringList{u"3 a repeated 2"_s, u"6 k\n text-format"_s};
+            << QStringList{u"3 a repeated 2"_s, u"6 k\n text-format"_s, u"7 z text-format"_s,
+                           u"7 z binary-format"_s};
     }
 
     void checkTranslation()
@@ -203,7 +205,8 @@ private slots:
                           {u"a"_s, u"Open"_s},
                           {u"e"_s, u"en trop"_s},
                           {u"c"_s, u"Close"_s},
-                          {u"k\n"_s, u"x"_s}});
+                          {u"k\n"_s, u"x"_s},
+                          {u"z"_s, units({u'\\', u'n', 0})}});
         const QList<TranslationFinding> found = ::Quillet::checkTranslation(
             table, withReference ? &reference : nullptr, TranslationChecks::fromInt(wanted));
         QCOMPARE(findingLines(found), findings);
