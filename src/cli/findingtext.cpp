@@ -73,11 +73,11 @@ QString findingDetail(const TranslationFinding &finding)
     case TranslationCheck::Placeholders:
         return contrast(placeholderList(reference), placeholderList(value));
     case TranslationCheck::AccessKeys:
-        return contrast(QString::number(accessKeyCount(reference)),
-                        QString::number(accessKeyCount(value)));
+        return contrast(QString::number(countsOf(reference).accessKeys),
+                        QString::number(countsOf(value).accessKeys));
     case TranslationCheck::Lines:
-        return contrast(QString::number(lineFeedCount(reference)) + u" line feeds"_s,
-                        QString::number(lineFeedCount(value)));
+        return contrast(QString::number(countsOf(reference).lineFeeds) + u" line feeds"_s,
+                        QString::number(countsOf(value).lineFeeds));
     case TranslationCheck::Spaces:
         return u"reference "_s + spacesOf(reference) + u"; translation "_s + spacesOf(value);
     case TranslationCheck::Ending:

@@ -99,23 +99,20 @@ QList<QStringView> placeholdersIn(QStringView text)
     return found;
 }
 
-int accessKeyCount(QStringView text)
+TextCounts countsOf(QStringView text)
 {
-    int count = 0;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text[at] != u'&')
-            continue;
+    // Searches for one code unit at a time run on vector instructions, which beats one pass that
+    // tests every unit against all three signs.
+    TextCounts counts;
+    counts.lineFeeds = int(text.count(u'\n'));
+    counts.mayHoldPlaceholders = text.contains(u'%') || text.contains(u'{');
+    for (qsizetype at = text.indexOf(u'&'); at >= 0; at = text.indexOf(u'&', at + 1)) {
         if (at + 1 < text.size() && text[at + 1] == u'&')
-            ++at;
+            ++at; // "&&" is passed over whole
         else
-            ++count;
+            ++counts.accessKeys;
     }
-    return count;
-}
-
-int lineFeedCount(QStringView text)
-{
-    return int(text.count(u'\n'));
+    return counts;
 }
 
 QStringView leadingSpace(QStringView text)

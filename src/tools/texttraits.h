@@ -13,11 +13,16 @@ namespace Quillet {
 // numbered argument, so "%10" is the tenth argument, never a printf width.
 QList<QStringView> placeholdersIn(QStringView text);
 
-// How many single "&" mark an access key in `text`; "&&" is a literal ampersand.
-int accessKeyCount(QStringView text);
-
-// How many line feeds `text` holds (a CR LF counts once, by its LF).
-int lineFeedCount(QStringView text);
+// What one pass over a text counts: the single "&" that mark an access key ("&&" is a literal
+// ampersand), the line feeds (a CR LF counts once, by its LF), and whether a "%" or "{" stands
+// anywhere, without which no placeholder does.
+struct TextCounts
+{
+    int accessKeys = 0;
+    int lineFeeds = 0;
+    bool mayHoldPlaceholders = false;
+};
+TextCounts countsOf(QStringView text);
 
 // The white space at the start and at the end of `text` (empty for none); a text of white space
 // alone is all start.

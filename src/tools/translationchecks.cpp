@@ -114,10 +114,14 @@ TranslationChecks compareWithReference(QStringView value, QStringView reference)
         return reference.isEmpty() ? TranslationChecks() : TranslationCheck::Empty;
     if (value == reference)
         return TranslationCheck::Untranslated;
+    const TextCounts ours = countsOf(value);
+    const TextCounts theirs = countsOf(reference);
     TranslationChecks found;
-    found.setFlag(TranslationCheck::Placeholders, !samePlaceholders(value, reference));
-    found.setFlag(TranslationCheck::AccessKeys, accessKeyCount(value) != accessKeyCount(reference));
-    found.setFlag(TranslationCheck::Lines, lineFeedCount(value) != lineFeedCount(reference));
+    found.setFlag(TranslationCheck::Placeholders,
+                  (ours.mayHoldPlaceholders || theirs.mayHoldPlaceholders) &&
+                      !samePlaceholders(value, reference));
+    found.setFlag(TranslationCheck::AccessKeys, ours.accessKeys != theirs.accessKeys);
+    found.setFlag(TranslationCheck::Lines, ours.lineFeeds != theirs.lineFeeds);
     found.setFlag(TranslationCheck::Spaces, leadingSpace(value) != leadingSpace(reference) ||
                                                 trailingSpace(value) != trailingSpace(reference));
     found.setFlag(TranslationCheck::Ending, endingOf(value) != endingOf(reference));

@@ -92,6 +92,34 @@ private slots:
         QCOMPARE(found, expected);
     }
 
+    void countsOf_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("accessKeys");
+        QTest::addColumn<int>("lineFeeds");
+        QTest::addColumn<bool>("mayHoldPlaceholders");
+        QTest::newRow("plain") << u"plain text"_s << 0 << 0 << false;
+        QTest::newRow("access keys") << u"&a &b"_s << 2 << 0 << false;
+        QTest::newRow("doubled ampersands") << u"a && b &&& c&"_s << 2 << 0 << false;
+        QTest::newRow("CR LF and LF") << u"a\r\nb\nc\r"_s << 0 << 2 << false;
+        QTest::newRow("percent") << u"50 %"_s << 0 << 0 << true;
+        QTest::newRow("brace") << u"{"_s << 0 << 0 << true;
+        QTest::newRow("surrogate pairs") << u"\U0001F600&\U0001F600\n"_s << 1 << 1 << false;
+        QTest::newRow("empty") << QString() << 0 << 0 << false;
+    }
+
+    void countsOf()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, accessKeys);
+        QFETCH(int, lineFeeds);
+        QFETCH(bool, mayHoldPlaceholders);
+        const TextCounts counts = ::Quillet::countsOf(text);
+        QCOMPARE(counts.accessKeys, accessKeys);
+        QCOMPARE(counts.lineFeeds, lineFeeds);
+        QCOMPARE(counts.mayHoldPlaceholders, mayHoldPlaceholders);
+    }
+
     void compareWithReference_data()
     {
         QTest::addColumn<QString>("reference");
