@@ -42,6 +42,7 @@ const std::vector<Goal> goals = {
     {"redoRemoveDuplicates", nullptr, 30},
     {"undoMerge", nullptr, 30},
     {"redoMerge", nullptr, 30},
+    {"checkAgainstReference", nullptr, 50},
 };
 
 // Figures a case reports as a counter, each held to a ceiling in the counter's own unit.

@@ -1,3 +1,4 @@
+#include "checkagainst.h"
 #include "entrymessages.h"
 #include "formats/binaryformat.h"
 #include "formats/binarylayoutcheck.h"
@@ -40,7 +41,7 @@ ToolCommand checkCommand()
 {
     ToolCommand command;
     command.name = QStringLiteral("check");
-    command.synopsis = QStringLiteral("FILE...");
+    command.synopsis = QStringLiteral("[--against REF [--ignore CHECK[,CHECK]] [--json]] FILE...");
     command.description = QStringLiteral(
         "Validates each file and prints one line per problem, as \"FILE: problem\": in a binary "
         "file, header words other than 2, 2048 and 0, a negative entry count, a file that ends "
@@ -53,11 +54,28 @@ ToolCommand checkCommand()
         "(a key holding "
         "\"}\", \"¬\", CR, LF or U+0000; a value holding \"¬\", CR, U+0000 or backslash-n) or the "
         "binary format (U+0000), and a key that repeats an earlier one. Exits with 0 when every "
-        "file is clean and 1 when any problem was found.");
+        "file is clean and 1 when any problem was found. With --against, each FILE is instead "
+        "checked as a translation of REF, taking the first entry of each key on both sides, and "
+        "each finding is printed as \"FILE: KEY: check: detail\": placeholders (Qt's %1 to %99 "
+        "and %L1, printf's %s, %d, %.2f, %1$s and the like, braces such as {0} and {name}; %% is "
+        "none; their order may differ), access-keys (single &, not &&), lines (line feeds), "
+        "spaces (white space at the start or end), ending (a closing colon, ellipsis, period, "
+        "question mark, exclamation mark or none), empty (an empty value where REF's is not), "
+        "untranslated (the value equals REF's), missing (a key of REF the file lacks), obsolete "
+        "(a key REF lacks), repeated, text-format and binary-format. Every finding but "
+        "untranslated counts as a problem for the exit status.");
+    command.options = {againstOption(), ignoreOption(), jsonResultOption()};
     command.arguments = {{QStringLiteral("FILE"), QStringLiteral("The tables to check.")}};
     command.minimumArguments = 1;
     command.maximumArguments = -1;
-    command.run = [](const QCommandLineParser &parser, ToolConsole &console) {
+    command.run = [](const QCommandLineParser &parser, ToolConsole &console) -> int {
+        if (parser.isSet(againstOption()))
+            return runCheckAgainst(parser, console);
+        if (parser.isSet(ignoreOption()) || parser.isSet(jsonResultOption())) {
+            console.report(QStringLiteral("--ignore and --json need --against (see quillet-tool "
+                                          "--help)"));
+            return ExitFailure;
+        }
         bool failed = false;
         bool found = false;
         for (const QString &path : parser.positionalArguments()) {

@@ -12,8 +12,8 @@ namespace {
 
 QList<ToolCommand> allCommands()
 {
-    return {dumpCommand(),  convertCommand(), sortCommand(), dedupeCommand(),
-            mergeCommand(), diffCommand(),    checkCommand()};
+    return {dumpCommand(),  convertCommand(), sortCommand(),  dedupeCommand(),
+            mergeCommand(), diffCommand(),    checkCommand(), syncCommand()};
 }
 
 QString optionNames(const QCommandLineOption &option)

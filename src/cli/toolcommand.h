@@ -34,5 +34,6 @@ ToolCommand dedupeCommand();
 ToolCommand mergeCommand();
 ToolCommand diffCommand();
 ToolCommand checkCommand();
+ToolCommand syncCommand();
 
 } // namespace Quillet

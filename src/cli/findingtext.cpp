@@ -1,0 +1,107 @@
+#include "findingtext.h"
+
+#include "entrymessages.h"
+#include "formats/binaryformat.h"
+#include "formats/textformat.h"
+#include "table/stringtable.h"
+#include "tools/texttraits.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace Quillet {
+
+namespace {
+
+QString quoted(QStringView text)
+{
+    return u"\""_s + singleLineText(text) + u"\""_s;
+}
+
+QString placeholderList(QStringView text)
+{
+    QStringList names;
+    for (const QStringView placeholder : placeholdersIn(text))
+        names.append(placeholder.toString());
+    return names.isEmpty() ? u"none"_s : names.join(u", "_s);
+}
+
+QString endingName(Ending ending)
+{
+    switch (ending) {
+    case Ending::Colon:
+        return u"a colon"_s;
+    case Ending::Ellipsis:
+        return u"an ellipsis"_s;
+    case Ending::Period:
+        return u"a period"_s;
+    case Ending::Question:
+        return u"a question mark"_s;
+    case Ending::Exclamation:
+        return u"an exclamation mark"_s;
+    case Ending::None:
+        break;
+    }
+    return u"no punctuation"_s;
+}
+
+QString spacesOf(QStringView text)
+{
+    return u"starts with "_s + quoted(leadingSpace(text)) + u" and ends with "_s +
+           quoted(trailingSpace(text));
+}
+
+// "reference has A; translation has B" for two descriptions of the same trait.
+QString contrast(const QString &reference, const QString &translation)
+{
+    return u"reference has "_s + reference + u"; translation has "_s + translation;
+}
+
+} // namespace
+
+QStringView findingKey(const TranslationFinding &finding)
+{
+    return finding.entry ? finding.entry->key : finding.reference->key;
+}
+
+QString findingDetail(const TranslationFinding &finding)
+{
+    const QString value = finding.entry ? finding.entry->value : QString();
+    const QString reference = finding.reference ? finding.reference->value : QString();
+    switch (finding.check) {
+    case TranslationCheck::Placeholders:
+        return contrast(placeholderList(reference), placeholderList(value));
+    case TranslationCheck::AccessKeys:
+        return contrast(QString::number(countsOf(reference).accessKeys),
+                        QString::number(countsOf(value).accessKeys));
+    case TranslationCheck::Lines:
+        return contrast(QString::number(countsOf(reference).lineFeeds) + u" line feeds"_s,
+                        QString::number(countsOf(value).lineFeeds));
+    case TranslationCheck::Spaces:
+        return u"reference "_s + spacesOf(reference) + u"; translation "_s + spacesOf(value);
+    case TranslationCheck::Ending:
+        return u"reference ends with "_s + endingName(endingOf(reference)) +
+               u"; translation ends with "_s + endingName(endingOf(value));
+    case TranslationCheck::Empty:
+        return u"the value is empty; reference has "_s + quoted(reference);
+    case TranslationCheck::Untranslated:
+        return u"the value equals the reference's"_s;
+    case TranslationCheck::Missing:
+        return u"the reference has this key; the translation lacks it"_s;
+    case TranslationCheck::Obsolete:
+        return u"the reference lacks this key"_s;
+    case TranslationCheck::RepeatedKey:
+        return u"entry %1 repeats the key of entry %2"_s.arg(finding.number)
+            .arg(finding.firstNumber);
+    case TranslationCheck::TextFormat:
+        return u"entry %1 would not survive the text exchange format: "_s.arg(finding.number) +
+               lossIn(textFileFormat, *finding.entry);
+    case TranslationCheck::BinaryFormat:
+        return u"entry %1 would not survive the binary format: "_s.arg(finding.number) +
+               lossIn(binaryFileFormat, *finding.entry);
+    }
+    return {};
+}
+
+} // namespace Quillet

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tools/translationchecks.h"
+
+#include <QString>
+
+namespace Quillet {
+
+// How the tool words one finding of a translation check: what follows "FILE: KEY: check: ".
+QString findingDetail(const TranslationFinding &finding);
+
+// The key a finding is about: the translation's entry's, or the reference's for a missing key.
+QStringView findingKey(const TranslationFinding &finding);
+
+} // namespace Quillet

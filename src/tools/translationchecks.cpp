@@ -1,0 +1,180 @@
+#include "translationchecks.h"
+
+#include "formats/binaryformat.h"
+#include "formats/fileformat.h"
+#include "formats/textformat.h"
+#include "keyindex.h"
+#include "table/stringtable.h"
+#include "texttraits.h"
+
+#include <algorithm>
+#include <bitset>
+#include <iterator>
+
+using namespace Qt::StringLiterals;
+
+namespace Quillet {
+
+namespace {
+
+struct CheckName
+{
+    TranslationCheck check;
+    QStringView name;
+};
+
+constexpr CheckName checkNames[] = {
+    {TranslationCheck::Placeholders, u"placeholders"},
+    {TranslationCheck::AccessKeys, u"access-keys"},
+    {TranslationCheck::Lines, u"lines"},
+    {TranslationCheck::Spaces, u"spaces"},
+    {TranslationCheck::Ending, u"ending"},
+    {TranslationCheck::Empty, u"empty"},
+    {TranslationCheck::Untranslated, u"untranslated"},
+    {TranslationCheck::Missing, u"missing"},
+    {TranslationCheck::Obsolete, u"obsolete"},
+    {TranslationCheck::RepeatedKey, u"repeated"},
+    {TranslationCheck::TextFormat, u"text-format"},
+    {TranslationCheck::BinaryFormat, u"binary-format"},
+};
+
+bool samePlaceholders(QStringView value, QStringView reference)
+{
+    QList<QStringView> ours = placeholdersIn(value);
+    QList<QStringView> theirs = placeholdersIn(reference);
+    if (ours.size() != theirs.size())
+        return false;
+    std::sort(ours.begin(), ours.end());
+    std::sort(theirs.begin(), theirs.end());
+    return ours == theirs;
+}
+
+// The first code units of the texts that the text or the binary format cannot carry in a key, or
+// in a value. Most entries hold none of them and pass with one scan of each text, where asking
+// each format about each text would take a scan per text it cannot carry.
+struct TroubleStarts
+{
+    std::bitset<65536> inKey;
+    std::bitset<65536> inValue;
+
+    TroubleStarts()
+    {
+        for (const FileFormat *format : {&textFileFormat, &binaryFileFormat}) {
+            for (const QStringView trouble : format->keyCannotHold)
+                inKey.set(trouble.front().unicode());
+            for (const QStringView trouble : format->valueCannotHold)
+                inValue.set(trouble.front().unicode());
+        }
+    }
+};
+
+bool holdsAny(QStringView text, const std::bitset<65536> &units)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [&units](QChar unit) { return units.test(unit.unicode()); });
+}
+
+// False when neither format can lose anything of the entry.
+bool mayBeLost(const StringEntry &entry)
+{
+    static const TroubleStarts starts;
+    return holdsAny(entry.key, starts.inKey) || holdsAny(entry.value, starts.inValue);
+}
+
+} // namespace
+
+QList<TranslationCheck> translationCheckOrder()
+{
+    QList<TranslationCheck> order;
+    for (const CheckName &entry : checkNames)
+        order.append(entry.check);
+    return order;
+}
+
+QStringView translationCheckName(TranslationCheck check)
+{
+    const auto found =
+        std::find_if(std::begin(checkNames), std::end(checkNames),
+                     [check](const CheckName &entry) { return entry.check == check; });
+    return found->name;
+}
+
+TranslationChecks translationCheckNamed(QStringView name)
+{
+    for (const CheckName &entry : checkNames) {
+        if (entry.name == name)
+            return entry.check;
+    }
+    return {};
+}
+
+TranslationChecks compareWithReference(QStringView value, QStringView reference)
+{
+    if (value.isEmpty())
+        return reference.isEmpty() ? TranslationChecks() : TranslationCheck::Empty;
+    if (value == reference)
+        return TranslationCheck::Untranslated;
+    const TextCounts ours = countsOf(value);
+    const TextCounts theirs = countsOf(reference);
+    TranslationChecks found;
+    found.setFlag(TranslationCheck::Placeholders,
+                  (ours.mayHoldPlaceholders || theirs.mayHoldPlaceholders) &&
+                      !samePlaceholders(value, reference));
+    found.setFlag(TranslationCheck::AccessKeys, ours.accessKeys != theirs.accessKeys);
+    found.setFlag(TranslationCheck::Lines, ours.lineFeeds != theirs.lineFeeds);
+    found.setFlag(TranslationCheck::Spaces, leadingSpace(value) != leadingSpace(reference) ||
+                                                trailingSpace(value) != trailingSpace(reference));
+    found.setFlag(TranslationCheck::Ending, endingOf(value) != endingOf(reference));
+    return found;
+}
+
+QList<TranslationFinding> checkTranslation(const StringTable &table, const StringTable *reference,
+                                           TranslationChecks wanted)
+{
+    QList<TranslationFinding> findings;
+    const KeyIndex ownIndex(table);
+    const KeyIndex referenceIndex = reference ? KeyIndex(*reference) : KeyIndex();
+    const bool formatsWanted =
+        wanted & (TranslationCheck::TextFormat | TranslationCheck::BinaryFormat);
+    int number = 0;
+    for (const StringEntry &entry : table.entries()) {
+        ++number;
+        const auto add = [&](TranslationCheck check, const StringEntry *referenceEntry,
+                             int firstNumber = 0) {
+            if (wanted.testFlag(check))
+                findings.append({check, &entry, number, referenceEntry, firstNumber});
+        };
+        const StringEntry *first = ownIndex.find(entry.key);
+        if (first == &entry) {
+            if (reference) {
+                if (const StringEntry *theirs = referenceIndex.find(entry.key)) {
+                    const TranslationChecks found =
+                        compareWithReference(entry.value, theirs->value);
+                    for (const CheckName &kind : checkNames) {
+                        if (found.testFlag(kind.check))
+                            add(kind.check, theirs);
+                    }
+                } else {
+                    add(TranslationCheck::Obsolete, nullptr);
+                }
+            }
+        } else {
+            add(TranslationCheck::RepeatedKey, nullptr, ownIndex.firstNumber(entry.key));
+        }
+        if (formatsWanted && mayBeLost(entry)) {
+            if (!textFileFormat.carries(entry))
+                add(TranslationCheck::TextFormat, nullptr);
+            if (!binaryFileFormat.carries(entry))
+                add(TranslationCheck::BinaryFormat, nullptr);
+        }
+    }
+    if (reference && wanted.testFlag(TranslationCheck::Missing)) {
+        for (const StringEntry &theirs : reference->entries()) {
+            if (referenceIndex.isFirst(theirs) && !ownIndex.contains(theirs.key))
+                findings.append({TranslationCheck::Missing, nullptr, 0, &theirs, 0});
+        }
+    }
+    return findings;
+}
+
+} // namespace Quillet

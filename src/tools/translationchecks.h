@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QFlags>
+#include <QList>
+#include <QStringView>
+
+namespace Quillet {
+
+class StringEntry;
+class StringTable;
+
+// What a translation is checked for. The first group compares an entry with the reference's
+// entry of the same key (the first entry of each key on both sides); the second needs the
+// reference's keys alone; the third looks at the translation by itself.
+enum class TranslationCheck {
+    Placeholders = 0x001, // the multiset of placeholders differs (their order may)
+    AccessKeys = 0x002,   // the number of single "&" differs
+    Lines = 0x004,        // the number of line feeds differs
+    Spaces = 0x008,       // the white space at the start or the end differs
+    Ending = 0x010,       // the closing punctuation differs in kind
+    Empty = 0x020,        // the value is empty where the reference's is not
+    Untranslated = 0x040, // the value equals the reference's: a hint, never a failure alone
+    Missing = 0x080,      // the reference has a key that the translation lacks
+    Obsolete = 0x100,     // the translation has a key that the reference lacks
+    RepeatedKey = 0x200,  // the key repeats an earlier entry's
+    TextFormat = 0x400,   // the entry would not come back unchanged from the text exchange format
+    BinaryFormat = 0x800, // ... or from the binary format
+};
+Q_DECLARE_FLAGS(TranslationChecks, TranslationCheck)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TranslationChecks)
+
+inline constexpr TranslationChecks allTranslationChecks = TranslationChecks::fromInt(0xFFF);
+
+// Every check, in the order findings of one entry are listed.
+QList<TranslationCheck> translationCheckOrder();
+// The check's name in lower case, as the tool takes and prints it ("access-keys"); and back, as
+// an empty set for an unknown name.
+QStringView translationCheckName(TranslationCheck check);
+TranslationChecks translationCheckNamed(QStringView name);
+
+// Whether a finding of this kind makes the translation fail; only Untranslated does not.
+inline bool isFailure(TranslationCheck check)
+{
+    return check != TranslationCheck::Untranslated;
+}
+
+// The checks that compare `value` with the reference's value `reference` of the same key. An
+// empty value is only Empty: the other checks would merely repeat that it is not translated yet.
+TranslationChecks compareWithReference(QStringView value, QStringView reference);
+
+// One thing found in a translation.
+struct TranslationFinding
+{
+    TranslationCheck check;
+    // The translation's entry, and its position counting from 1; nullptr and 0 for Missing.
+    const StringEntry *entry = nullptr;
+    int number = 0;
+    // The reference's entry of the key; nullptr for Obsolete and for the checks of the
+    // translation by itself.
+    const StringEntry *reference = nullptr;
+    // For RepeatedKey: the position of the entry whose key is repeated.
+    int firstNumber = 0;
+};
+
+// Checks `table` against `reference` (null: only the checks of the translation by itself) and
+// returns the findings of the kinds in `wanted`, entry by entry in table order, then the Missing
+// keys in the reference's order. One walk of each table with hashed key lookups, so it takes
+// linear time.
+QList<TranslationFinding> checkTranslation(const StringTable &table, const StringTable *reference,
+                                           TranslationChecks wanted = allTranslationChecks);
+
+} // namespace Quillet

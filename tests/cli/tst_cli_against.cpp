@@ -1,0 +1,239 @@
+#include "tablefixture.h"
+#include "testbytes.h"
+#include "toolprocess.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace Quillet;
+
+namespace {
+
+// The reference: an access key, a placeholder and an ellipsis; two lines; a key the translation
+// lacks.
+const EntryList referenceEntries = {{u"a"_s, u"&Open %1..."_s},
+                                    {u"b"_s, u"Close"_s},
+                                    {u"c"_s, u"Line one\nLine two"_s},
+                                    {u"d"_s, u"Gone"_s}};
+// The translation, in another order: "a" lost its access key and has the wrong placeholder, "b"
+// is still the reference's text, "c" lost a line, "x" is a key the reference lacks.
+const EntryList translationEntries = {{u"c"_s, u"Ligne un"_s},
+                                      {u"a"_s, u"Ouvrir %2…"_s},
+                                      {u"x"_s, u"en trop"_s},
+                                      {u"b"_s, u"Close"_s}};
+
+// The tool's lines about the translation, FILE standing for its path.
+const QStringList everyFinding = {
+    u"FILE: c: lines: reference has 1 line feeds; translation has 0"_s,
+    u"FILE: a: placeholders: reference has %1; translation has %2"_s,
+    u"FILE: a: access-keys: reference has 1; translation has 0"_s,
+    u"FILE: x: obsolete: the reference lacks this key"_s,
+    u"FILE: b: untranslated: the value equals the reference's"_s,
+    u"FILE: d: missing: the reference has this key; the translation lacks it"_s,
+};
+
+// The reference as JSON and the translation as a binary table in a fixture of their own.
+struct TranslationFiles
+{
+    TableFixture fixture;
+    QString reference = fixture.write(u"en.json"_s, referenceEntries);
+    QString translation = fixture.write(u"fr.txt.strings.bin"_s, translationEntries);
+};
+
+QString expectedOutput(const QStringList &lines, const QString &file)
+{
+    QString output;
+    for (const QString &line : lines)
+        output += QString(line).replace(u"FILE"_s, file) + u'\n';
+    return output;
+}
+
+} // namespace
+
+// check --against and sync: a translation compared with and brought up to date with its reference.
+class TestCliAgainst : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checkAgainstPrintsEachFinding_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("every check") << QStringList() << everyFinding << 1;
+        QStringList withoutTwo = everyFinding;
+        withoutTwo.removeAt(5);
+        withoutTwo.removeAt(1);
+        QTest::newRow("two kinds ignored")
+            << QStringList{u"--ignore"_s, u"placeholders,missing"_s} << withoutTwo << 1;
+        QTest::newRow("untranslated alone is no failure")
+            << QStringList{u"--ignore"_s, u"placeholders,access-keys"_s, u"--ignore"_s,
+                           u"lines,obsolete,missing"_s}
+            << QStringList{everyFinding[4]} << 0;
+        QTest::newRow("nothing left") << QStringList{u"--ignore=placeholders,access-keys,lines,"
+                                                     "obsolete,missing,untranslated"_s}
+                                      << QStringList() << 0;
+    }
+
+    void checkAgainstPrintsEachFinding()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, lines);
+        QFETCH(int, exitCode);
+        const TranslationFiles files;
+        QVERIFY(!files.reference.isEmpty() && !files.translation.isEmpty());
+        const ToolRun run = runTool(QStringList{u"check"_s, u"--against"_s, files.reference} +
+                                    options + QStringList{files.translation});
+        QCOMPARE(QString::fromUtf8(run.out), expectedOutput(lines, files.translation));
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY(run.err.isEmpty());
+    }
+
+    void checkAgainstChecksEveryFile()
+    {
+        const TranslationFiles files;
+        const QString same = files.fixture.write(u"same.txt"_s, referenceEntries);
+        QVERIFY(!same.isEmpty());
+        // The reference against itself: every value is its own, so untranslated alone.
+        const ToolRun run = runTool({u"check"_s, u"--against"_s, files.reference, u"--ignore"_s,
+                                     u"untranslated"_s, same, files.translation});
+        QCOMPARE(QString::fromUtf8(run.out),
+                 expectedOutput(everyFinding.mid(0, 4) + everyFinding.mid(5), files.translation));
+        QCOMPARE(run.exitCode, 1);
+    }
+
+    void checkAgainstWritesJson()
+    {
+        const TranslationFiles files;
+        const ToolRun run =
+            runTool({u"check"_s, u"--json"_s, u"--against"_s, files.reference, files.translation});
+        QCOMPARE(run.exitCode, 1);
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(run.out, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonArray findings = document.array();
+        QCOMPARE(findings.size(), everyFinding.size());
+        const QJsonObject placeholders = findings[1].toObject();
+        QCOMPARE(placeholders,
+                 (QJsonObject{{u"file"_s, files.translation},
+                              {u"key"_s, u"a"_s},
+                              {u"entry"_s, 2},
+                              {u"check"_s, u"placeholders"_s},
+                              {u"failure"_s, true},
+                              {u"message"_s, u"reference has %1; translation has %2"_s}}));
+        QCOMPARE(findings[4].toObject().value(u"failure"_s), QJsonValue(false));
+        const QJsonObject missing = findings[5].toObject();
+        QCOMPARE(missing.value(u"key"_s), QJsonValue(u"d"_s));
+        QVERIFY(missing.value(u"entry"_s).isNull());
+    }
+
+    void sync_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<EntryList>("expected");
+        QTest::addColumn<QString>("printed");
+        const EntryList added = translationEntries + EntryList{{u"d"_s, QString()}};
+        QTest::newRow("missing keys added empty") << QStringList() << added << u"+ d\n"_s;
+        QTest::newRow("missing keys from the reference")
+            << QStringList{u"--fill"_s, u"reference"_s}
+            << translationEntries + EntryList{{u"d"_s, u"Gone"_s}} << u"+ d\n"_s;
+        QTest::newRow("obsolete dropped") << QStringList{u"--drop-obsolete"_s, u"--fill=empty"_s}
+                                          << EntryList{translationEntries[0],
+                                                       translationEntries[1],
+                                                       translationEntries[3],
+                                                       {u"d"_s, QString()}}
+                                          << u"- x\n+ d\n"_s;
+        QTest::newRow("ordered like the reference") << QStringList{u"--order"_s, u"reference"_s}
+                                                    << EntryList{translationEntries[1],
+                                                                 translationEntries[3],
+                                                                 translationEntries[0],
+                                                                 {u"d"_s, QString()},
+                                                                 translationEntries[2]}
+                                                    << u"+ d\n"_s;
+    }
+
+    void sync()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(EntryList, expected);
+        QFETCH(QString, printed);
+        const TranslationFiles files;
+        const QString output = files.fixture.path(u"out.txt.strings.bin"_s);
+        ToolRun run = runTool(
+            QStringList{u"sync"_s, files.reference, files.translation, u"-o"_s, output} + options);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(run.out), printed);
+        QVERIFY(run.err.isEmpty());
+        QCOMPARE(files.fixture.readBinary(u"out.txt.strings.bin"_s), expected);
+        QCOMPARE(files.fixture.readBinary(u"fr.txt.strings.bin"_s), translationEntries);
+
+        // In place: the translation itself, and nothing else left in the folder.
+        run = runTool(QStringList{u"sync"_s, files.reference, files.translation} + options);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(files.fixture.readBinary(u"fr.txt.strings.bin"_s), expected);
+        QCOMPARE(files.fixture.files(),
+                 (QStringList{u"en.json"_s, u"fr.txt.strings.bin"_s, u"out.txt.strings.bin"_s}));
+        // Brought up to date, it needs nothing more.
+        run = runTool(QStringList{u"sync"_s, files.reference, files.translation} + options);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(files.fixture.readBinary(u"fr.txt.strings.bin"_s), expected);
+    }
+
+    void syncWritesJson()
+    {
+        const TranslationFiles files;
+        const ToolRun run = runTool({u"sync"_s, u"--json"_s, u"--drop-obsolete"_s, u"--order"_s,
+                                     u"reference"_s, files.reference, files.translation});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(run.out).object(),
+                 (QJsonObject{{u"removed"_s, QJsonArray{u"x"_s}},
+                              {u"added"_s, QJsonArray{u"d"_s}},
+                              {u"reordered"_s, true}}));
+    }
+
+    void refusedCallsChangeNothing_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // REF and FILE stand for the paths
+        QTest::addColumn<QString>("diagnostic");
+        QTest::newRow("unknown check") << QStringList{u"check"_s,    u"--against"_s, u"REF"_s,
+                                                      u"--ignore"_s, u"colour"_s,    u"FILE"_s}
+                                       << u"unknown check \"colour\""_s;
+        QTest::newRow("json without a reference")
+            << QStringList{u"check"_s, u"--json"_s, u"FILE"_s} << u"need --against"_s;
+        QTest::newRow("reference missing")
+            << QStringList{u"check"_s, u"--against"_s, u"REF.gone.json"_s, u"FILE"_s}
+            << u".gone.json"_s;
+        QTest::newRow("sync reference missing")
+            << QStringList{u"sync"_s, u"REF.gone.json"_s, u"FILE"_s} << u".gone.json"_s;
+        QTest::newRow("unknown fill")
+            << QStringList{u"sync"_s, u"--fill"_s, u"copy"_s, u"REF"_s, u"FILE"_s}
+            << u"--fill takes empty or reference"_s;
+        QTest::newRow("unknown order")
+            << QStringList{u"sync"_s, u"--order"_s, u"key"_s, u"REF"_s, u"FILE"_s}
+            << u"--order takes reference"_s;
+        QTest::newRow("sync of one file") << QStringList{u"sync"_s, u"REF"_s} << u"usage"_s;
+    }
+
+    void refusedCallsChangeNothing()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, diagnostic);
+        const TranslationFiles files;
+        for (QString &argument : arguments)
+            argument.replace(u"REF"_s, files.reference).replace(u"FILE"_s, files.translation);
+        const ToolRun run = runTool(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(QString::fromUtf8(run.err).contains(diagnostic), run.err.constData());
+        QCOMPARE(files.fixture.readBinary(u"fr.txt.strings.bin"_s), translationEntries);
+        QCOMPARE(files.fixture.files(), (QStringList{u"en.json"_s, u"fr.txt.strings.bin"_s}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliAgainst)
+#include "tst_cli_against.moc"
