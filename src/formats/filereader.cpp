@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace Quillet {
 
 ReadResult readFile(const QString &path, const std::function<ReadResult(QIODevice &)> &readContent)
@@ -14,6 +16,12 @@ ReadResult readFile(const QString &path, const std::function<ReadResult(QIODevic
     if (!file.open(QIODevice::ReadOnly))
         return ReadResult::failure(ReadFailure::CannotOpen,
                                    QStringLiteral("cannot open: ") + file.errorString());
+    // A device gives data without end (/dev/zero, /dev/urandom) or a whole disk; neither is a
+    // table. Pipes stay allowed: their readers stop where a table must end.
+    struct stat status = {};
+    if (fstat(file.handle(), &status) == 0 && (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)))
+        return ReadResult::failure(ReadFailure::NotAFile,
+                                   QStringLiteral("cannot read: a device, not a file"));
     return readContent(file);
 }
 

@@ -8,9 +8,11 @@ namespace Quillet {
 enum class ReadFailure {
     None,
     CannotOpen,    // the file could not be opened for reading (an empty path included)
+    NotAFile,      // the name is a character or block device
     NegativeCount, // a binary file announces a negative number of entries
     NotATable,     // a JSON file is not an array of key/value objects
     NotUtf16Le,    // a text file does not begin with the UTF-16LE byte-order mark
+    TooLarge,      // the data goes on past anything a table of the format can be
 };
 
 // Why a writer did not complete; an existing file then stays as it was.
