@@ -11,7 +11,10 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -19,11 +22,12 @@ using namespace Quillet;
 
 namespace {
 
+// The max table with namespaced keys, as the search cases walk it.
 StringTable &sharedMaxTable()
 {
     static StringTable table;
     if (table.size() == 0)
-        generateTable(table, maxTable);
+        generateTable(table, maxNamespacedTable);
     return table;
 }
 
@@ -96,6 +100,23 @@ BENCHMARK(writeBinary)->Unit(benchmark::kMillisecond);
 
 const QString absentNeedle = QStringLiteral("qqxqz");
 
+// The floor of any search: one pass that reads every code unit of every key and value.
+void baselineReadEveryUnit(benchmark::State &state)
+{
+    StringTable &table = sharedMaxTable();
+    for (auto _ : state) {
+        char16_t folded = 0;
+        for (const StringEntry &entry : table.entries()) {
+            for (const QChar unit : entry.key)
+                folded ^= unit.unicode();
+            for (const QChar unit : entry.value)
+                folded ^= unit.unicode();
+        }
+        benchmark::DoNotOptimize(folded);
+    }
+}
+BENCHMARK(baselineReadEveryUnit)->Unit(benchmark::kMillisecond);
+
 void baselineIndexOfWalk(benchmark::State &state)
 {
     StringTable &table = sharedMaxTable();
@@ -146,11 +167,35 @@ void sortCase(benchmark::State &state, SortDirection direction)
     StringTable table;
     for (auto _ : state) {
         state.PauseTiming();
-        generateTable(table, maxTable);
+        generateTable(table, maxNamespacedTable);
         state.ResumeTiming();
         sortEntries(table, direction);
     }
 }
+
+// What the sort is held to: a plain stable sort of (key view, entry) pairs, then the relink.
+void baselineStableSortPairs(benchmark::State &state)
+{
+    StringTable table;
+    for (auto _ : state) {
+        state.PauseTiming();
+        generateTable(table, maxNamespacedTable);
+        state.ResumeTiming();
+        std::vector<std::pair<QStringView, StringEntry *>> pairs;
+        pairs.reserve(table.size());
+        for (StringEntry *entry = table.firstEntry(); entry; entry = table.entryAfter(entry))
+            pairs.emplace_back(entry->key, entry);
+        std::stable_sort(pairs.begin(), pairs.end(), [](const auto &a, const auto &b) {
+            return a.first.compare(b.first, Qt::CaseSensitive) < 0;
+        });
+        std::vector<StringEntry *> order;
+        order.reserve(pairs.size());
+        for (const auto &pair : pairs)
+            order.push_back(pair.second);
+        table.relink(order);
+    }
+}
+BENCHMARK(baselineStableSortPairs)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void sortAscending(benchmark::State &state)
 {
@@ -170,7 +215,7 @@ void dedupeCase(benchmark::State &state, int distinctKeys)
     int removed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        generateTable(table, {maxTable.entries, distinctKeys, 3});
+        generateTable(table, {maxTable.entries, distinctKeys, 3, KeyStyle::Namespaced});
         state.ResumeTiming();
         removed = removeDuplicateKeys(table);
     }

@@ -63,7 +63,7 @@ void reportEditorPeakMemory(int argc, char **argv)
     const long empty = peakKilobytesOf([&] { startEditor(argc, argv, QString()); });
     const long loaded = peakKilobytesOf([&] { startEditor(argc, argv, file); });
     const long fileKilobytes = long(QFileInfo(file).size() / 1024);
-    const long limit = empty + 2 * fileKilobytes;
+    const long limit = empty + 3 * fileKilobytes / 2;
     std::printf("editor peak memory: empty %.1f MB, with the max table %.1f MB (file %.1f MB); "
                 "goal <= %.1f MB: %s\n\n",
                 empty / 1024.0, loaded / 1024.0, fileKilobytes / 1024.0, limit / 1024.0,

@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <iterator>
 #include <random>
 
 namespace Quillet {
@@ -34,6 +35,31 @@ public:
             else
                 text += extra.at(between(0, int(extra.size()) - 1));
         }
+        return text + suffix;
+    }
+
+    // A namespaced key: two to four dotted parts drawn from small vocabularies, so keys share
+    // prefixes of 10 to 30 code units, then a distinct suffix.
+    QString namespacedKey(const QString &suffix)
+    {
+        static const QString roots[] = {
+            QStringLiteral("menu.file."),
+            QStringLiteral("menu.edit.selection."),
+            QStringLiteral("MAIN_WINDOW.toolbar."),
+            QStringLiteral("dialog.preferences.general."),
+            QStringLiteral("error.network.connection."),
+            QStringLiteral("settings.appearance.theme."),
+            QStringLiteral("STATUS_BAR.message."),
+            QStringLiteral("wizard.import.page."),
+        };
+        static const QString words[] = {
+            QStringLiteral("open"),    QStringLiteral("close"),   QStringLiteral("label"),
+            QStringLiteral("tooltip"), QStringLiteral("title"),   QStringLiteral("description"),
+            QStringLiteral("button"),  QStringLiteral("warning"), QStringLiteral("placeholder"),
+        };
+        QString text = roots[between(0, int(std::size(roots)) - 1)];
+        for (int parts = between(1, 2); parts > 0; --parts)
+            text += words[between(0, int(std::size(words)) - 1)] + QChar(u'.');
         return text + suffix;
     }
 
@@ -72,7 +98,8 @@ void generateTable(StringTable &table, const TableShape &shape)
     QList<QString> keys;
     keys.reserve(shape.distinctKeys);
     for (int i = 0; i < shape.distinctKeys; ++i)
-        keys.append(maker.key(QString::number(i)));
+        keys.append(shape.keys == KeyStyle::Random ? maker.key(QString::number(i))
+                                                   : maker.namespacedKey(QString::number(i)));
     table.clear();
     for (int i = 0; i < shape.entries; ++i) {
         StringEntry *entry = table.insertAfterCursor();

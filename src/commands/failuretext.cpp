@@ -59,6 +59,7 @@ QStringView readFailureKey(ReadFailure reason)
     case ReadFailure::NegativeCount:
         return u"REASON_NEGATIVE_COUNT";
     case ReadFailure::NotATable:
+    case ReadFailure::TooLarge: // larger than any table of its format can be
         return u"REASON_NOT_A_TABLE";
     case ReadFailure::NotUtf16Le:
         return u"REASON_NOT_UTF16LE";

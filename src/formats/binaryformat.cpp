@@ -1,13 +1,14 @@
 #include "binaryformat.h"
 
 #include "atomicfilewriter.h"
+#include "binaryfileloader.h"
 #include "filereader.h"
-#include "littleendianreader.h"
 #include "littleendianwriter.h"
+#include "sharedtextbuffer.h"
 #include "table/stringtable.h"
 #include "writercursor.h"
 
-#include <limits>
+#include <algorithm>
 
 namespace Quillet {
 
@@ -70,32 +71,34 @@ void noteString(BinaryReadReport &report, const BinaryReadReport::StringPlace &p
         report.textsCutAtZero.append(place);
 }
 
-// Reads what follows the last announced string: the closing word and anything after it.
-void noteClosingBytes(BinaryReadReport &report, LittleEndianReader &reader)
-{
-    const qint64 start = reader.offset();
-    if (!reader.atEnd())
-        report.closingWord = reader.readWord();
-    reader.skip(std::numeric_limits<qint64>::max());
-    report.bytesAfterEntries = reader.offset() - start;
-}
-
 } // namespace
 
 ReadResult readBinaryTable(QIODevice &device, StringTable &table, bool append,
                            BinaryReadReport *report)
 {
-    LittleEndianReader reader(device);
-    // The three header words are read before the table is touched: a damaged count must not cost
-    // the user the table they are working on.
+    // The whole file is held once and every key and value shares it (see SharedTextBuffer): one
+    // allocation for all the texts instead of one each.
+    SharedTextBuffer buffer;
+    qint64 deviceBytes = 0;
+    if (ReadResult loaded = loadBinaryFile(device, buffer, report != nullptr, deviceBytes);
+        !loaded.ok)
+        return loaded;
+    const qint64 size = buffer.size();
+    const auto wordEnd = [size](qint64 offset) {
+        return std::min(offset + 2, size);
+    };
+
+    // The header words are read before the table is touched: a damaged count must not cost the
+    // user the table they are working on.
     int header[4] = {0, 0, 0, 0};
     int headerWords = 0;
-    while (headerWords < 4 && !reader.atEnd())
-        header[headerWords++] = reader.readWord();
+    for (; headerWords < 4 && 2 * headerWords < size; ++headerWords)
+        header[headerWords] = buffer.word(2 * headerWords);
+    qint64 offset = wordEnd(6);
     if (report) {
         report->headerWords = QList<int>(header, header + headerWords);
-        report->endedEarly = reader.offset() < 8;
-        report->size = reader.offset();
+        report->endedEarly = offset < 8;
+        report->size = offset;
     }
     if (headerWords >= 3 && header[2] < 0)
         return ReadResult::failure(
@@ -110,23 +113,28 @@ ReadResult readBinaryTable(QIODevice &device, StringTable &table, bool append,
     const int expectedStrings = 2 * header[2];
     StringEntry *entry = nullptr;
     int position = 0;
-    for (; position < expectedStrings && !reader.atEnd(); ++position) {
-        const qint64 start = reader.offset();
-        const int length = reader.readWord();
+    for (; position < expectedStrings && offset < size; ++position) {
+        const qint64 start = offset;
+        const int length = buffer.word(offset);
+        offset = wordEnd(offset);
         if (position % 2 == 0)
             entry = table.insertAfterCursor();
         QString &text = position % 2 == 0 ? entry->key : entry->value;
-        if (length > 0)
-            text = reader.readText(length);
+        if (length > 0) {
+            text = buffer.text(offset, length);
+            offset = std::min(offset + 2 * qint64(length), size);
+        }
         if (report)
             noteString(*report, {position / 2, position % 2 == 1, start, length, int(text.size())},
-                       reader.offset());
+                       offset);
     }
     if (report) {
         report->endedEarly = report->endedEarly || position < expectedStrings;
-        if (!report->endedEarly)
-            noteClosingBytes(*report, reader);
-        report->size = reader.offset();
+        if (!report->endedEarly && offset < deviceBytes) {
+            report->closingWord = buffer.word(offset);
+            report->bytesAfterEntries = deviceBytes - offset;
+        }
+        report->size = report->endedEarly ? offset : deviceBytes;
     }
     return ReadResult::success();
 }

@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include <sys/stat.h>
+
 namespace Quillet {
 
 ReadResult readFile(const QString &path, const std::function<ReadResult(QIODevice &)> &readContent)
@@ -24,6 +26,13 @@ ReadResult readFile(const QString &path, const std::function<ReadResult(QIODevic
                                    QStringLiteral("cannot open: ") + file.errorString(),
                                    openFailureCause(path, openError));
     }
+    // A device gives data without end (/dev/zero, /dev/urandom) or a whole disk; neither is a
+    // table. Pipes stay allowed: their readers stop where a table must end.
+    struct stat status = {};
+    if (fstat(file.handle(), &status) == 0 && (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)))
+        return ReadResult::failure(ReadFailure::NotRegularFile,
+                                   QStringLiteral("cannot read: a device, not a file"),
+                                   SystemCause::NotRegularFile);
     return readContent(file);
 }
 

@@ -11,7 +11,8 @@ namespace Quillet {
 
 // Opens the file at `path` (its complete name) for reading and hands it to `readContent`, whose
 // result it returns. A file that cannot be opened, an empty path included, is reported as
-// CannotOpen without calling `readContent`, so the table stays untouched.
+// CannotOpen without calling `readContent`, so the table stays untouched; a character or block
+// device is refused (NotAFile) in the same way. A pipe is handed on like a file.
 ReadResult readFile(const QString &path, const std::function<ReadResult(QIODevice &)> &readContent);
 
 // Whether `path` names a regular file (through any links), asked of the file system alone: nothing

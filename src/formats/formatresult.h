@@ -12,6 +12,7 @@ enum class ReadFailure {
     NotATable,      // a JSON file is not an array of key/value objects
     NotUtf16Le,     // a text file does not begin with the UTF-16LE byte-order mark
     NotRegularFile, // a folder, a pipe or a device where a file was expected
+    TooLarge,       // the data goes on past anything a table of the format can be
 };
 
 // Why a writer did not complete; an existing file then stays as it was.

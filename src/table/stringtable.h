@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entrystore.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -24,6 +26,10 @@ public:
     StringEntry &operator=(const StringEntry &) = delete;
     // An entry taken out of its table (see StringTable::detach) is destroyed by its holder.
     ~StringEntry() = default;
+
+    // Entries live in the entry store (see entrystore.h).
+    static void *operator new(std::size_t size) { return takeEntryPlace(size); }
+    static void operator delete(void *place) { giveBackEntryPlace(place); }
 
 private:
     friend class StringTable;

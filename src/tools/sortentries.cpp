@@ -10,12 +10,15 @@ namespace Quillet {
 namespace {
 
 // An entry with the first four code units of its key packed into one number, most significant
-// first and padded with zeros: comparing two of these numbers orders the keys exactly as their
-// first four units do, so most comparisons never touch the key's text (the costly part on a large
-// table, where each text lies elsewhere in memory).
+// first and padded with zeros, and the key's units and length at hand: comparing two prefixes
+// orders the keys exactly as their first four units do, and when they agree the keys are compared
+// straight from their units, without going through the entry (the costly part on a large table,
+// where each entry lies elsewhere in memory).
 struct SortItem
 {
     quint64 prefix;
+    const QChar *key;
+    qsizetype length;
     StringEntry *entry;
 };
 
@@ -33,7 +36,7 @@ bool keyLess(const SortItem &a, const SortItem &b)
 {
     if (a.prefix != b.prefix)
         return a.prefix < b.prefix;
-    return compareKeys(a.entry->key, b.entry->key) < 0;
+    return compareKeys(QStringView(a.key, a.length), QStringView(b.key, b.length)) < 0;
 }
 
 } // namespace
@@ -51,7 +54,7 @@ void sortEntries(StringTable &table, SortDirection direction)
     StringEntry *const cursor = table.currentEntry();
     table.rewind();
     while (StringEntry *entry = table.next())
-        items.push_back({keyPrefix(entry->key), entry});
+        items.push_back({keyPrefix(entry->key), entry->key.constData(), entry->key.size(), entry});
     table.setCurrent(cursor);
 
     // Descending reverses the test, not the result, so equal keys keep their order either way.

@@ -1,0 +1,174 @@
+// The binary reader holds a file's bytes once and hands out texts that share them. These cases
+// prove that no text can outlive its bytes (run them under the sanitizers), that a changed text
+// is a copy, and that a pipe, read piece by piece, gives exactly what a file read in one go gives.
+
+#include "formats/binaryformat.h"
+#include "table/stringtable.h"
+#include "testbytes.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+using namespace Quillet;
+
+namespace {
+
+// A device of unknown size that hands out its data a few bytes at a time, as a pipe may.
+class TricklingPipe : public QIODevice
+{
+public:
+    explicit TricklingPipe(const QByteArray &bytes) : bytes(bytes) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 handedOut = 0;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = std::min({maxSize, qint64(3), bytes.size() - handedOut});
+        std::memcpy(data, bytes.constData() + handedOut, size_t(count));
+        handedOut += count;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray bytes;
+};
+
+const QByteArray threeEntryFile = leBytes(
+    {2, 2048, 3, 0, 3, QStringLiteral("one"), 1, QStringLiteral("1"), 3, QStringLiteral("two"), 1,
+     QStringLiteral("2"), 5, QStringLiteral("three"), 1, QStringLiteral("3"), 0});
+
+void readFromFile(const QByteArray &bytes, StringTable &table)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("t.txt.strings.bin"));
+    QVERIFY(writeWholeFile(path, bytes));
+    QVERIFY(readBinaryTable(path, table, false).ok);
+}
+
+} // namespace
+
+class TestSharedTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void copiesOutliveTheTable()
+    {
+        auto table = std::make_unique<StringTable>();
+        readFromFile(threeEntryFile, *table);
+        const QString key = table->firstEntry()->key;
+        const QString value = table->lastEntry()->value;
+        table.reset();
+        QCOMPARE(key, QStringLiteral("one"));
+        QCOMPARE(value, QStringLiteral("3"));
+    }
+
+    void detachedEntryOutlivesTheTable()
+    {
+        // An undo step holds a removed entry after its table has been cleared or destroyed.
+        auto table = std::make_unique<StringTable>();
+        readFromFile(threeEntryFile, *table);
+        table->setCurrent(table->entryAfter(table->firstEntry()));
+        std::unique_ptr<StringEntry> removed = table->detachCurrent();
+        table->clear();
+        table.reset();
+        QCOMPARE(removed->key, QStringLiteral("two"));
+        QCOMPARE(removed->value, QStringLiteral("2"));
+    }
+
+    void changingATextLeavesTheOthersAlone()
+    {
+        StringTable table;
+        readFromFile(threeEntryFile, table);
+        StringEntry *first = table.firstEntry();
+        const QString before = first->key;
+        // Each change writes into the text's own storage: appending must not run over the bytes
+        // of the value that follows it in the file, nor change a copy taken before.
+        first->key.append(QStringLiteral("XXXXXXXX"));
+        first->key[0] = u'O';
+        QCOMPARE(first->key, QStringLiteral("OneXXXXXXXX"));
+        QCOMPARE(before, QStringLiteral("one"));
+        QCOMPARE(entriesOf(table), (EntryList{{QStringLiteral("OneXXXXXXXX"), QStringLiteral("1")},
+                                              {QStringLiteral("two"), QStringLiteral("2")},
+                                              {QStringLiteral("three"), QStringLiteral("3")}}));
+    }
+
+    void lastTextMayBeChangedInPlace()
+    {
+        // When one text is all that is left of a file, changing it must still work whole.
+        QString survivor;
+        {
+            StringTable table;
+            readFromFile(threeEntryFile, table);
+            survivor = table.entryAfter(table.firstEntry())->key;
+        }
+        survivor.append(QString(100, u'x'));
+        survivor.prepend(QStringLiteral(">"));
+        QCOMPARE(survivor, QStringLiteral(">two") + QString(100, u'x'));
+    }
+
+    void pipeReadsAsAFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("three entries") << threeEntryFile;
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("half a header") << QByteArray::fromHex("020000");
+        QTest::newRow("ends inside a text") << threeEntryFile.left(25);
+        QTest::newRow("odd last byte")
+            << leBytes({2, 2048, 1, 0, 3, QStringLiteral("a"), QByteArray("b")});
+        QTest::newRow("cut at U+0000, negative length, bytes after")
+            << leBytes({5, 6, 1, 7, 3, QStringLiteral("a"), 0, QStringLiteral("b"), 0x8000, 1,
+                        QStringLiteral("x"), 9, 9, 9});
+        QTest::newRow("trailing bytes") << threeEntryFile + QByteArray(5000, 'z');
+        QTest::newRow("one byte after the entries") << threeEntryFile.chopped(1);
+    }
+
+    void pipeReadsAsAFile()
+    {
+        QFETCH(QByteArray, bytes);
+        for (const bool withReport : {false, true}) {
+            QBuffer file(&bytes);
+            file.open(QIODevice::ReadOnly);
+            StringTable fromFile;
+            BinaryReadReport fileReport;
+            QVERIFY(readBinaryTable(file, fromFile, false, withReport ? &fileReport : nullptr).ok);
+
+            TricklingPipe pipe(bytes);
+            StringTable fromPipe;
+            BinaryReadReport pipeReport;
+            QVERIFY(readBinaryTable(pipe, fromPipe, false, withReport ? &pipeReport : nullptr).ok);
+
+            QCOMPARE(entriesOf(fromPipe), entriesOf(fromFile));
+            QCOMPARE(pipeReport.headerWords, fileReport.headerWords);
+            QCOMPARE(pipeReport.endedEarly, fileReport.endedEarly);
+            QCOMPARE(pipeReport.size, fileReport.size);
+            QCOMPARE(pipeReport.bytesAfterEntries, fileReport.bytesAfterEntries);
+            QCOMPARE(pipeReport.closingWord, fileReport.closingWord);
+            QCOMPARE(pipeReport.negativeLengths.size(), fileReport.negativeLengths.size());
+            QCOMPARE(pipeReport.textsCutAtZero.size(), fileReport.textsCutAtZero.size());
+        }
+    }
+
+    void pipeIsReadNoFurtherThanTheEntries()
+    {
+        // Without a report the reader stops where the announced entries end, so a pipe that goes
+        // on is left unread beyond the read-ahead of one chunk.
+        const QByteArray bytes = threeEntryFile + QByteArray(8 << 20, 'z');
+        TricklingPipe pipe(bytes);
+        StringTable table;
+        QVERIFY(readBinaryTable(pipe, table, false).ok);
+        QCOMPARE(table.size(), 3);
+        QVERIFY(pipe.handedOut < 2 << 20);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSharedTexts)
+#include "tst_sharedtexts.moc"
