@@ -29,7 +29,7 @@ bool findProblems(const QString &path, QStringList &problems, ToolConsole &conso
     }
     if (!result.passedOver.isEmpty())
         problems.append(result.passedOver);
-    if (tableFormatOf(path) == TableFormat::Binary)
+    if (inputFormatOf(path) == TableFormat::Binary)
         problems.append(binaryLayoutProblems(report));
     problems.append(entryProblems(table));
     return true;

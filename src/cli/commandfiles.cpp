@@ -50,9 +50,10 @@ bool readTableToRewrite(const QString &path, const QString &output, StringTable 
 bool writeOutputTable(const QString &path, StringTable &table, bool allowLossy,
                       ToolConsole &console)
 {
-    const std::optional<TableFormat> format = tableFormatOf(path);
+    const std::optional<TableFormat> format = outputFormatOf(path);
     if (!format) {
-        console.report(path, unknownFormatReason());
+        console.report(path, isStandardStream(path) ? streamFormatReason(QStringLiteral("--to"))
+                                                    : unknownFormatReason());
         return false;
     }
     const QStringList losses = entriesLostIn(fileFormatOf(*format), table);
@@ -66,7 +67,9 @@ bool writeOutputTable(const QString &path, StringTable &table, bool allowLossy,
                                                     "writes anyway)"));
         return false;
     }
-    const WriteResult result = writeTableFile(*format, path, table);
+    const WriteResult result = isStandardStream(path)
+                                   ? writeTableTo(*format, console.output(), table)
+                                   : writeTableFile(*format, path, table);
     if (!result.ok)
         console.report(path, result.error);
     return result.ok;

@@ -83,9 +83,16 @@ QString toolHelp()
         "\nExit status: 0 on success; 1 when diff finds differences or check finds problems;\n"
         "2 on a usage error, an unreadable or damaged input, or an output that could not be "
         "written.\n"
+        "\nA file named \"-\" is standard input where a command reads and standard output where "
+        "it writes;\nas it has no ending, its format is given with --from or --to (bin, txt or "
+        "json), e.g.\n"
+        "  git show HEAD:a.txt.strings.bin | quillet-tool dump --from bin -\n"
+        "  quillet-tool convert --from bin - --to json - < a.txt.strings.bin\n"
         "\nOptions:\n"
-        "  -h, --help     Show this help, or a command's help after its name.\n"
-        "  -v, --version  Show the version.\n");
+        "  -h, --help       Show this help, or a command's help after its name.\n"
+        "  -v, --version    Show the version.\n"
+        "  --from FORMAT    After a command: the format of standard input (bin, txt or json).\n"
+        "  --to FORMAT      After a command: the format of standard output (bin, txt or json).\n");
     return text;
 }
 
@@ -105,13 +112,51 @@ int commandUsageError(ToolConsole &console, const ToolCommand &command, const QS
     return ExitFailure;
 }
 
+QCommandLineOption fromOption()
+{
+    return QCommandLineOption(QStringLiteral("from"),
+                              QStringLiteral("The format of standard input, named \"-\"."),
+                              QStringLiteral("FORMAT"));
+}
+
+QCommandLineOption toOption()
+{
+    return QCommandLineOption(QStringLiteral("to"),
+                              QStringLiteral("The format of standard output, named \"-\"."),
+                              QStringLiteral("FORMAT"));
+}
+
+// Takes --from and --to; false (and a usage error) when one names no format.
+bool takeStreamFormats(const QCommandLineParser &parser, const ToolCommand &command,
+                       ToolConsole &console)
+{
+    std::optional<TableFormat> formats[2];
+    const QCommandLineOption options[2] = {fromOption(), toOption()};
+    for (int i = 0; i < 2; ++i) {
+        if (!parser.isSet(options[i]))
+            continue;
+        formats[i] = tableFormatNamed(parser.value(options[i]));
+        if (!formats[i]) {
+            commandUsageError(console, command,
+                              QStringLiteral("unknown format \"") + parser.value(options[i]) +
+                                  QStringLiteral("\" (bin, txt or json)"));
+            return false;
+        }
+    }
+    setStandardStreamFormats(formats[0], formats[1]);
+    return true;
+}
+
 int runCommand(const ToolCommand &command, const QStringList &arguments, ToolConsole &console)
 {
     QCommandLineParser parser;
     const QCommandLineOption helpOption = parser.addHelpOption();
     parser.addOptions(command.options);
+    parser.addOptions({fromOption(), toOption()});
     if (!parser.parse(arguments))
         return commandUsageError(console, command, parser.errorText());
+    if (!takeStreamFormats(parser, command, console))
+        return ExitFailure;
     if (parser.isSet(helpOption)) {
         console.printLine(QString(QStringLiteral("Usage:\n") + commandHelp(command)).trimmed());
         return console.finishOutput() ? ExitSuccess : ExitFailure;

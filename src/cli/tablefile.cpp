@@ -6,7 +6,10 @@
 #include "formats/textformat.h"
 #include "table/stringtable.h"
 
+#include <QFile>
 #include <QStringList>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -38,10 +41,11 @@ TableReadResult outcomeOf(const ReadResult &read)
     return {invalid ? TableReadResult::Invalid : TableReadResult::Failed, read.error, {}};
 }
 
-TableReadResult readTextFile(const QString &path, StringTable &table)
+// Each reader takes a file's path or an open device (standard input) alike.
+template <typename Source> TableReadResult readText(Source &source, StringTable &table)
 {
     TextReadReport report;
-    TableReadResult result = outcomeOf(importText(path, table, &report));
+    TableReadResult result = outcomeOf(importText(source, table, &report));
     if (report.droppedLines > 0)
         result.passedOver =
             (report.droppedLines == 1 ? u"1 line holds"_s
@@ -51,9 +55,10 @@ TableReadResult readTextFile(const QString &path, StringTable &table)
     return result;
 }
 
-TableReadResult readBinaryFile(const QString &path, StringTable &table, BinaryReadReport &report)
+template <typename Source>
+TableReadResult readBinary(Source &source, StringTable &table, BinaryReadReport &report)
 {
-    const ReadResult read = readBinaryTable(path, table, false, &report);
+    const ReadResult read = readBinaryTable(source, table, false, &report);
     if (!read.ok && read.reason != ReadFailure::NegativeCount)
         return outcomeOf(read);
     // A negative count is damage that the report describes in full; nothing could be read.
@@ -63,6 +68,27 @@ TableReadResult readBinaryFile(const QString &path, StringTable &table, BinaryRe
         return {TableReadResult::Damaged, damage, {}};
     return {};
 }
+
+template <typename Source>
+TableReadResult readIn(TableFormat format, Source &source, StringTable &table,
+                       BinaryReadReport *report)
+{
+    switch (format) {
+    case TableFormat::Binary: {
+        BinaryReadReport ownReport;
+        return readBinary(source, table, report ? *report : ownReport);
+    }
+    case TableFormat::Text:
+        return readText(source, table);
+    case TableFormat::Json:
+        return outcomeOf(readJsonTable(source, table));
+    }
+    Q_UNREACHABLE();
+}
+
+// The formats of standard input and output, as --from and --to give them.
+std::optional<TableFormat> standardInputFormat;
+std::optional<TableFormat> standardOutputFormat;
 
 } // namespace
 
@@ -103,20 +129,69 @@ QString formatsHelp()
     return lines;
 }
 
+bool isStandardStream(const QString &path)
+{
+    return path == u"-";
+}
+
+std::optional<TableFormat> tableFormatNamed(QStringView name)
+{
+    if (name == u"bin")
+        return TableFormat::Binary;
+    if (name == u"txt")
+        return TableFormat::Text;
+    if (name == u"json")
+        return TableFormat::Json;
+    return std::nullopt;
+}
+
+void setStandardStreamFormats(std::optional<TableFormat> input, std::optional<TableFormat> output)
+{
+    standardInputFormat = input;
+    standardOutputFormat = output;
+}
+
+std::optional<TableFormat> inputFormatOf(const QString &path)
+{
+    return isStandardStream(path) ? standardInputFormat : tableFormatOf(path);
+}
+
+std::optional<TableFormat> outputFormatOf(const QString &path)
+{
+    return isStandardStream(path) ? standardOutputFormat : tableFormatOf(path);
+}
+
+QString streamFormatReason(const QString &option)
+{
+    return QStringLiteral("a standard stream has no name to tell its format: give ") + option +
+           QStringLiteral(" bin, txt or json");
+}
+
 TableReadResult readTableFile(const QString &path, StringTable &table, BinaryReadReport *report)
 {
-    const std::optional<TableFormat> format = tableFormatOf(path);
+    const std::optional<TableFormat> format = inputFormatOf(path);
     if (!format)
-        return {TableReadResult::Failed, unknownFormatReason(), {}};
-    switch (*format) {
-    case TableFormat::Binary: {
-        BinaryReadReport ownReport;
-        return readBinaryFile(path, table, report ? *report : ownReport);
-    }
+        return {TableReadResult::Failed,
+                isStandardStream(path) ? streamFormatReason(QStringLiteral("--from"))
+                                       : unknownFormatReason(),
+                {}};
+    if (!isStandardStream(path))
+        return readIn(*format, path, table, report);
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return {TableReadResult::Failed, QStringLiteral("cannot read standard input"), {}};
+    return readIn(*format, input, table, report);
+}
+
+WriteResult writeTableTo(TableFormat format, QIODevice &device, StringTable &table)
+{
+    switch (format) {
+    case TableFormat::Binary:
+        return writeBinaryTable(device, table);
     case TableFormat::Text:
-        return readTextFile(path, table);
+        return exportText(device, table);
     case TableFormat::Json:
-        return outcomeOf(readJsonTable(path, table));
+        return writeJsonTable(device, table);
     }
     Q_UNREACHABLE();
 }

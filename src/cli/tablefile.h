@@ -2,7 +2,9 @@
 
 #include "formats/formatresult.h"
 
+#include <QIODevice>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -38,11 +40,25 @@ struct [[nodiscard]] TableReadResult
     QString passedOver;
 };
 
-// Reads the file at `path` in the format of its ending, replacing the table's entries. For a
-// binary file, `report` receives what the reader met besides the entries.
+// "-" names standard input where a table is read and standard output where one is written. A
+// stream has no name to tell its format, so --from and --to give them.
+bool isStandardStream(const QString &path);
+// The format named "bin", "txt" or "json"; none for any other name.
+std::optional<TableFormat> tableFormatNamed(QStringView name);
+void setStandardStreamFormats(std::optional<TableFormat> input, std::optional<TableFormat> output);
+// The format of an input or output: a standard stream's as given, else by the name's ending.
+std::optional<TableFormat> inputFormatOf(const QString &path);
+std::optional<TableFormat> outputFormatOf(const QString &path);
+// What to tell someone who named a standard stream without giving its format with `option`.
+QString streamFormatReason(const QString &option);
+
+// Reads the file at `path` (standard input for "-") in the format of its ending, replacing the
+// table's entries. For a binary file, `report` receives what the reader met besides the entries.
 TableReadResult readTableFile(const QString &path, StringTable &table,
                               BinaryReadReport *report = nullptr);
 
+// Writes the table to a device such as standard output, in `format`.
+WriteResult writeTableTo(TableFormat format, QIODevice &device, StringTable &table);
 // Writes the table atomically to exactly `path`, in `format`.
 WriteResult writeTableFile(TableFormat format, const QString &path, StringTable &table);
 

@@ -8,10 +8,13 @@ namespace {
 
 const QString toolPath = QStringLiteral(QUILLET_TOOL_PATH);
 
-ToolRun runProgram(const QString &program, const QStringList &arguments)
+ToolRun runProgram(const QString &program, const QStringList &arguments,
+                   const QByteArray &input = {})
 {
     QProcess process;
     process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
     ToolRun run;
     if (!process.waitForFinished(60000))
         return run;
@@ -27,6 +30,11 @@ ToolRun runProgram(const QString &program, const QStringList &arguments)
 ToolRun runTool(const QStringList &arguments)
 {
     return runProgram(toolPath, arguments);
+}
+
+ToolRun runTool(const QStringList &arguments, const QByteArray &input)
+{
+    return runProgram(toolPath, arguments, input);
 }
 
 ToolRun runToolOnFullDisk(int blocks, const QStringList &arguments)

@@ -16,6 +16,8 @@ struct ToolRun
 };
 
 ToolRun runTool(const QStringList &arguments);
+// The same with `input` on its standard input, as at the end of a pipe.
+ToolRun runTool(const QStringList &arguments, const QByteArray &input);
 
 // Runs the tool with its files limited to `blocks` × 512 bytes and SIGXFSZ ignored, so a write
 // beyond the limit fails as on a full disk; this stops root too.
