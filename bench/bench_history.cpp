@@ -1,10 +1,12 @@
 // Benchmarks of the history on the max table, through the real window as the user meets it: the
 // undo and the redo of the commands that change the whole table, each with the listing it shows
-// afterwards, and the memory a long history of small changes holds.
+// afterwards, and the memory a long history of small changes holds. Each case works on a table of
+// the format's 32,767 entries (Merge makes one).
 
 #include "benchfiles.h"
 #include "commands/editor.h"
 #include "commands/editorstate.h"
+#include "formats/binaryformat.h"
 #include "shell/mainwindow.h"
 #include "table/stringtable.h"
 #include "tablegenerator.h"
@@ -90,10 +92,29 @@ void removeDuplicates(BenchWindow &window)
     window.editor().removeDuplicates();
 }
 
-void mergeMaxTable(BenchWindow &window)
+// Merge is refused past the format's 32,767 entries, so half a max table is merged into the
+// other half, which makes a max table.
+const TableShape firstHalfOfMaxTable{16384, 16384, 4};
+
+const QString &secondHalfOfMaxTablePath()
 {
-    window.openAnswer = BenchFiles::instance().maxBinaryPath();
+    static const QString path = [] {
+        const QString file = BenchFiles::instance().path(QStringLiteral("half.txt.strings.bin"));
+        StringTable half;
+        generateTable(half, TableShape{16383, 16383, 5});
+        if (!writeBinaryTableToPath(file, half).ok)
+            qFatal("cannot write the table to merge");
+        return file;
+    }();
+    return path;
+}
+
+void mergeHalfTable(BenchWindow &window)
+{
+    window.openAnswer = secondHalfOfMaxTablePath();
     window.editor().mergeDocument();
+    if (window.entryCount() != maxTable.entries)
+        qFatal("the merge did not make a max table");
 }
 
 void undoSort(benchmark::State &state)
@@ -122,13 +143,13 @@ BENCHMARK(redoRemoveDuplicates)->Unit(benchmark::kMillisecond);
 
 void undoMerge(benchmark::State &state)
 {
-    historyCase(state, maxTable, Direction::Undo, mergeMaxTable);
+    historyCase(state, firstHalfOfMaxTable, Direction::Undo, mergeHalfTable);
 }
 BENCHMARK(undoMerge)->Unit(benchmark::kMillisecond);
 
 void redoMerge(benchmark::State &state)
 {
-    historyCase(state, maxTable, Direction::Redo, mergeMaxTable);
+    historyCase(state, firstHalfOfMaxTable, Direction::Redo, mergeHalfTable);
 }
 BENCHMARK(redoMerge)->Unit(benchmark::kMillisecond);
 
