@@ -63,6 +63,10 @@ QStringView readFailureKey(ReadFailure reason)
         return u"REASON_NOT_A_TABLE";
     case ReadFailure::NotUtf16Le:
         return u"REASON_NOT_UTF16LE";
+    case ReadFailure::TooManyEntries:
+        return u"REASON_TOO_MANY_ENTRIES";
+    case ReadFailure::TextTooLong:
+        return u"REASON_TEXT_TOO_LONG";
     case ReadFailure::NotRegularFile:
         return u"REASON_SPECIAL_FILE";
     case ReadFailure::None:
@@ -106,10 +110,10 @@ QString readFailureText(const StringTable &catalogue, const ReadResult &result,
 {
     if (const QStringView key = causeKey(result.cause); !key.isEmpty())
         return interfaceText(catalogue, key);
-    QString text = interfaceText(catalogue, readFailureKey(result.reason));
+    const QString text = interfaceText(catalogue, readFailureKey(result.reason));
     if (result.reason == ReadFailure::NotUtf16Le)
-        text.replace(u"%1"_s, interfaceText(catalogue, encodingKey(encoding)));
-    return text;
+        return QString(text).replace(u"%1"_s, interfaceText(catalogue, encodingKey(encoding)));
+    return withLimit(text);
 }
 
 QString writeFailureText(const StringTable &catalogue, const WriteResult &result)

@@ -13,6 +13,8 @@ enum class ReadFailure {
     NotUtf16Le,     // a text file does not begin with the UTF-16LE byte-order mark
     NotRegularFile, // a folder, a pipe or a device where a file was expected
     TooLarge,       // the data goes on past anything a table of the format can be
+    TooManyEntries, // a text or JSON file holds more entries than a table can
+    TextTooLong,    // ... or a key or value longer than a table's texts can be
 };
 
 // Why a writer did not complete; an existing file then stays as it was.

@@ -112,11 +112,10 @@ WriteResult writeJsonEntries(QIODevice &device, const StringTable &table)
 
 ReadResult readJsonTable(QIODevice &device, StringTable &table)
 {
-    const QByteArray data = device.readAll();
-    JsonTableParser parser(data);
+    JsonTableParser parser(device);
     JsonTableParser::Entries entries;
     if (!parser.parse(entries))
-        return ReadResult::failure(ReadFailure::NotATable, parser.error());
+        return ReadResult::failure(parser.reason(), parser.error());
     table.clear();
     for (auto &[key, value] : entries) {
         StringEntry *entry = table.insertAfterCursor();

@@ -19,7 +19,9 @@ inline constexpr FileFormat jsonFileFormat{u".json", {}, {}};
 // Reads a table from an open device, replacing the table's entries; the cursor ends on the last
 // entry. Accepts exactly an array of objects that each hold the string members "key" and "value"
 // once (in either order); anything else is refused (NotATable) with an error naming the line and
-// column of the fault, and the table untouched.
+// column of the fault, and the table untouched. The device is read only as far as the first fault,
+// and no further than the table's bounds (see readbounds.h): more entries (TooManyEntries), a
+// longer key or value (TextTooLong), or more data than the JSON of the largest table (TooLarge).
 ReadResult readJsonTable(QIODevice &device, StringTable &table);
 // Reads the file at `path` (its complete name) in the same way; a file that cannot be opened is
 // refused (CannotOpen) with the table untouched.

@@ -1,8 +1,20 @@
 #include "jsontableparser.h"
 
+#include "readbounds.h"
+
+#include <algorithm>
+
 namespace Quillet {
 
 namespace {
+
+// Bytes asked of the device at a time; passed bytes are dropped once they fill as much.
+constexpr qsizetype chunkSize = 1 << 20;
+
+// The most the JSON of the largest table can take: every unit of every text escaped as \uXXXX,
+// and room for the structure of each entry however it is laid out.
+constexpr qint64 jsonReaderMaxFileSize =
+    3 + qint64(readerMaxEntries) * (256 + 2 * readerMaxTextLength * 6);
 
 // Bytes that stand for themselves inside a string: printable ASCII but the quote and backslash.
 bool isPlainAscii(uchar byte)
@@ -34,40 +46,89 @@ QString hexByte(uchar byte)
 
 } // namespace
 
-JsonTableParser::JsonTableParser(QByteArrayView data) : data(data)
+JsonTableParser::JsonTableParser(QIODevice &device) : device(device)
 {
-    if (data.startsWith("\xEF\xBB\xBF"))
+    while (buffer.size() < 3 && fill()) {
+    }
+    if (buffer.startsWith("\xEF\xBB\xBF"))
         textStart = position = 3;
 }
 
 bool JsonTableParser::parse(Entries &entries)
 {
-    skipWhitespace();
-    if (!expect('[', "\"[\" to open the table"))
-        return false;
-    skipWhitespace();
-    if (!atEnd() && peek() == ']') {
-        ++position;
-    } else {
-        for (;;) {
-            QString key;
-            QString value;
-            if (!parseEntry(key, value))
-                return false;
-            entries.append({std::move(key), std::move(value)});
-            skipWhitespace();
-            if (atEnd() || peek() != ',')
-                break;
-            ++position;
-            skipWhitespace();
-        }
-        if (!expect(']', "\",\" or \"]\" after an entry"))
+    const bool parsed = [this, &entries] {
+        skipWhitespace();
+        if (!expect('[', "\"[\" to open the table"))
             return false;
+        skipWhitespace();
+        if (!atEnd() && peek() == ']') {
+            ++position;
+        } else {
+            for (;;) {
+                QString key;
+                QString value;
+                if (!parseEntry(key, value))
+                    return false;
+                if (entries.size() == readerMaxEntries)
+                    return failAtBound(ReadFailure::TooManyEntries,
+                                       QStringLiteral("more than %1 entries, the most a table "
+                                                      "holds")
+                                           .arg(readerMaxEntries));
+                entries.append({std::move(key), std::move(value)});
+                if (position >= chunkSize)
+                    dropPassedBytes();
+                skipWhitespace();
+                if (atEnd() || peek() != ',')
+                    break;
+                ++position;
+                skipWhitespace();
+            }
+            if (!expect(']', "\",\" or \"]\" after an entry"))
+                return false;
+        }
+        skipWhitespace();
+        if (!atEnd())
+            return failExpecting("the end of the file after the table");
+        return true;
+    }();
+    // Whatever fault the parse met at the bound, the cause is the endless data.
+    if (!parsed && pastBound)
+        return failAtBound(ReadFailure::TooLarge,
+                           QStringLiteral("the data goes on past %1 bytes, more than the JSON of "
+                                          "the largest table")
+                               .arg(jsonReaderMaxFileSize));
+    return parsed;
+}
+
+bool JsonTableParser::fill()
+{
+    if (pastBound)
+        return false;
+    const qsizetype oldSize = buffer.size();
+    buffer.resize(oldSize + chunkSize);
+    const qint64 got = device.read(buffer.data() + oldSize, chunkSize);
+    buffer.resize(oldSize + std::max<qint64>(got, 0));
+    if (droppedBytes + buffer.size() > jsonReaderMaxFileSize) {
+        pastBound = true;
+        buffer.resize(oldSize);
+        return false;
     }
-    skipWhitespace();
-    if (!atEnd())
-        return failExpecting("the end of the file after the table");
-    return true;
+    return got > 0;
+}
+
+void JsonTableParser::dropPassedBytes()
+{
+    const QByteArrayView passed(buffer.constData() + textStart, position - textStart);
+    const qsizetype lastLineFeed = passed.lastIndexOf('\n');
+    droppedLines += int(std::count(passed.begin(), passed.end(), '\n'));
+    if (lastLineFeed >= 0)
+        droppedColumns = 0;
+    // Columns count characters, not bytes: every byte but a UTF-8 continuation byte starts one.
+    droppedColumns += std::count_if(passed.begin() + lastLineFeed + 1, passed.end(),
+                                    [](char byte) { return (uchar(byte) & 0xC0) != 0x80; });
+    droppedBytes += position;
+    buffer.remove(0, position);
+    position = textStart = 0;
 }
 
 bool JsonTableParser::parseEntry(QString &key, QString &value)
@@ -125,10 +186,18 @@ bool JsonTableParser::parseString(QString &text)
     ++position; // the opening quote
     for (;;) {
         const qsizetype runStart = position;
-        while (!atEnd() && isPlainAscii(peek()))
+        // A run is cut at the longest text, so that an endless one is not gathered whole.
+        while (!atEnd() && isPlainAscii(peek()) && position - runStart <= readerMaxTextLength)
             ++position;
         if (position > runStart)
-            text.append(QLatin1StringView(data.data() + runStart, position - runStart));
+            text.append(QLatin1StringView(buffer.constData() + runStart, position - runStart));
+        if (text.size() > readerMaxTextLength) {
+            position = stringStart;
+            return failAtBound(ReadFailure::TextTooLong,
+                               QStringLiteral("this string is longer than %1 characters, the most "
+                                              "a table's texts hold")
+                                   .arg(readerMaxTextLength));
+        }
         if (atEnd())
             return failAt(stringStart, QStringLiteral("this string is not closed before the end of "
                                                       "the file"));
@@ -153,7 +222,7 @@ bool JsonTableParser::parseEscape(QString &text)
 {
     const qsizetype escapeStart = position;
     ++position; // the backslash
-    const uchar kind = atEnd() ? 0 : uchar(data[position++]);
+    const uchar kind = atEnd() ? 0 : uchar(buffer[position++]);
     switch (kind) {
     case '"':
     case '\\':
@@ -221,9 +290,11 @@ bool JsonTableParser::parseMultiByteCharacter(QString &text)
         return fail(QStringLiteral("invalid UTF-8: byte ") + hexByte(lead) +
                     QStringLiteral(" cannot start a character"));
     }
+    while (buffer.size() < position + length && fill()) {
+    }
     for (int i = 1; i < length; ++i) {
         const qsizetype at = position + i;
-        const uchar byte = at < data.size() ? uchar(data[at]) : 0;
+        const uchar byte = at < buffer.size() ? uchar(buffer[at]) : 0;
         const bool inRange =
             i == 1 ? byte >= secondLow && byte <= secondHigh : byte >= 0x80 && byte <= 0xBF;
         if (!inRange) {
@@ -255,7 +326,13 @@ bool JsonTableParser::expect(char wanted, const char *what)
 
 void JsonTableParser::skipWhitespace()
 {
-    while (!atEnd()) {
+    for (;;) {
+        if (position >= buffer.size()) {
+            // Nothing before the whitespace is looked at again, so a run of it costs no memory.
+            dropPassedBytes();
+            if (!fill())
+                return;
+        }
         const uchar byte = peek();
         if (byte != ' ' && byte != '\t' && byte != '\n' && byte != '\r')
             return;
@@ -265,22 +342,28 @@ void JsonTableParser::skipWhitespace()
 
 bool JsonTableParser::failAt(qsizetype offset, const QString &message)
 {
-    int line = 1;
+    int line = 1 + droppedLines;
     qsizetype lineStart = textStart;
     for (qsizetype i = textStart; i < offset; ++i) {
-        if (data[i] == '\n') {
+        if (buffer[i] == '\n') {
             ++line;
             lineStart = i + 1;
         }
     }
     // Columns count characters, not bytes: every byte but a UTF-8 continuation byte starts one.
-    qsizetype column = 1;
+    qsizetype column = 1 + (lineStart == textStart ? droppedColumns : 0);
     for (qsizetype i = lineStart; i < offset; ++i) {
-        if ((uchar(data[i]) & 0xC0) != 0x80)
+        if ((uchar(buffer[i]) & 0xC0) != 0x80)
             ++column;
     }
     errorText = QStringLiteral("line %1, column %2: ").arg(line).arg(column) + message;
     return false;
+}
+
+bool JsonTableParser::failAtBound(ReadFailure reason, const QString &message)
+{
+    failure = reason;
+    return fail(message);
 }
 
 bool JsonTableParser::failExpecting(const char *what)
@@ -289,7 +372,7 @@ bool JsonTableParser::failExpecting(const char *what)
                 describeCurrent());
 }
 
-QString JsonTableParser::describeCurrent() const
+QString JsonTableParser::describeCurrent()
 {
     if (atEnd())
         return QStringLiteral("the end of the file");

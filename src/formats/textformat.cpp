@@ -4,6 +4,7 @@
 #include "filereader.h"
 #include "littleendianreader.h"
 #include "littleendianwriter.h"
+#include "readbounds.h"
 #include "table/stringtable.h"
 #include "writercursor.h"
 
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +26,21 @@ constexpr QStringView lineEnd = u"\r\n";
 constexpr QStringView escapedLineFeed = u"\\n";
 constexpr QStringView lineFeed = u"\n";
 constexpr char16_t commentMark = u'\u00AC';
+
+// The longest line the writer makes: a key and a value of the most a table holds, with every line
+// feed of the value written as two units. The reader takes no longer line.
+constexpr qsizetype longestEntryLine = 1 + readerMaxTextLength + 1 + 2 * readerMaxTextLength;
+// A table's text file has a line per entry and the header; hand-written files add comments and
+// blank lines, but not eight to every entry. Past this many lines, or past the largest file the
+// writer makes from the largest table, the input is not a table: endless input ends here.
+constexpr qsizetype textReaderMaxLines = 8 * (qsizetype(readerMaxEntries) + 1);
+constexpr qint64 textReaderMaxFileSize =
+    2 + 2 * (headerLine.size() + 2) + qint64(readerMaxEntries) * 2 * (longestEntryLine + 2);
+
+ReadResult tooLarge(const QString &error)
+{
+    return ReadResult::failure(ReadFailure::TooLarge, error);
+}
 
 // Hands `text` to `append` piece by piece with every `pattern` replaced by `replacement`, scanning
 // from left to right and going on right after each match, so replacements never overlap and are
@@ -91,8 +109,9 @@ void appendUnits(QString &line, const char *bytes, qsizetype count)
 
 // Reads the next line into `line`, which is emptied first but keeps its storage, so an import
 // reuses one buffer for all its lines. The terminator is found by scanning the reader's buffer,
-// and each stretch of text is converted in one go.
-void readTextLineInto(LittleEndianReader &reader, QString &line)
+// and each stretch of text is converted in one go. Returns false, with the rest of the line unread,
+// once the line passes `maxLength` code units.
+bool readTextLineInto(LittleEndianReader &reader, QString &line, qsizetype maxLength)
 {
     line.resize(0);
     for (;;) {
@@ -100,12 +119,14 @@ void readTextLineInto(LittleEndianReader &reader, QString &line)
         const qsizetype units = bytes.size() / 2;
         if (units == 0) {
             reader.consume(bytes.size()); // an odd last byte is not a code unit
-            return;
+            return true;
         }
         const qsizetype length = findLineTerminator(bytes.data(), units);
         appendUnits(line, bytes.data(), length);
         if (length == units) {
             reader.consume(2 * length);
+            if (line.size() > maxLength)
+                return false;
             continue;
         }
         const char16_t terminator = qFromLittleEndian<quint16>(bytes.data() + 2 * length);
@@ -116,15 +137,19 @@ void readTextLineInto(LittleEndianReader &reader, QString &line)
             if (following.size() >= 2 && qFromLittleEndian<quint16>(following.data()) == u'\n')
                 reader.consume(2);
         }
-        return;
+        return line.size() <= maxLength;
     }
 }
 
+// What a line holds: an entry, or nothing that a rewrite would keep.
+enum class LineContent { Whole, PassedOver, TooLong };
+
 // Adds the entry that a line holds, if any: the key between the first "{" and the first "}" after
 // it, the value after that, both untrimmed; a comment from the first "¬" on is cut away first.
-// Returns whether the line was taken whole, so that nothing in it is lost when the file is
-// rewritten; a blank line holds nothing to lose.
-bool addEntryFromLine(QStringView line, StringTable &table)
+// Whole when the line was taken whole, so that nothing in it is lost when the file is rewritten; a
+// blank line holds nothing to lose. TooLong, with nothing added, for a key or value longer than
+// a table's texts can be.
+LineContent addEntryFromLine(QStringView line, StringTable &table)
 {
     const bool hasComment = line.contains(QChar(commentMark));
     if (hasComment)
@@ -132,14 +157,19 @@ bool addEntryFromLine(QStringView line, StringTable &table)
     // A blank or all-space line holds no "{", so it falls out here too.
     const qsizetype open = line.indexOf(u'{');
     if (open < 0)
-        return !hasComment && line.trimmed().isEmpty();
+        return !hasComment && line.trimmed().isEmpty() ? LineContent::Whole
+                                                       : LineContent::PassedOver;
     const qsizetype close = line.indexOf(u'}', open + 1);
     if (close < 0)
-        return false;
+        return LineContent::PassedOver;
+    const QStringView key = line.sliced(open + 1, close - open - 1);
+    QString value = unescapeValue(line.sliced(close + 1));
+    if (key.size() > readerMaxTextLength || value.size() > readerMaxTextLength)
+        return LineContent::TooLong;
     StringEntry *entry = table.insertAfterCursor();
-    entry->key = line.sliced(open + 1, close - open - 1).toString();
-    entry->value = unescapeValue(line.sliced(close + 1));
-    return !hasComment && open == 0;
+    entry->key = key.toString();
+    entry->value = std::move(value);
+    return !hasComment && open == 0 ? LineContent::Whole : LineContent::PassedOver;
 }
 
 // The name of a guessed encoding, for the English message.
@@ -233,17 +263,32 @@ ReadResult importText(QIODevice &device, StringTable &table, TextReadReport *rep
 {
     if (ReadResult mark = checkByteOrderMark(device); !mark.ok)
         return mark;
-    table.clear();
+    StringTable read;
     TextReadReport passedOver;
     LittleEndianReader reader(device);
     reader.skip(2);
     QString line;
-    for (bool firstLine = true; !reader.atEnd(); firstLine = false) {
-        readTextLineInto(reader, line);
-        const bool whole = addEntryFromLine(line, table) || (firstLine && line == headerLine);
-        if (!whole)
+    for (qsizetype lines = 0; !reader.atEnd(); ++lines) {
+        if (lines == textReaderMaxLines || reader.offset() > textReaderMaxFileSize)
+            return tooLarge(u"the data goes on past anything a table's text file can be"_s);
+        if (!readTextLineInto(reader, line, longestEntryLine))
+            return tooLarge(u"a line goes on past %1 characters, more than any entry's line"_s.arg(
+                longestEntryLine));
+        const LineContent content = addEntryFromLine(line, read);
+        if (content == LineContent::TooLong)
+            return ReadResult::failure(
+                ReadFailure::TextTooLong,
+                u"a key or value is longer than %1 characters, the most a table holds"_s.arg(
+                    readerMaxTextLength));
+        if (read.size() > readerMaxEntries)
+            return ReadResult::failure(
+                ReadFailure::TooManyEntries,
+                u"the file holds more than %1 entries, the most a table holds"_s.arg(
+                    readerMaxEntries));
+        if (content == LineContent::PassedOver && !(lines == 0 && line == headerLine))
             ++passedOver.droppedLines;
     }
+    table.swap(read);
     if (report)
         *report = passedOver;
     return ReadResult::success();
@@ -276,7 +321,7 @@ WriteResult exportText(const QString &basePath, StringTable &table)
 QString readTextLine(LittleEndianReader &reader)
 {
     QString line;
-    readTextLineInto(reader, line);
+    readTextLineInto(reader, line, std::numeric_limits<qsizetype>::max());
     return line;
 }
 

@@ -43,9 +43,12 @@ enum class TextEncodingGuess {
 TextEncodingGuess guessTextEncoding(QByteArrayView start);
 
 // Reads the table from an open device, replacing the table's entries; the cursor ends on the last
-// entry. Input that does not begin with the bytes FF FE is refused (NotUtf16Le) with the table
-// untouched, since reading it as UTF-16LE would turn it into nonsense; an empty input is an empty
-// table. `report`, when given, receives what the reader passed over.
+// entry. Input that does not begin with the bytes FF FE is refused (NotUtf16Le), since reading it
+// as UTF-16LE would turn it into nonsense; an empty input is an empty table. Reading stops at the
+// table's bounds (see readbounds.h): more entries (TooManyEntries), a longer key or value
+// (TextTooLong), or a line, a number of lines or a size that no table's file reaches (TooLarge).
+// A refused input leaves the table untouched. `report`, when given, receives what the reader
+// passed over.
 ReadResult importText(QIODevice &device, StringTable &table, TextReadReport *report = nullptr);
 // Reads the file at `path` (its complete name) in the same way; a file that cannot be opened is
 // refused (CannotOpen) with the table untouched.

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 namespace Quillet {
 
 StringTable::~StringTable()
@@ -19,6 +21,14 @@ void StringTable::clear()
     }
     first = last = current = nullptr;
     count = 0;
+}
+
+void StringTable::swap(StringTable &other) noexcept
+{
+    std::swap(first, other.first);
+    std::swap(last, other.last);
+    std::swap(current, other.current);
+    std::swap(count, other.count);
 }
 
 StringEntry *StringTable::next()

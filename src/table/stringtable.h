@@ -93,6 +93,8 @@ public:
 
     // Destroys every entry; the cursor goes before the first.
     void clear();
+    // Trades every entry and the cursor with `other`; no entry is copied or moved in memory.
+    void swap(StringTable &other) noexcept;
     // Puts the cursor before the first entry.
     void rewind() { current = nullptr; }
     // Moves the cursor on and returns the new current entry; at the end returns nullptr and the

@@ -195,7 +195,8 @@ private slots:
         QVERIFY(!output.isEmpty());
         const ToolRun run = runTool({QStringLiteral("convert"), input, output});
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.err.contains("32768 entries"), run.err.constData());
+        // The reader stops at the entry a table cannot hold.
+        QVERIFY2(run.err.contains("more than 32767 entries"), run.err.constData());
         QCOMPARE(readWholeFile(output), leBytes({2, 2048, 0, 0, 0}));
     }
 };

@@ -3,6 +3,8 @@
 // comes from a child process that writes into a FIFO until the reader closes it.
 
 #include "formats/binaryformat.h"
+#include "formats/jsonformat.h"
+#include "formats/textformat.h"
 #include "table/stringtable.h"
 #include "testbytes.h"
 
@@ -17,6 +19,7 @@
 #include <unistd.h>
 
 using namespace Quillet;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -68,6 +71,13 @@ private:
     QTemporaryDir folder;
     pid_t child = -1;
 };
+
+enum class Reader { Text, Json };
+
+ReadResult readWith(Reader reader, const QString &path, StringTable &table)
+{
+    return reader == Reader::Text ? importText(path, table) : readJsonTable(path, table);
+}
 
 } // namespace
 
@@ -133,6 +143,53 @@ private slots:
         const ReadResult read = readBinaryTable(fifo.path, table, false, &report);
         QVERIFY(!read.ok);
         QCOMPARE(read.reason, ReadFailure::TooLarge);
+    }
+
+    // The text and JSON readers read a pipe as it comes and stop at the first bound the data
+    // passes; what the table held before stays.
+    void endlessTextAndJsonStop_data()
+    {
+        QTest::addColumn<Reader>("reader");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("repeated");
+        QTest::addColumn<ReadFailure>("reason");
+        const QByteArray mark("\xFF\xFE");
+        QTest::newRow("text: entries without end")
+            << Reader::Text << mark << leBytes({u"{key}value\r\n"_s})
+            << ReadFailure::TooManyEntries;
+        QTest::newRow("text: one line without end")
+            << Reader::Text << mark + leBytes({u"{key}"_s}) << leBytes({QString(4096, u'a')})
+            << ReadFailure::TooLarge;
+        QTest::newRow("text: empty lines without end")
+            << Reader::Text << mark + leBytes({u"{key}value\r\n"_s}) << QByteArray(1 << 16, '\0')
+            << ReadFailure::TooLarge;
+        QTest::newRow("text: comment lines without end")
+            << Reader::Text << mark << leBytes({u"\u00AC a remark\r\n"_s}) << ReadFailure::TooLarge;
+        QTest::newRow("JSON: entries without end")
+            << Reader::Json << QByteArray("[") << QByteArray("{\"key\": \"k\", \"value\": \"v\"},")
+            << ReadFailure::TooManyEntries;
+        QTest::newRow("JSON: a string without end")
+            << Reader::Json << QByteArray("[{\"key\": \"") << QByteArray(4096, 'a')
+            << ReadFailure::TextTooLong;
+        QTest::newRow("JSON: zeros, refused at the first byte")
+            << Reader::Json << QByteArray() << QByteArray(1 << 16, '\0') << ReadFailure::NotATable;
+    }
+
+    void endlessTextAndJsonStop()
+    {
+        QFETCH(Reader, reader);
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, repeated);
+        QFETCH(ReadFailure, reason);
+        EndlessFifo fifo(start, repeated);
+        QVERIFY(fifo.ready());
+        StringTable table;
+        fillTable(table, {{u"kept"_s, u"as it was"_s}});
+        const ReadResult read = readWith(reader, fifo.path, table);
+        QVERIFY(!read.ok);
+        QCOMPARE(read.reason, reason);
+        QVERIFY(!read.error.isEmpty());
+        QCOMPARE(entriesOf(table), (EntryList{{u"kept"_s, u"as it was"_s}}));
     }
 };
 

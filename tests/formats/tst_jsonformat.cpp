@@ -1,3 +1,4 @@
+#include "formats/binaryformat.h"
 #include "formats/jsonformat.h"
 #include "table/stringtable.h"
 #include "testbytes.h"
@@ -91,7 +92,12 @@ private slots:
             ordered.append(QChar(char16_t(unit)));
             scrambled.append(QChar(char16_t((unit * 40503u + 7u) & 0xFFFF)));
         }
-        const EntryList entries = {{ordered, scrambled}, {scrambled.left(999), ordered.right(3)}};
+        // In pieces a table's text can hold.
+        EntryList entries;
+        for (qsizetype at = 0; at < ordered.size(); at += binaryFormatMaxLength)
+            entries.append(
+                {ordered.mid(at, binaryFormatMaxLength), scrambled.mid(at, binaryFormatMaxLength)});
+        entries.append({scrambled.left(999), ordered.right(3)});
         StringTable table;
         fillTable(table, entries);
         StringTable readBack;
@@ -230,6 +236,19 @@ private slots:
             "line 1, column 25: expected a string as the \"value\", found \"0\"");
         row("a byte-order mark does not count as a column", "\xEF\xBB\xBF{",
             "line 1, column 1: expected \"[\" to open the table, found \"{\"");
+
+        // Faults megabytes in, after the parse has dropped what it passed: lines and columns
+        // still count from the start of the file.
+        const QByteArray longValue = QByteArray(100, 'x').replace("x", "\xC3\xA9");
+        const QByteArray entry = "{\"key\": \"k\", \"value\": \"" + longValue + "\"}, ";
+        QTest::newRow("a fault on a late line")
+            << "\xEF\xBB\xBF[\n" + QByteArray(entry + "\n").repeated(8000) + "  {\"key\": 1}"
+            << QStringLiteral(
+                   "line 8002, column 11: expected a string as the \"key\", found \"1\"");
+        QTest::newRow("a fault late on a long line")
+            << "\xEF\xBB\xBF[" + entry.repeated(8000) + "x"
+            << QStringLiteral("line 1, column %1: expected \"{\" to open an entry, found \"x\"")
+                   .arg(2 + 8000 * 127);
     }
 
     void rejectsWithPosition()

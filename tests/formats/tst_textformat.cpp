@@ -1,4 +1,4 @@
-#include "formats/littleendianreader.h"
+#include "formats/binaryformat.h"
 #include "formats/textformat.h"
 #include "table/stringtable.h"
 #include "testbytes.h"
@@ -283,11 +283,14 @@ private slots:
                          {QString(QChar(0xDC00)), u"\uFFFF"_s}};
         QTest::newRow("units sharing a byte with a terminator")
             << EntryList{{u"\u0A0D\u0D00"_s, u"\u000A\u0A00\u0100"_s}};
-        QTest::newRow("value longer than the reader's buffer")
-            << EntryList{{u"k"_s, QString(LittleEndianReader::chunkSize, QChar(u'v')) + u"\n"_s},
-                         {u"after"_s, u"x"_s}};
-        QTest::newRow("key longer than the writer's buffer")
-            << EntryList{{QString(300 * 1024, QChar(0x4E2D)), u"v"_s}};
+        // Long lines, escapes and two-byte units that cross the buffers of the reader (1 MiB) and
+        // the writer (256 KiB) at many places.
+        EntryList longTexts;
+        for (int i = 0; i < 24; ++i)
+            longTexts.append({QString(binaryFormatMaxLength - i, QChar(0x4E2D)),
+                              QString(binaryFormatMaxLength - 1 - i, QChar(u'v')) + u"\n"_s});
+        longTexts.append({u"after"_s, u"x"_s});
+        QTest::newRow("the longest keys and values across the buffers") << longTexts;
     }
 
     void roundTripsTablesWithinTheRules()
