@@ -4,7 +4,6 @@
 #include "toolcommand.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <vector>
@@ -13,17 +12,50 @@ namespace Quillet {
 
 namespace {
 
-// What one table holds under each key: its entries in table order; the first one counts for the
-// key's value.
-using EntriesByKey = QHash<QStringView, std::vector<const StringEntry *>>;
-
-EntriesByKey entriesByKey(const StringTable &table)
+// Where one key stands in the two tables.
+struct KeyPlaces
 {
-    EntriesByKey byKey;
-    byKey.reserve(table.size());
-    for (const StringEntry &entry : table.entries())
-        byKey[entry.key].push_back(&entry);
-    return byKey;
+    const StringEntry *firstA = nullptr;
+    const StringEntry *firstB = nullptr;
+    // The entries after the first, where the key repeats; empty for most keys.
+    std::vector<const StringEntry *> laterA;
+    std::vector<const StringEntry *> laterB;
+    qsizetype placeInB = -1; // among B's first entries of the keys A also has
+    bool moved = false;
+};
+
+// Both tables by key, built in one walk of each; the keys only B has, in B's order.
+struct KeyedTables
+{
+    QHash<QStringView, KeyPlaces> keys;
+    std::vector<QStringView> onlyInB;
+};
+
+KeyedTables keyTables(const StringTable &a, const StringTable &b)
+{
+    KeyedTables keyed;
+    keyed.keys.reserve(a.size() + b.size());
+    for (const StringEntry &entry : a.entries()) {
+        KeyPlaces &places = keyed.keys[entry.key];
+        if (places.firstA)
+            places.laterA.push_back(&entry);
+        else
+            places.firstA = &entry;
+    }
+    qsizetype sharedKeys = 0;
+    for (const StringEntry &entry : b.entries()) {
+        KeyPlaces &places = keyed.keys[entry.key];
+        if (places.firstB) {
+            places.laterB.push_back(&entry);
+            continue;
+        }
+        places.firstB = &entry;
+        if (places.firstA)
+            places.placeInB = sharedKeys++;
+        else
+            keyed.onlyInB.push_back(entry.key);
+    }
+    return keyed;
 }
 
 bool sameValues(const std::vector<const StringEntry *> &a,
@@ -34,31 +66,18 @@ bool sameValues(const std::vector<const StringEntry *> &a,
         [](const StringEntry *x, const StringEntry *y) { return x->value == y->value; });
 }
 
-// The keys of `a` (first entries only) that B also has but that stand elsewhere among the keys
-// both share: all but a longest run that keeps its order, so a key moved from the end to the top
-// counts as one move, not as every key it passed.
-QSet<QStringView> movedKeys(const StringTable &a, const EntriesByKey &inA, const StringTable &b)
+// Marks the keys, among those both tables hold, that stand elsewhere in B: all but a longest run
+// that keeps its order, so a key moved from the end to the top counts as one move, not as every
+// key it passed. `shared` holds those keys in A's order.
+void markMovedKeys(const std::vector<KeyPlaces *> &shared)
 {
-    QHash<QStringView, qsizetype> placeInB;
-    for (const StringEntry &entry : b.entries()) {
-        if (inA.contains(entry.key) && !placeInB.contains(entry.key))
-            placeInB.insert(entry.key, placeInB.size());
-    }
-    std::vector<QStringView> shared;
-    std::vector<qsizetype> places;
-    for (const StringEntry &entry : a.entries()) {
-        if (inA.value(entry.key).front() == &entry && placeInB.contains(entry.key)) {
-            shared.push_back(entry.key);
-            places.push_back(placeInB.value(entry.key));
-        }
-    }
     // Longest increasing run of places (patience sorting), remembering each element's predecessor.
-    std::vector<qsizetype> tails; // index into `places` of the smallest tail of each length
-    std::vector<qsizetype> before(places.size(), -1);
-    for (qsizetype i = 0; i < qsizetype(places.size()); ++i) {
-        const auto at =
-            std::lower_bound(tails.begin(), tails.end(), places[i],
-                             [&](qsizetype t, qsizetype place) { return places[t] < place; });
+    std::vector<qsizetype> tails; // index into `shared` of the smallest tail of each length
+    std::vector<qsizetype> before(shared.size(), -1);
+    for (qsizetype i = 0; i < qsizetype(shared.size()); ++i) {
+        const auto at = std::lower_bound(
+            tails.begin(), tails.end(), shared[i]->placeInB,
+            [&](qsizetype t, qsizetype place) { return shared[t]->placeInB < place; });
         if (at != tails.begin())
             before[i] = *(at - 1);
         if (at == tails.end())
@@ -66,15 +85,10 @@ QSet<QStringView> movedKeys(const StringTable &a, const EntriesByKey &inA, const
         else
             *at = i;
     }
-    std::vector<bool> kept(places.size(), false);
+    for (KeyPlaces *places : shared)
+        places->moved = true;
     for (qsizetype i = tails.empty() ? -1 : tails.back(); i >= 0; i = before[i])
-        kept[i] = true;
-    QSet<QStringView> moved;
-    for (std::size_t i = 0; i < shared.size(); ++i) {
-        if (!kept[i])
-            moved.insert(shared[i]);
-    }
-    return moved;
+        shared[i]->moved = false;
 }
 
 bool identical(const StringTable &a, const StringTable &b)
@@ -126,44 +140,49 @@ ToolCommand diffCommand()
         StringTable b;
         if (!readInputTable(paths[0], a, console) || !readInputTable(paths[1], b, console))
             return ExitFailure;
-        const EntriesByKey inA = entriesByKey(a);
-        const EntriesByKey inB = entriesByKey(b);
-        const QSet<QStringView> moved = movedKeys(a, inA, b);
+        if (identical(a, b))
+            return ExitSuccess;
+        KeyedTables keyed = keyTables(a, b);
+        // A's keys in A's order, each once; the pointers stay valid since no key is added now.
+        std::vector<KeyPlaces *> keysOfA;
+        std::vector<KeyPlaces *> shared;
+        for (const StringEntry &entry : a.entries()) {
+            KeyPlaces &places = *keyed.keys.find(entry.key);
+            if (places.firstA != &entry)
+                continue; // a repeated key is reported once, at its first entry
+            keysOfA.push_back(&places);
+            if (places.firstB)
+                shared.push_back(&places);
+        }
+        markMovedKeys(shared);
         bool printed = false;
         const auto print = [&](QStringView mark, QStringView key, const QString &note = {}) {
             console.printLine(QString(mark.toString() + singleLineText(key) + note));
             printed = true;
         };
-        for (const StringEntry &entry : a.entries()) {
-            const std::vector<const StringEntry *> &ofA = inA.value(entry.key);
-            if (ofA.front() != &entry)
-                continue; // a repeated key is reported once, at its first entry
-            const auto found = inB.constFind(entry.key);
-            if (found == inB.cend()) {
-                print(u"- ", entry.key);
+        for (const KeyPlaces *places : keysOfA) {
+            const QStringView key = places->firstA->key;
+            if (!places->firstB) {
+                print(u"- ", key);
                 continue;
             }
-            const std::vector<const StringEntry *> &ofB = *found;
-            if (ofB.front()->value != entry.value) {
-                print(u"~ ", entry.key);
+            if (places->firstB->value != places->firstA->value) {
+                print(u"~ ", key);
                 if (showValues) {
-                    console.printLine(QString(u"  - " + singleLineText(entry.value)));
-                    console.printLine(QString(u"  + " + singleLineText(ofB.front()->value)));
+                    console.printLine(QString(u"  - " + singleLineText(places->firstA->value)));
+                    console.printLine(QString(u"  + " + singleLineText(places->firstB->value)));
                 }
             }
-            if (moved.contains(entry.key))
-                print(u"> ", entry.key);
-            if ((ofA.size() > 1 || ofB.size() > 1) &&
-                !sameValues({ofA.begin() + 1, ofA.end()}, {ofB.begin() + 1, ofB.end()}))
-                print(u"* ", entry.key,
-                      QStringLiteral(" (%1 in A, %2 in B)").arg(ofA.size()).arg(ofB.size()));
+            if (places->moved)
+                print(u"> ", key);
+            if (!sameValues(places->laterA, places->laterB))
+                print(u"* ", key,
+                      QStringLiteral(" (%1 in A, %2 in B)")
+                          .arg(places->laterA.size() + 1)
+                          .arg(places->laterB.size() + 1));
         }
-        for (const StringEntry &entry : b.entries()) {
-            if (inB.value(entry.key).front() == &entry && !inA.contains(entry.key))
-                print(u"+ ", entry.key);
-        }
-        if (identical(a, b))
-            return ExitSuccess;
+        for (QStringView key : keyed.onlyInB)
+            print(u"+ ", key);
         // Same keys, values and repeats, in the same order by first entries: only where the later
         // entries of repeated keys stand differs.
         if (!printed)
