@@ -2,6 +2,12 @@
 
 #include "table/stringtable.h"
 
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace Quillet {
 
 namespace {
@@ -29,6 +35,63 @@ bool containsText(QStringView haystack, QStringView needle)
     return haystack.indexOf(needle, 0, Qt::CaseSensitive) >= 0;
 }
 
+namespace {
+
+// Whether the folded needle stands in `text` at `start`, checked unit by unit.
+bool foldedMatchAt(const char16_t *text, qsizetype start, const char16_t *needle,
+                   qsizetype needleSize)
+{
+    qsizetype i = 0;
+    while (i < needleSize && foldUnit(text[start + i]) == needle[i])
+        ++i;
+    return i == needleSize;
+}
+
+#ifdef __SSE2__
+// Eight units folded at once: a unit whose distance from "A" is below 26 gains 0x20. SSE2 has no
+// unsigned 16-bit compare, so both sides are shifted by 0x8000 and compared signed.
+__m128i foldBlock(__m128i units)
+{
+    const __m128i shifted =
+        _mm_xor_si128(_mm_sub_epi16(units, _mm_set1_epi16(u'A')), _mm_set1_epi16(short(0x8000)));
+    const __m128i isCapital = _mm_cmplt_epi16(shifted, _mm_set1_epi16(short(0x8000 + 26)));
+    return _mm_add_epi16(units, _mm_and_si128(isCapital, _mm_set1_epi16(0x20)));
+}
+
+__m128i loadBlock(const char16_t *units)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(units));
+}
+
+// Looks at eight starts at a time: a start is a candidate only when both the needle's first and
+// its last unit stand where they must, which rules out nearly every start of real text at the
+// cost of two compares, so the search runs at the speed of reading the text. Returns the first
+// start not yet looked at, or -1 when the needle was found.
+qsizetype findFoldedBlockwise(const char16_t *text, qsizetype lastStart, const char16_t *needle,
+                              qsizetype needleSize)
+{
+    const __m128i first = _mm_set1_epi16(short(needle[0]));
+    const __m128i last = _mm_set1_epi16(short(needle[needleSize - 1]));
+    qsizetype start = 0;
+    for (; start + 7 <= lastStart; start += 8) {
+        const __m128i atFirst = _mm_cmpeq_epi16(foldBlock(loadBlock(text + start)), first);
+        const __m128i atLast =
+            _mm_cmpeq_epi16(foldBlock(loadBlock(text + start + needleSize - 1)), last);
+        // Two mask bits per unit.
+        for (uint candidates = uint(_mm_movemask_epi8(_mm_and_si128(atFirst, atLast)));
+             candidates != 0; candidates &= candidates - 1) {
+            const qsizetype at = start + std::countr_zero(candidates) / 2;
+            candidates &= candidates - 1; // the unit's second bit
+            if (foldedMatchAt(text, at, needle, needleSize))
+                return -1;
+        }
+    }
+    return start;
+}
+#endif
+
+} // namespace
+
 bool containsFoldedText(QStringView haystack, QStringView foldedNeedle)
 {
     const qsizetype needleSize = foldedNeedle.size();
@@ -36,15 +99,15 @@ bool containsFoldedText(QStringView haystack, QStringView foldedNeedle)
         return false;
     const char16_t *needle = foldedNeedle.utf16();
     const char16_t *text = haystack.utf16();
-    const char16_t head = needle[0];
     const qsizetype lastStart = haystack.size() - needleSize;
-    for (qsizetype start = 0; start <= lastStart; ++start) {
-        if (foldUnit(text[start]) != head)
-            continue;
-        qsizetype i = 1;
-        while (i < needleSize && foldUnit(text[start + i]) == needle[i])
-            ++i;
-        if (i == needleSize)
+    qsizetype start = 0;
+#ifdef __SSE2__
+    start = findFoldedBlockwise(text, lastStart, needle, needleSize);
+    if (start < 0)
+        return true;
+#endif
+    for (; start <= lastStart; ++start) {
+        if (foldUnit(text[start]) == needle[0] && foldedMatchAt(text, start, needle, needleSize))
             return true;
     }
     return false;

@@ -62,6 +62,34 @@ private slots:
         QCOMPARE(::containsText(lowerText(haystack), lowerText(needle)), folded);
     }
 
+    // The search looks at several starts at a time; it must agree with a plain search of the
+    // folded text wherever the needle stands, however long the text, near capitals' neighbours
+    // and units whose low or high byte is a capital's.
+    void foldedSearchAgreesWithFoldingFirst()
+    {
+        const char16_t filler[] = {u'@', u'[', u'`', u'{', 0x0141, 0x4100, 0x8041, 0xFFFF, u'z'};
+        const QString needles[] = {u"q"_s, u"aZ"_s, u"Mid"_s, u"a@b[c"_s, u"xyxyxyxyxyz"_s};
+        for (const QString &needle : needles) {
+            const QString folded = lowerText(needle);
+            for (qsizetype length = 0; length <= 40; ++length) {
+                QString text;
+                for (qsizetype i = 0; i < length; ++i)
+                    text.append(QChar(filler[(i * 5 + length) % std::size(filler)]));
+                // Absent, then planted at every place, whole or without its last unit.
+                QCOMPARE(containsFoldedText(text, folded), lowerText(text).contains(folded));
+                for (qsizetype at = 0; at + needle.size() <= length; ++at) {
+                    for (const QString &planted : {needle.toUpper(), needle.chopped(1)}) {
+                        QString withNeedle = text;
+                        withNeedle.replace(at, planted.size(), planted);
+                        QVERIFY2(containsFoldedText(withNeedle, folded) ==
+                                     lowerText(withNeedle).contains(folded),
+                                 qPrintable(u"%1 in %2 at %3"_s.arg(needle).arg(length).arg(at)));
+                    }
+                }
+            }
+        }
+    }
+
     void compareKeys_data()
     {
         QTest::addColumn<QString>("a");
