@@ -22,6 +22,8 @@ public:
     // The position of that entry, counting from 1; 0 when no entry has the key.
     int firstNumber(QStringView key) const { return firstOfKey.value(key).number; }
     bool contains(QStringView key) const { return firstOfKey.contains(key); }
+    // How many different keys the table has.
+    qsizetype keyCount() const { return firstOfKey.size(); }
     // True when `entry` is the first of its key in the indexed table.
     bool isFirst(const StringEntry &entry) const;
 

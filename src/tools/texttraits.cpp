@@ -1,5 +1,12 @@
 #include "texttraits.h"
 
+#include <algorithm>
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace Quillet {
 
 namespace {
@@ -99,19 +106,62 @@ QList<QStringView> placeholdersIn(QStringView text)
     return found;
 }
 
+namespace {
+
+// Counts one of the signs countsOf looks for, standing at `at`. Returns where the next unit to
+// look at stands: past the second "&" of "&&", which is a literal ampersand.
+qsizetype countSign(QStringView text, qsizetype at, TextCounts &counts)
+{
+    switch (text[at].unicode()) {
+    case u'\n':
+        ++counts.lineFeeds;
+        break;
+    case u'&':
+        if (at + 1 < text.size() && text[at + 1] == u'&')
+            return at + 2;
+        ++counts.accessKeys;
+        break;
+    case u'%':
+    case u'{':
+        counts.mayHoldPlaceholders = true;
+        break;
+    default:
+        break;
+    }
+    return at + 1;
+}
+
+} // namespace
+
 TextCounts countsOf(QStringView text)
 {
-    // Searches for one code unit at a time run on vector instructions, which beats one pass that
-    // tests every unit against all three signs.
     TextCounts counts;
-    counts.lineFeeds = int(text.count(u'\n'));
-    counts.mayHoldPlaceholders = text.contains(u'%') || text.contains(u'{');
-    for (qsizetype at = text.indexOf(u'&'); at >= 0; at = text.indexOf(u'&', at + 1)) {
-        if (at + 1 < text.size() && text[at + 1] == u'&')
-            ++at; // "&&" is passed over whole
-        else
-            ++counts.accessKeys;
+    const qsizetype size = text.size();
+    qsizetype at = 0;
+#ifdef __SSE2__
+    // Eight units at a time: most blocks of a text hold none of the signs and cost four compares.
+    const auto *units = reinterpret_cast<const __m128i *>(text.utf16());
+    const __m128i lineFeed = _mm_set1_epi16(u'\n');
+    const __m128i ampersand = _mm_set1_epi16(u'&');
+    const __m128i percent = _mm_set1_epi16(u'%');
+    const __m128i brace = _mm_set1_epi16(u'{');
+    for (qsizetype block = 0; block + 8 <= size; block += 8) {
+        const __m128i unit = _mm_loadu_si128(units + block / 8);
+        const __m128i signs = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(unit, lineFeed), _mm_cmpeq_epi16(unit, ampersand)),
+            _mm_or_si128(_mm_cmpeq_epi16(unit, percent), _mm_cmpeq_epi16(unit, brace)));
+        // Two mask bits per unit; a sign already passed over (the second "&" of a pair) is skipped.
+        for (uint found = uint(_mm_movemask_epi8(signs)); found != 0; found &= found - 1) {
+            const qsizetype sign = block + std::countr_zero(found) / 2;
+            found &= found - 1;
+            if (sign >= at)
+                at = countSign(text, sign, counts);
+        }
+        at = std::max(at, block + 8);
     }
+#endif
+    while (at < size)
+        at = countSign(text, at, counts);
     return counts;
 }
 

@@ -137,6 +137,7 @@ QList<TranslationFinding> checkTranslation(const StringTable &table, const Strin
     const bool formatsWanted =
         wanted & (TranslationCheck::TextFormat | TranslationCheck::BinaryFormat);
     int number = 0;
+    qsizetype keysBothHave = 0;
     for (const StringEntry &entry : table.entries()) {
         ++number;
         const auto add = [&](TranslationCheck check, const StringEntry *referenceEntry,
@@ -148,6 +149,7 @@ QList<TranslationFinding> checkTranslation(const StringTable &table, const Strin
         if (first == &entry) {
             if (reference) {
                 if (const StringEntry *theirs = referenceIndex.find(entry.key)) {
+                    ++keysBothHave;
                     const TranslationChecks found =
                         compareWithReference(entry.value, theirs->value);
                     for (const CheckName &kind : checkNames) {
@@ -168,7 +170,9 @@ QList<TranslationFinding> checkTranslation(const StringTable &table, const Strin
                 add(TranslationCheck::BinaryFormat, nullptr);
         }
     }
-    if (reference && wanted.testFlag(TranslationCheck::Missing)) {
+    // A translation that has every key of the reference needs no walk of the reference.
+    if (reference && wanted.testFlag(TranslationCheck::Missing) &&
+        keysBothHave < referenceIndex.keyCount()) {
         for (const StringEntry &theirs : reference->entries()) {
             if (referenceIndex.isFirst(theirs) && !ownIndex.contains(theirs.key))
                 findings.append({TranslationCheck::Missing, nullptr, 0, &theirs, 0});

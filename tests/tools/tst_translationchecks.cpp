@@ -106,6 +106,17 @@ private slots:
         QTest::newRow("brace") << u"{"_s << 0 << 0 << true;
         QTest::newRow("surrogate pairs") << u"\U0001F600&\U0001F600\n"_s << 1 << 1 << false;
         QTest::newRow("empty") << QString() << 0 << 0 << false;
+        // Texts are read several units at a time: signs in every place of a block, a pair of
+        // ampersands across two blocks, and a sign in the units after the last whole block.
+        QTest::newRow("long, pair across blocks")
+            << u"abcdefg&&hijklmn&opqrstu\nvwxyz&&&"_s << 2 << 1 << false;
+        QTest::newRow("long, pair ends the first block")
+            << u"abcdef&&&ghijklmnop"_s << 1 << 0 << false;
+        QTest::newRow("long, every unit a sign")
+            << u"&\n&\n&\n&\n&\n&\n&\n&\n&&%"_s << 8 << 8 << true;
+        QTest::newRow("long, brace in the tail") << u"0123456789abcdef{"_s << 0 << 0 << true;
+        QTest::newRow("long, neighbours of the signs")
+            << u"\u0026\u0126\u2600\u000B\u0025\u2500\u007B\u7B00\u260A"_s << 1 << 0 << true;
     }
 
     void countsOf()
