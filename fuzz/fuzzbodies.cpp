@@ -107,11 +107,16 @@ void fuzzTextImport(const std::uint8_t *data, std::size_t size)
     // anything else is refused and leaves the table as it was.
     const bool marked = bytes.isEmpty() || (bytes.startsWith("\xFF\xFE") &&
                                             !bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)));
-    require(imported.ok == marked);
+    // A marked input fails only at a table's bounds: a key or value too long, too many entries.
     if (!imported.ok) {
-        require(imported.reason == ReadFailure::NotUtf16Le && pairsOf(table) == before);
+        require(pairsOf(table) == before && !imported.error.isEmpty());
+        require(marked ? imported.reason == ReadFailure::TextTooLong ||
+                             imported.reason == ReadFailure::TooManyEntries ||
+                             imported.reason == ReadFailure::TooLarge
+                       : imported.reason == ReadFailure::NotUtf16Le);
         return;
     }
+    require(marked);
     require(table.currentEntry() == table.lastEntry());
     const Pairs read = pairsOf(table);
     // What an import yields holds nothing the format cannot carry, so it always comes back
@@ -135,7 +140,9 @@ void fuzzJsonReader(const std::uint8_t *data, std::size_t size)
     const Pairs before = pairsOf(table);
     QBuffer input;
     if (const ReadResult read = readJsonTable(*openForReading(input, bytes), table); !read.ok) {
-        require(read.reason == ReadFailure::NotATable && !read.error.isEmpty());
+        require(!read.error.isEmpty());
+        require(read.reason == ReadFailure::NotATable || read.reason == ReadFailure::TextTooLong ||
+                read.reason == ReadFailure::TooManyEntries);
         require(pairsOf(table) == before);
         return;
     }
