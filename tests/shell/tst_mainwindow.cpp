@@ -190,8 +190,8 @@ private slots:
     {
         openWindow();
         QCOMPARE(window->size(), QSize(590, 315));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->minimumSize(), QSize(590, 315));
+        QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
         const QList<QPushButton *> controls = window->buttons();
         const QList<QWidget *> order{window->entryList(), window->keyField(), window->valueField(),
                                      controls[3],         controls[4],        controls[0],
@@ -212,6 +212,70 @@ private slots:
                 window->centralWidget()->mapTo(window.get(), QPoint(0, 10)).y());
         QVERIFY(!controls[3]->icon().isNull());
         QVERIFY(!controls[4]->icon().isNull());
+    }
+
+    void controlsGrowWithTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wider") << QSize(891, 315);
+        QTest::newRow("taller") << QSize(590, 700);
+        QTest::newRow("both") << QSize(1200, 800);
+        QTest::newRow("a pixel each way") << QSize(591, 316);
+    }
+
+    void controlsGrowWithTheWindow()
+    {
+        QFETCH(QSize, size);
+        openWindow();
+        const QList<QPushButton *> controls = window->buttons();
+        const QList<QWidget *> widgets{
+            window->entryList(), window->keyField(), window->valueField(), controls[3],
+            controls[4],         controls[0],        controls[1],          controls[2]};
+        QList<QRect> opening;
+        for (const QWidget *widget : widgets)
+            opening.append(widget->geometry());
+        const QRect openingArea = window->centralWidget()->rect();
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+        const int wider = size.width() - 590;
+        const int taller = size.height() - 315;
+        QList<QRect> grown;
+        for (const QWidget *widget : widgets)
+            grown.append(widget->geometry());
+
+        // The list grows both ways; the fields and the captioned buttons grow in width, the value
+        // field in height too; the key field keeps its height and every button its height.
+        QCOMPARE(grown[0].topLeft(), opening[0].topLeft());
+        QCOMPARE(grown[0].height(), opening[0].height() + taller);
+        QVERIFY(grown[0].width() >= opening[0].width() + wider / 2);
+        QCOMPARE(grown[1].height(), opening[1].height());
+        QCOMPARE(grown[2].height(), opening[2].height() + taller);
+        for (int i : {1, 2, 5, 6, 7})
+            QVERIFY(grown[i].width() >= opening[i].width() + (wider > 1 ? 1 : 0));
+        for (int i = 3; i < 8; ++i) {
+            QCOMPARE(grown[i].height(), opening[i].height());
+            QCOMPARE(grown[i].top(), opening[i].top() + taller);
+        }
+        // Left to right the buttons keep their order, the fields and the button row share one
+        // column flush on both sides, and nothing overlaps.
+        for (int i = 4; i < 8; ++i)
+            QVERIFY(grown[i - 1].right() < grown[i].left());
+        QCOMPARE(grown[3].left(), grown[1].left());
+        QCOMPARE(grown[7].right(), grown[1].right());
+        QCOMPARE(grown[2].right(), grown[1].right());
+        QVERIFY(grown[1].bottom() < grown[2].top());
+        QVERIFY(grown[2].bottom() < grown[3].top());
+        QVERIFY(grown[0].right() < grown[1].left());
+        // Everything lies inside the area between the menu bar and the status bar, with the same
+        // margin to its right and bottom edge as when it opened.
+        const QRect area = window->centralWidget()->rect();
+        QCOMPARE(area.right() - grown[7].right(), openingArea.right() - opening[7].right());
+        QCOMPARE(area.bottom() - grown[0].bottom(), openingArea.bottom() - opening[0].bottom());
+
+        window->resize(QSize(590, 315));
+        QTRY_COMPARE(window->entryList()->geometry(), opening[0]);
+        for (int i = 0; i < widgets.size(); ++i)
+            QCOMPARE(widgets[i]->geometry(), opening[i]);
     }
 
     void listEventsComeFromTheUserOnly()
