@@ -5,6 +5,7 @@
 #include "editorview.h"
 #include "formats/formatresult.h"
 #include "tools/sortentries.h"
+#include "translationreference.h"
 
 #include <QList>
 #include <QString>
@@ -92,12 +93,25 @@ public:
     // Tells the view what Undo and Redo would do now.
     void refreshHistoryActions();
 
+    // The reference table: Tools → Reference table asks for a binary table and keeps it beside the
+    // document for the run (a file that cannot be read is reported and changes nothing); No
+    // reference drops it. While one is set, selecting an entry shows the reference's value of its
+    // key and its findings (editorreference.cpp).
+    void chooseReference();
+    void dropReference();
+
     // Help and About.
     void showHelp();
     void showAbout();
 
 private:
     QString text(QStringView key);
+    // Shows `entry` (none for nullptr) in the key and value fields, and what the reference says
+    // of it.
+    void showInFields(const StringEntry *entry);
+    // The reference field and the findings for `entry`, or blank for nullptr; nothing without a
+    // reference. A hash lookup in the reference and checks of the one entry: no walk of a table.
+    void showReferenceOf(const StringEntry *entry);
     // The one file type the binary-table requesters offer: "description|filter".
     QString binaryFilePattern();
     // Before a command replaces the table: with unsaved changes, asks whether to save them first.
@@ -166,6 +180,7 @@ private:
     EditorView &view;
     QUndoStack history;
     QString lastSearchText;
+    TranslationReference reference;
     DocumentWatcher documentWatcher{[this] {
         documentChangedOutside();
     }};

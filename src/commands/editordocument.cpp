@@ -64,8 +64,7 @@ void Editor::newDocument()
     state.documentTable.clear();
     followDocumentFile();
     view.clearEntries();
-    view.setKeyText(QString());
-    view.setValueText(QString());
+    showInFields(nullptr);
     updateStatusCounter();
 }
 

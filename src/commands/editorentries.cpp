@@ -17,12 +17,6 @@ StringEntry *selectedEntry(const EditorView &view)
     return selected >= 0 ? view.entryAt(selected) : nullptr;
 }
 
-void showInFields(EditorView &view, const StringEntry *entry)
-{
-    view.setKeyText(entry ? entry->key : QString());
-    view.setValueText(entry ? entry->value : QString());
-}
-
 KeyCase otherKeyCase(KeyCase mark)
 {
     return mark == KeyCase::Upper ? KeyCase::Lower : KeyCase::Upper;
@@ -48,7 +42,7 @@ std::unique_ptr<QUndoCommand> swapWithNeighbour(StringTable &table, EditorView &
 
 void Editor::selectEntry()
 {
-    showInFields(view, selectedEntry(view));
+    showInFields(selectedEntry(view));
 }
 
 void Editor::addEntry()
@@ -64,6 +58,7 @@ void Editor::addEntry()
     entry->value = view.valueText();
     view.appendEntry(entry);
     view.selectIndex(view.entryCount() - 1);
+    showReferenceOf(entry);
     updateStatusCounter();
     setTitleMark(view);
     record(EntryPresenceStep::added(state.documentTable, text(u"STEP_ADD"), entry, anchor));
@@ -79,6 +74,7 @@ void Editor::modifyEntry()
     QString oldValue = std::exchange(entry->value, view.valueText());
     view.setEntryAt(selected, entry);
     view.selectIndex(selected);
+    showReferenceOf(entry);
     setTitleMark(view);
     record(std::make_unique<EntryTextStep>(state.documentTable, text(u"STEP_MODIFY"), entry,
                                            std::move(oldKey), std::move(oldValue)));
@@ -96,7 +92,7 @@ void Editor::deleteEntry()
         if (selected >= view.entryCount())
             --selected;
         view.selectIndex(selected);
-        showInFields(view, selectedEntry(view));
+        showInFields(selectedEntry(view));
         setTitleMark(view);
         updateStatusCounter();
         record(EntryPresenceStep::removed(state.documentTable, text(u"STEP_DELETE"),

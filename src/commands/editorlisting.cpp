@@ -9,8 +9,7 @@ namespace Quillet {
 void Editor::displayAll()
 {
     view.showEntries(allEntries());
-    view.setKeyText(QString());
-    view.setValueText(QString());
+    showInFields(nullptr);
     updateStatusCounter();
 }
 
@@ -32,8 +31,7 @@ void Editor::searchEntries(const QString &searchText)
             matches.append(entry);
     }
     view.showEntries(matches);
-    view.setKeyText(QString());
-    view.setValueText(QString());
+    showInFields(nullptr);
     updateStatusCounter();
 }
 
@@ -66,8 +64,7 @@ void Editor::findNext(FindDirection direction)
         const StringEntry *entry = view.entryAt(index);
         if (entryMatches(*entry, needle)) {
             view.selectIndex(index);
-            view.setKeyText(entry->key);
-            view.setValueText(entry->value);
+            showInFields(entry);
             return;
         }
     }

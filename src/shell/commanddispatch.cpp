@@ -68,6 +68,10 @@ CommandHandler menuCommandHandler(MenuCommand command)
         return runWith<&Editor::findNext, FindDirection::Forward>;
     case FindPrevious:
         return runWith<&Editor::findNext, FindDirection::Backward>;
+    case ChooseReference:
+        return run<&Editor::chooseReference>;
+    case DropReference:
+        return run<&Editor::dropReference>;
     }
     return nullptr;
 }

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -62,8 +63,13 @@ MainWindow::MainWindow(EditorState &state, QWidget *parent)
     buildMenus(state);
     commands->refreshHistoryActions();
     statusField = new QLabel(this);
+    statusField->setObjectName(QStringLiteral("statusCounter"));
     statusField->setIndent(4);
     statusBar()->addWidget(statusField, 1);
+    findingsField = new QLabel(this);
+    findingsField->setObjectName(QStringLiteral("statusFindings"));
+    statusBar()->addWidget(findingsField, 4);
+    setReferenceShown(false);
     // Smaller than it opens, the controls would not fit; larger, they grow with it.
     setMinimumSize(openingWindowSize);
     resize(openingWindowSize);
@@ -111,6 +117,12 @@ void MainWindow::buildControls(EditorState &state)
     describe(keyField, u"NAME_KEY_FIELD", u"TIP_KEY_FIELD");
     valueField = new ValueField(area);
     describe(valueField, u"NAME_VALUE_FIELD", u"TIP_VALUE_FIELD");
+    referenceLabel = new QLabel(text(u"LABEL_REFERENCE"), area);
+    referenceField = new QPlainTextEdit(area);
+    referenceField->setObjectName(QStringLiteral("referenceField"));
+    referenceField->setReadOnly(true);
+    referenceLabel->setBuddy(referenceField);
+    describe(referenceField, u"NAME_REFERENCE_FIELD", u"TIP_REFERENCE_FIELD");
 
     auto addButton = [this, area](Control control, const QString &caption) {
         auto *button = new QPushButton(caption, area);
@@ -137,9 +149,10 @@ void MainWindow::buildControls(EditorState &state)
     describe(downButtonControl, u"NAME_MOVE_DOWN", u"TIP_MOVE_DOWN");
 
     // Tab follows what the eye sees: the list, the fields, then the buttons from left to right.
-    const QList<QWidget *> tabOrder{entryList,           keyField,           valueField,
-                                    upButtonControl,     downButtonControl,  addButtonControl,
-                                    modifyButtonControl, deleteButtonControl};
+    const QList<QWidget *> tabOrder{
+        entryList,          keyField,          valueField,       referenceField,
+        upButtonControl,    downButtonControl, addButtonControl, modifyButtonControl,
+        deleteButtonControl};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -187,6 +200,8 @@ void MainWindow::buildMenus(EditorState &state)
                 undoAction = action;
             if (command == MenuCommand::Redo)
                 redoAction = action;
+            if (needsReference(command))
+                referenceActions.append(action);
         }
     }
 }
@@ -216,10 +231,12 @@ void MainWindow::placeControls()
     // Measured on the whole window, whose menu bar and status bar keep their heights, so the
     // controls stand exactly at their first places while the window has its opening size.
     const QSize growth = (size() - openingWindowSize).expandedTo(QSize(0, 0));
-    const ControlPlaces places = controlPlaces(growth);
+    const ControlPlaces places = controlPlaces(growth, referenceField->isVisibleTo(this));
     entryList->setGeometry(places.entryList);
     keyField->setGeometry(places.keyField);
     valueField->setGeometry(places.valueField);
+    referenceLabel->setGeometry(places.referenceLabel);
+    referenceField->setGeometry(places.referenceField);
     upButtonControl->setGeometry(places.upButton);
     downButtonControl->setGeometry(places.downButton);
     addButtonControl->setGeometry(places.addButton);
@@ -363,6 +380,25 @@ void MainWindow::setStatusText(const QString &text, const QString &spoken)
 {
     statusField->setText(text);
     statusField->setAccessibleName(spoken);
+}
+
+void MainWindow::setReferenceShown(bool shown)
+{
+    referenceLabel->setVisible(shown);
+    referenceField->setVisible(shown);
+    for (QAction *action : referenceActions)
+        action->setEnabled(shown);
+    placeControls();
+}
+
+void MainWindow::setReferenceText(const QString &text)
+{
+    referenceField->setPlainText(text);
+}
+
+void MainWindow::setFindingsText(const QString &text)
+{
+    findingsField->setText(text);
 }
 
 QString MainWindow::askOpenPath(const QString &title, const QString &defaultPath,

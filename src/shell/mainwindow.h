@@ -12,6 +12,7 @@
 
 class QAction;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace Quillet {
@@ -61,6 +62,9 @@ public:
     QString title() const override;
     void setTitle(const QString &title) override;
     void setStatusText(const QString &text, const QString &spoken) override;
+    void setReferenceShown(bool shown) override;
+    void setReferenceText(const QString &text) override;
+    void setFindingsText(const QString &text) override;
 
     QString askOpenPath(const QString &title, const QString &defaultPath,
                         const QString &pattern) override;
@@ -110,6 +114,8 @@ private:
     EntryListView *entryList = nullptr;
     KeyField *keyField = nullptr;
     ValueField *valueField = nullptr;
+    QLabel *referenceLabel = nullptr;
+    QPlainTextEdit *referenceField = nullptr;
     QPushButton *addButtonControl = nullptr;
     QPushButton *modifyButtonControl = nullptr;
     QPushButton *deleteButtonControl = nullptr;
@@ -119,7 +125,9 @@ private:
     QAction *lowerCaseAction = nullptr;
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
+    QList<QAction *> referenceActions; // the menu items that need a reference
     QLabel *statusField = nullptr;
+    QLabel *findingsField = nullptr;
     bool closing = false;
     bool ending = false;
 };

@@ -35,6 +35,8 @@ constexpr std::array toolItems{
     MenuItemDefinition{UpperCaseKeys, u"MENU_UPPER", {}, true, true},
     MenuItemDefinition{LowerCaseKeys, u"MENU_LOWER", {}, false, true},
     MenuItemDefinition{RemoveDuplicates, u"MENU_DUPLICATES", {}, true},
+    MenuItemDefinition{ChooseReference, u"MENU_REFERENCE", {}, true},
+    MenuItemDefinition{DropReference, u"MENU_NO_REFERENCE"},
 };
 
 constexpr std::array helpItems{
@@ -72,6 +74,11 @@ static_assert(everyCommandInOneItem(), "each menu command needs exactly one menu
 std::span<const MenuDefinition> menuDefinitions()
 {
     return menus;
+}
+
+bool needsReference(MenuCommand command)
+{
+    return command == DropReference;
 }
 
 } // namespace Quillet

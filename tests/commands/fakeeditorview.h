@@ -52,6 +52,10 @@ public:
         spokenStatus = spoken;
     }
 
+    void setReferenceShown(bool shown) override { referenceShown = shown; }
+    void setReferenceText(const QString &text) override { referenceText = text; }
+    void setFindingsText(const QString &text) override { findingsText = text; }
+
     QString askOpenPath(const QString &title, const QString &defaultPath,
                         const QString &pattern) override
     {
@@ -112,6 +116,9 @@ public:
     QString windowTitle = QStringLiteral("Quillet v" QUILLET_VERSION_TEXT);
     QString statusText;
     QString spokenStatus;
+    bool referenceShown = false;
+    QString referenceText;
+    QString findingsText;
 
     QStringList openedFiles;
     bool ended = false;

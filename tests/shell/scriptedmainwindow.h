@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -80,6 +81,9 @@ public:
     QList<QAction *> menuItems() const;
     QAction *menuItem(MenuCommand command) const;
     QString statusText() const;
+    // The selected entry's findings beside the counter, and the reference's field.
+    QString findingsText() const;
+    QPlainTextEdit *referenceField() const;
     // The texts of the list's items, in order.
     QStringList listedKeys() const;
 

@@ -298,7 +298,8 @@ private:
             {MenuCommand::SaveAs, u"save requester"_s},
             {MenuCommand::Import, u"import requester"_s},
             {MenuCommand::Export, u"export requester"_s},
-            {MenuCommand::Merge, u"merge requester"_s}};
+            {MenuCommand::Merge, u"merge requester"_s},
+            {MenuCommand::ChooseReference, u"reference requester"_s}};
         for (const auto &[command, where] : dialogs) {
             QAction *action = menuAction(window, command);
             QVERIFY(action);

@@ -25,7 +25,7 @@ QWidget *nextTabStop(QWidget *widget)
 {
     do
         widget = widget->nextInFocusChain();
-    while (!(widget->focusPolicy() & Qt::TabFocus));
+    while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible());
     return widget;
 }
 
@@ -111,6 +111,8 @@ private slots:
                                                           QStringLiteral("MENU_UPPER"),
                                                           QStringLiteral("MENU_LOWER"),
                                                           QStringLiteral("MENU_DUPLICATES"),
+                                                          QStringLiteral("MENU_REFERENCE"),
+                                                          QStringLiteral("MENU_NO_REFERENCE"),
                                                           QStringLiteral("MENU_HELP"),
                                                           QStringLiteral("MENU_ABOUT")}));
         QCOMPARE(window->buttons()[0]->text(), QStringLiteral("ADD_ENTRY"));
@@ -130,7 +132,7 @@ private slots:
             layout.append(line);
         }
         QCOMPARE(layout, (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii"),
-                                      QStringLiteral("iiii|ii|cc|i"), QStringLiteral("ii")}));
+                                      QStringLiteral("iiii|ii|cc|i|ii"), QStringLiteral("ii")}));
         window->setKeyCaseChecked(KeyCase::Lower, true);
         QVERIFY(window->isKeyCaseChecked(KeyCase::Lower));
         QVERIFY(!window->isKeyCaseChecked(KeyCase::Upper));
@@ -171,8 +173,8 @@ private slots:
                                          u"Ctrl+I"_s,   u"Ctrl+E"_s,       QString(),   u"Ctrl+Q"_s,
                                          u"Ctrl+Z"_s,   u"Ctrl+Shift+Z"_s, u"Ctrl+F"_s, u"F3"_s,
                                          u"Shift+F3"_s, u"F5"_s,           QString(),   QString(),
-                                         QString(),     QString(),         QString(),   u"F1"_s,
-                                         QString()}));
+                                         QString(),     QString(),         QString(),   QString(),
+                                         QString(),     u"F1"_s,           QString()}));
     }
 
     void helpAndAboutReachTheirHandlers()

@@ -1,0 +1,190 @@
+#include "documentcommandtest.h"
+#include "testfixtures.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace Quillet;
+
+namespace {
+
+// The reference of most cases: an English table as a program would ship it.
+const EntryList english{{u"open"_s, u"&Open %1…"_s},
+                        {u"quit"_s, u"Quit"_s},
+                        {u"lines"_s, u"one\ntwo"_s},
+                        {u"open"_s, u"a repeat the reference ignores"_s}};
+
+} // namespace
+
+// The reference table beside the document: choosing and dropping it, the field that shows the
+// reference's value for the selected entry, and the findings the status bar puts in words. The
+// catalogue here has none of the finding texts, so each shows as its key.
+class TestCommandsReference : public Quillet::DocumentCommandTest
+{
+    Q_OBJECT
+
+    QString referencePath;
+
+    // Stores `reference` and makes it the reference through the menu command; the document
+    // `entries` is listed in full.
+    void useReference(const EntryList &entries, const EntryList &reference)
+    {
+        showDocument(entries, QString(), plainTitle);
+        referencePath = pathOf(u"en.txt.strings.bin"_s);
+        QVERIFY(storeTable(referencePath, reference));
+        view.pathAnswers = {referencePath};
+        editor.chooseReference();
+        QVERIFY(view.referenceShown);
+    }
+
+    void select(int index)
+    {
+        view.selected = index;
+        editor.selectEntry();
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(resetDocumentTest());
+        fillTable(state.catalogueTable,
+                  catalogue + EntryList{{u"FINDING_SEPARATOR"_s, u"; "_s},
+                                        {u"TEXT_REFERENCE_LACKS_KEY"_s, u"(none)"_s},
+                                        {u"WINDOW_REFERENCE"_s, u"Reference"_s},
+                                        {u"TEXT_REFERENCE_ERROR"_s, u"Not read:"_s}});
+    }
+
+    void choosingAsksForATableBesideTheDocument()
+    {
+        useReference({}, english);
+        QCOMPARE(view.requesterKinds(), QList<RequesterKind>{RequesterKind::Open});
+        QCOMPARE(view.requesters[0].title, u"Reference"_s);
+        QCOMPARE(view.filePatterns(), QStringList{binaryPattern});
+        // Nothing is selected yet, so the field and the findings are empty.
+        QCOMPARE(view.referenceText, QString());
+        QCOMPARE(view.findingsText, QString());
+        QCOMPARE(view.windowTitle, plainTitle);
+    }
+
+    void fieldAndFindingsFollowTheSelection_data()
+    {
+        QTest::addColumn<EntryList>("document");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("findings");
+
+        QTest::newRow("translated")
+            << EntryList{{u"quit"_s, u"Quitter"_s}} << u"Quit"_s << QString();
+        QTest::newRow("untranslated")
+            << EntryList{{u"quit"_s, u"Quit"_s}} << u"Quit"_s << u"FINDING_UNTRANSLATED"_s;
+        QTest::newRow("empty") << EntryList{{u"quit"_s, QString()}} << u"Quit"_s
+                               << u"FINDING_EMPTY"_s;
+        QTest::newRow("the first of a repeated key in the reference")
+            << EntryList{{u"open"_s, u"&Ouvrir %1…"_s}} << u"&Open %1…"_s << QString();
+        QTest::newRow("placeholders, access keys and ending, in check order")
+            << EntryList{{u"open"_s, u"Ouvrir %2"_s}} << u"&Open %1…"_s
+            << u"FINDING_PLACEHOLDERS; FINDING_ACCESS_KEYS; FINDING_ENDING"_s;
+        QTest::newRow("lines and spaces") << EntryList{{u"lines"_s, u"un deux "_s}} << u"one\ntwo"_s
+                                          << u"FINDING_LINES; FINDING_SPACES"_s;
+        QTest::newRow("a key the reference lacks")
+            << EntryList{{u"help"_s, u"Aide"_s}} << u"(none)"_s << u"FINDING_OBSOLETE"_s;
+        QTest::newRow("a value neither file can hold")
+            << EntryList{{u"quit"_s, QString(u"Quit\0"_s)}} << u"Quit"_s
+            << u"FINDING_TEXT_FORMAT; FINDING_BINARY_FORMAT"_s;
+    }
+
+    void fieldAndFindingsFollowTheSelection()
+    {
+        QFETCH(EntryList, document);
+        QFETCH(QString, reference);
+        QFETCH(QString, findings);
+        useReference(EntryList{{u"first"_s, u"x"_s}} + document, english);
+        select(1);
+        QCOMPARE(view.referenceText, reference);
+        QCOMPARE(view.findingsText, findings);
+        // The full listing selects nothing, and the field and the findings go blank with it.
+        editor.displayAll();
+        QCOMPARE(view.referenceText, QString());
+        QCOMPARE(view.findingsText, QString());
+    }
+
+    void fieldFollowsAModifiedKey()
+    {
+        useReference({{u"quit"_s, u"Quitter"_s}}, english);
+        select(0);
+        view.key = u"open"_s;
+        view.value = u"&Ouvrir %1…"_s;
+        editor.modifyEntry();
+        QCOMPARE(view.referenceText, u"&Open %1…"_s);
+        view.key = u"gone"_s;
+        editor.addEntry();
+        QCOMPARE(view.referenceText, u"(none)"_s);
+        QCOMPARE(view.findingsText, u"FINDING_OBSOLETE"_s);
+        // Undoing the Add selects nothing; undoing the Modify selects the entry as it was.
+        editor.undo();
+        QCOMPARE(view.referenceText, QString());
+        editor.undo();
+        QCOMPARE(view.referenceText, u"Quit"_s);
+        QCOMPARE(view.findingsText, QString());
+    }
+
+    void droppingHidesTheField()
+    {
+        useReference({{u"quit"_s, u"Quit"_s}}, english);
+        select(0);
+        editor.dropReference();
+        QVERIFY(!view.referenceShown);
+        QCOMPARE(view.referenceText, QString());
+        QCOMPARE(view.findingsText, QString());
+        // Without a reference, selecting shows no findings at all.
+        select(0);
+        QCOMPARE(view.findingsText, QString());
+    }
+
+    void cancelOrFailureKeepsTheReferenceAsItWas_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("cancel") << QString() << false;
+        QTest::newRow("a file that does not exist") << u"absent.txt.strings.bin"_s << true;
+        QTest::newRow("a folder") << u"."_s << true;
+    }
+
+    void cancelOrFailureKeepsTheReferenceAsItWas()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, reported);
+        // Without a reference set: none is set after.
+        showDocument({{u"quit"_s, u"Quitter"_s}}, QString(), plainTitle);
+        view.pathAnswers = {answer.isEmpty() ? answer : pathOf(answer)};
+        editor.chooseReference();
+        QVERIFY(!view.referenceShown);
+        QCOMPARE(view.warnings.size(), reported ? 1 : 0);
+        if (reported) {
+            QCOMPARE(view.warnings[0].title, u"Error"_s);
+            QVERIFY(view.warnings[0].text.startsWith(u"Not read:\n"_s + pathOf(answer)));
+        }
+        // With one set: it stays, and so does what the field shows.
+        useReference({{u"quit"_s, u"Quitter"_s}}, english);
+        select(0);
+        view.pathAnswers = {answer.isEmpty() ? answer : pathOf(answer)};
+        editor.chooseReference();
+        QVERIFY(view.referenceShown);
+        QCOMPARE(view.referenceText, u"Quit"_s);
+        select(0);
+        QCOMPARE(view.referenceText, u"Quit"_s);
+    }
+
+    void anotherReferenceReplacesTheFirst()
+    {
+        useReference({{u"quit"_s, u"Quitter"_s}}, english);
+        const QString german = pathOf(u"de.txt.strings.bin"_s);
+        QVERIFY(storeTable(german, {{u"quit"_s, u"Beenden"_s}}));
+        view.pathAnswers = {german};
+        editor.chooseReference();
+        select(0);
+        QCOMPARE(view.referenceText, u"Beenden"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandsReference)
+#include "tst_commands_reference.moc"
