@@ -12,6 +12,7 @@
 #include <QStringView>
 #include <QUndoStack>
 
+#include <functional>
 #include <memory>
 
 namespace Quillet {
@@ -99,6 +100,12 @@ public:
     // key and its findings (editorreference.cpp).
     void chooseReference();
     void dropReference();
+    // Listings like a search's, of the entries with any finding but Untranslated (repeated keys
+    // and entries a file format would change included), of those empty or equal to the
+    // reference's value, and of those whose key the reference lacks. Nothing without a reference.
+    void showProblems();
+    void showUntranslated();
+    void showKeysReferenceLacks();
 
     // Help and About.
     void showHelp();
@@ -106,6 +113,9 @@ public:
 
 private:
     QString text(QStringView key);
+    // Lists the entries that `belongs` picks, in table order, with the fields blank and the
+    // counter "listed/held": Search's listing, on which every command works as after a search.
+    void showListing(const std::function<bool(const StringEntry &)> &belongs);
     // Shows `entry` (none for nullptr) in the key and value fields, and what the reference says
     // of it.
     void showInFields(const StringEntry *entry);

@@ -24,13 +24,18 @@ void Editor::searchEntries(const QString &searchText)
 {
     lastSearchText = searchText;
     const QString needle = lowerText(searchText);
-    QList<StringEntry *> matches;
+    showListing([&needle](const StringEntry &entry) { return entryMatches(entry, needle); });
+}
+
+void Editor::showListing(const std::function<bool(const StringEntry &)> &belongs)
+{
+    QList<StringEntry *> listed;
     state.documentTable.rewind();
     while (StringEntry *entry = state.documentTable.next()) {
-        if (entryMatches(*entry, needle))
-            matches.append(entry);
+        if (belongs(*entry))
+            listed.append(entry);
     }
-    view.showEntries(matches);
+    view.showEntries(listed);
     showInFields(nullptr);
     updateStatusCounter();
 }

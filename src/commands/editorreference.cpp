@@ -2,6 +2,7 @@
 
 #include "documentpath.h"
 #include "table/stringtable.h"
+#include "tools/keyindex.h"
 
 #include <QStringList>
 
@@ -68,6 +69,36 @@ void Editor::dropReference()
     view.setReferenceText(QString());
     view.setFindingsText(QString());
     view.setReferenceShown(false);
+}
+
+void Editor::showProblems()
+{
+    if (!reference.isSet())
+        return;
+    // Built before the walk, whose cursor moves change no key.
+    const KeyIndex own(state.documentTable);
+    showListing([this, &own](const StringEntry &entry) {
+        TranslationChecks found = reference.findingsOf(entry, own.isFirst(entry));
+        found.setFlag(TranslationCheck::Untranslated, false);
+        return bool(found);
+    });
+}
+
+void Editor::showUntranslated()
+{
+    if (!reference.isSet())
+        return;
+    showListing([this](const StringEntry &entry) {
+        const StringEntry *theirs = reference.entryOf(entry.key);
+        return entry.value.isEmpty() || (theirs && entry.value == theirs->value);
+    });
+}
+
+void Editor::showKeysReferenceLacks()
+{
+    if (!reference.isSet())
+        return;
+    showListing([this](const StringEntry &entry) { return !reference.hasKey(entry.key); });
 }
 
 void Editor::showReferenceOf(const StringEntry *entry)

@@ -23,10 +23,12 @@ void TranslationReference::drop()
     table.reset();
 }
 
-TranslationChecks TranslationReference::findingsOf(const StringEntry &entry) const
+TranslationChecks TranslationReference::findingsOf(const StringEntry &entry, bool firstOfKey) const
 {
     TranslationChecks found;
-    if (const StringEntry *theirs = entryOf(entry.key))
+    if (!firstOfKey)
+        found = TranslationCheck::RepeatedKey;
+    else if (const StringEntry *theirs = entryOf(entry.key))
         found = compareWithReference(entry.value, theirs->value);
     else if (isSet())
         found = TranslationCheck::Obsolete;

@@ -30,11 +30,13 @@ public:
     const StringTable &referenceTable() const { return *table; }
     // The reference's first entry with `key`; nullptr when it lacks the key or none is set.
     const StringEntry *entryOf(QStringView key) const { return index.find(key); }
+    bool hasKey(QStringView key) const { return index.contains(key); }
 
-    // What the checks find in `entry` taken as the first entry of its key: how it differs from
-    // the reference's entry (or that the reference lacks its key), and whether either file format
-    // would lose something of it.
-    TranslationChecks findingsOf(const StringEntry &entry) const;
+    // What the checks find in `entry`: as the first entry of its key, how it differs from the
+    // reference's entry (or that the reference lacks its key); as a later one, that it repeats the
+    // key; and either way whether a file format would lose something of it. The same findings as
+    // checkTranslation() gives the entry.
+    TranslationChecks findingsOf(const StringEntry &entry, bool firstOfKey = true) const;
 
 private:
     std::unique_ptr<StringTable> table;

@@ -72,6 +72,12 @@ CommandHandler menuCommandHandler(MenuCommand command)
         return run<&Editor::chooseReference>;
     case DropReference:
         return run<&Editor::dropReference>;
+    case ShowProblems:
+        return run<&Editor::showProblems>;
+    case ShowUntranslated:
+        return run<&Editor::showUntranslated>;
+    case ShowKeysReferenceLacks:
+        return run<&Editor::showKeysReferenceLacks>;
     }
     return nullptr;
 }

@@ -30,8 +30,11 @@ enum class MenuCommand {
     FindPrevious,
     ChooseReference,
     DropReference,
+    ShowProblems,
+    ShowUntranslated,
+    ShowKeysReferenceLacks,
 };
-inline constexpr int menuCommandCount = int(MenuCommand::DropReference) + 1;
+inline constexpr int menuCommandCount = int(MenuCommand::ShowKeysReferenceLacks) + 1;
 
 // The controls of the window whose events are dispatched, with the ids they have always had.
 enum class Control {

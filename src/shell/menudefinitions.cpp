@@ -1,5 +1,6 @@
 #include "menudefinitions.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Quillet {
@@ -37,6 +38,9 @@ constexpr std::array toolItems{
     MenuItemDefinition{RemoveDuplicates, u"MENU_DUPLICATES", {}, true},
     MenuItemDefinition{ChooseReference, u"MENU_REFERENCE", {}, true},
     MenuItemDefinition{DropReference, u"MENU_NO_REFERENCE"},
+    MenuItemDefinition{ShowProblems, u"MENU_SHOW_PROBLEMS", {}, true},
+    MenuItemDefinition{ShowUntranslated, u"MENU_SHOW_UNTRANSLATED"},
+    MenuItemDefinition{ShowKeysReferenceLacks, u"MENU_SHOW_OBSOLETE"},
 };
 
 constexpr std::array helpItems{
@@ -50,6 +54,9 @@ constexpr std::array menus{
     MenuDefinition{u"MENU_TOOLS", toolItems},
     MenuDefinition{u"MENU_?", helpItems},
 };
+
+constexpr std::array referenceCommands{DropReference, ShowProblems, ShowUntranslated,
+                                       ShowKeysReferenceLacks};
 
 constexpr bool everyCommandInOneItem()
 {
@@ -78,7 +85,8 @@ std::span<const MenuDefinition> menuDefinitions()
 
 bool needsReference(MenuCommand command)
 {
-    return command == DropReference;
+    return std::find(referenceCommands.begin(), referenceCommands.end(), command) !=
+           referenceCommands.end();
 }
 
 } // namespace Quillet

@@ -1,5 +1,10 @@
 #include "documentcommandtest.h"
 #include "testfixtures.h"
+#include "tools/translationchecks.h"
+
+#include <QSet>
+
+#include <array>
 
 #include <QTest>
 
@@ -9,6 +14,15 @@ using namespace Quillet;
 namespace {
 
 // The reference of most cases: an English table as a program would ship it.
+// A French translation with one entry of each kind a listing picks, and its English reference.
+const EntryList french{{u"MENU_FILE"_s, u"&Fichier"_s}, {u"TEXT_SAVE"_s, u"Enregistrer"_s},
+                       {u"UNIT"_s, u"km/h"_s},          {u"EMPTY"_s, QString()},
+                       {u"OLD"_s, u"Ancien"_s},         {u"MENU_FILE"_s, u"&Fichier bis"_s},
+                       {u"OLD"_s, QString()},           {u"FORMAT"_s, QString(u"Wert\0"_s)}};
+const EntryList frenchReference{{u"MENU_FILE"_s, u"&File"_s}, {u"TEXT_SAVE"_s, u"Save %1?"_s},
+                                {u"UNIT"_s, u"km/h"_s},       {u"EMPTY"_s, u"Nothing"_s},
+                                {u"FORMAT"_s, u"Value"_s},    {u"MISSING"_s, u"Only here"_s}};
+
 const EntryList english{{u"open"_s, u"&Open %1…"_s},
                         {u"quit"_s, u"Quit"_s},
                         {u"lines"_s, u"one\ntwo"_s},
@@ -172,6 +186,84 @@ private slots:
         QCOMPARE(view.referenceText, u"Quit"_s);
         select(0);
         QCOMPARE(view.referenceText, u"Quit"_s);
+    }
+
+    void listingsPickTheirEntries_data()
+    {
+        QTest::addColumn<int>("listing");
+        QTest::addColumn<QList<int>>("listed"); // positions in `french`
+        QTest::newRow("problems") << 0 << QList<int>{1, 3, 4, 5, 6, 7};
+        QTest::newRow("untranslated") << 1 << QList<int>{2, 3, 6};
+        QTest::newRow("keys the reference lacks") << 2 << QList<int>{4, 6};
+    }
+
+    void listingsPickTheirEntries()
+    {
+        QFETCH(int, listing);
+        QFETCH(QList<int>, listed);
+        useReference(french, frenchReference);
+        const QList<StringEntry *> all = listedEntries();
+        view.key = u"typed"_s;
+        view.selected = 0;
+        const std::array commands{&Editor::showProblems, &Editor::showUntranslated,
+                                  &Editor::showKeysReferenceLacks};
+        (editor.*commands[listing])();
+        QList<StringEntry *> expected;
+        for (const int position : listed)
+            expected.append(all[position]);
+        QCOMPARE(listedEntries(), expected);
+        QCOMPARE(view.statusText, u"%1/8"_s.arg(listed.size()));
+        QCOMPARE(view.selected, -1);
+        QCOMPARE(view.key, QString());
+        QCOMPARE(view.windowTitle, plainTitle);
+    }
+
+    void problemsAreWhatTheToolFinds()
+    {
+        useReference(french, frenchReference);
+        StringTable reference;
+        fillTable(reference, frenchReference);
+        QSet<const StringEntry *> failing;
+        for (const TranslationFinding &finding :
+             checkTranslation(state.documentTable, &reference)) {
+            if (finding.entry && isFailure(finding.check))
+                failing.insert(finding.entry);
+        }
+        editor.showProblems();
+        const QList<StringEntry *> listed = listedEntries();
+        QCOMPARE(QSet<const StringEntry *>(listed.begin(), listed.end()), failing);
+    }
+
+    void commandsWorkOnAListingAsAfterASearch()
+    {
+        useReference(french, frenchReference);
+        editor.showKeysReferenceLacks();
+        QCOMPARE(view.itemTexts(), (QStringList{u"OLD"_s, u"OLD"_s}));
+        view.selected = 0;
+        editor.selectEntry();
+        editor.deleteEntry();
+        QCOMPARE(view.itemTexts(), QStringList{u"OLD"_s});
+        QCOMPARE(view.statusText, u"1/7"_s);
+        // Modify keeps the item in the listing even when the entry no longer belongs to it.
+        view.key = u"UNIT"_s;
+        editor.modifyEntry();
+        QCOMPARE(view.itemTexts(), QStringList{u"UNIT"_s});
+        QCOMPARE(view.referenceText, u"km/h"_s);
+        view.key = u"NEW"_s;
+        editor.addEntry();
+        QCOMPARE(view.itemTexts(), (QStringList{u"UNIT"_s, u"NEW"_s}));
+        QCOMPARE(view.statusText, u"2/8"_s);
+    }
+
+    void listingsNeedAReference()
+    {
+        showDocument(french, QString(), plainTitle);
+        for (auto command :
+             {&Editor::showProblems, &Editor::showUntranslated, &Editor::showKeysReferenceLacks}) {
+            (editor.*command)();
+            QCOMPARE(view.entryCount(), 8);
+            QCOMPARE(view.statusText, u"8/8"_s);
+        }
     }
 
     void anotherReferenceReplacesTheFirst()

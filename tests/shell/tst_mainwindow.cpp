@@ -113,6 +113,9 @@ private slots:
                                                           QStringLiteral("MENU_DUPLICATES"),
                                                           QStringLiteral("MENU_REFERENCE"),
                                                           QStringLiteral("MENU_NO_REFERENCE"),
+                                                          QStringLiteral("MENU_SHOW_PROBLEMS"),
+                                                          QStringLiteral("MENU_SHOW_UNTRANSLATED"),
+                                                          QStringLiteral("MENU_SHOW_OBSOLETE"),
                                                           QStringLiteral("MENU_HELP"),
                                                           QStringLiteral("MENU_ABOUT")}));
         QCOMPARE(window->buttons()[0]->text(), QStringLiteral("ADD_ENTRY"));
@@ -131,8 +134,9 @@ private slots:
                                               : u"i"_s;
             layout.append(line);
         }
-        QCOMPARE(layout, (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii"),
-                                      QStringLiteral("iiii|ii|cc|i|ii"), QStringLiteral("ii")}));
+        QCOMPARE(layout,
+                 (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii"),
+                              QStringLiteral("iiii|ii|cc|i|ii|iii"), QStringLiteral("ii")}));
         window->setKeyCaseChecked(KeyCase::Lower, true);
         QVERIFY(window->isKeyCaseChecked(KeyCase::Lower));
         QVERIFY(!window->isKeyCaseChecked(KeyCase::Upper));
@@ -174,7 +178,8 @@ private slots:
                                          u"Ctrl+Z"_s,   u"Ctrl+Shift+Z"_s, u"Ctrl+F"_s, u"F3"_s,
                                          u"Shift+F3"_s, u"F5"_s,           QString(),   QString(),
                                          QString(),     QString(),         QString(),   QString(),
-                                         QString(),     u"F1"_s,           QString()}));
+                                         QString(),     QString(),         QString(),   QString(),
+                                         u"F1"_s,       QString()}));
     }
 
     void helpAndAboutReachTheirHandlers()

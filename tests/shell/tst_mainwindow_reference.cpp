@@ -14,6 +14,15 @@
 using namespace Qt::StringLiterals;
 using namespace Quillet;
 
+namespace {
+
+// The items that need a reference, disabled while none is set.
+const MenuCommand referenceCommands[] = {MenuCommand::DropReference, MenuCommand::ShowProblems,
+                                         MenuCommand::ShowUntranslated,
+                                         MenuCommand::ShowKeysReferenceLacks};
+
+} // namespace
+
 // The translator's reference table through the real window: the Tools items that set and drop
 // it, the read-only field under the value field and the findings beside the status counter.
 class TestMainWindowReference : public QObject
@@ -61,13 +70,15 @@ private slots:
         openWindow({{u"MENU_FILE"_s, u"&Fichier"_s}});
         QVERIFY(!referenceShown());
         QVERIFY(window->menuItem(MenuCommand::ChooseReference)->isEnabled());
-        QVERIFY(!window->menuItem(MenuCommand::DropReference)->isEnabled());
+        for (const MenuCommand command : referenceCommands)
+            QVERIFY(!window->menuItem(command)->isEnabled());
         const QRect wholeValueField = window->valueField()->geometry();
 
         chooseReference(referencePath);
         QVERIFY(referenceShown());
         QVERIFY(window->referenceField()->isReadOnly());
-        QVERIFY(window->menuItem(MenuCommand::DropReference)->isEnabled());
+        for (const MenuCommand command : referenceCommands)
+            QVERIFY(window->menuItem(command)->isEnabled());
         // The reference takes the lower part of the value field's place, in the same column.
         const QRect value = window->valueField()->geometry();
         const QRect reference = window->referenceField()->geometry();
@@ -80,7 +91,8 @@ private slots:
 
         window->chooseMenuItem(MenuCommand::DropReference);
         QVERIFY(!referenceShown());
-        QVERIFY(!window->menuItem(MenuCommand::DropReference)->isEnabled());
+        for (const MenuCommand command : referenceCommands)
+            QVERIFY(!window->menuItem(command)->isEnabled());
         QCOMPARE(window->valueField()->geometry(), wholeValueField);
     }
 
@@ -116,6 +128,29 @@ private slots:
         QCOMPARE(window->findingsText(), QString());
         window->clickItem(1);
         QCOMPARE(window->findingsText(), QString());
+    }
+
+    void listingsCountAndEditLikeASearch()
+    {
+        openWindow({{u"MENU_FILE"_s, u"&Fichier"_s},
+                    {u"TEXT_SAVE"_s, u"Enregistrer"_s},
+                    {u"UNIT"_s, u"km/h"_s},
+                    {u"OLD"_s, u"Ancien"_s}});
+        chooseReference(referencePath);
+        window->chooseMenuItem(MenuCommand::ShowProblems);
+        QCOMPARE(window->listedKeys(), (QStringList{u"TEXT_SAVE"_s, u"OLD"_s}));
+        QCOMPARE(window->statusText(), u"2/4"_s);
+        window->chooseMenuItem(MenuCommand::ShowUntranslated);
+        QCOMPARE(window->listedKeys(), QStringList{u"UNIT"_s});
+        QCOMPARE(window->statusText(), u"1/4"_s);
+        window->chooseMenuItem(MenuCommand::ShowKeysReferenceLacks);
+        QCOMPARE(window->listedKeys(), QStringList{u"OLD"_s});
+        window->clickItem(0);
+        QCOMPARE(window->findingsText(), u"FINDING_OBSOLETE"_s);
+        window->clickButton(Control::DeleteButton);
+        QCOMPARE(window->listedKeys(), QStringList());
+        QCOMPARE(window->statusText(), u"0/3"_s);
+        QCOMPARE(window->windowTitle(), markedTitle);
     }
 
     void aReferenceThatCannotBeReadIsReported()
