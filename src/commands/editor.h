@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Quillet {
 
@@ -106,6 +107,14 @@ public:
     void showProblems();
     void showUntranslated();
     void showKeysReferenceLacks();
+    // Bringing the document up to date with the reference, each one undoable step that sets the
+    // mark, and nothing at all (no question, no step, no mark) when there is nothing to do:
+    // appending the keys the document lacks, in the reference's order, valued as the user chooses
+    // (the reference's value or empty); taking out every entry whose key the reference lacks; and
+    // ordering the document like the reference (editorreferencesync.cpp).
+    void addKeysReferenceHas();
+    void removeKeysReferenceLacks();
+    void orderLikeTheReference();
 
     // Help and About.
     void showHelp();
@@ -116,6 +125,11 @@ private:
     // Lists the entries that `belongs` picks, in table order, with the fields blank and the
     // counter "listed/held": Search's listing, on which every command works as after a search.
     void showListing(const std::function<bool(const StringEntry &)> &belongs);
+    // After a command that brought the document up to date: lists the whole table with `focus`
+    // selected and shown (none for nullptr), sets the mark and records the step.
+    void recordReferenceSync(QStringView stepKey, QList<StringEntry *> before,
+                             std::vector<std::unique_ptr<StringEntry>> takenOut,
+                             StringEntry *focus);
     // Shows `entry` (none for nullptr) in the key and value fields, and what the reference says
     // of it.
     void showInFields(const StringEntry *entry);

@@ -89,6 +89,10 @@ public:
     // Escape and the close box give too. True when the user chose to go on.
     virtual bool askToProceed(const QString &title, const QString &text,
                               const QString &proceedText) = 0;
+    // A question answered with one of two ways to go on, worded `yesText` (Yes, the default) and
+    // `noText` (No), or Cancel, which Escape and the close box give too.
+    virtual PromptAnswer askChoice(const QString &title, const QString &text,
+                                   const QString &yesText, const QString &noText) = 0;
 
     // Hands a file to the desktop's default application without waiting; failures stay silent.
     virtual void openWithDefaultApplication(const QString &path) = 0;

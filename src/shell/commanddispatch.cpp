@@ -78,6 +78,12 @@ CommandHandler menuCommandHandler(MenuCommand command)
         return run<&Editor::showUntranslated>;
     case ShowKeysReferenceLacks:
         return run<&Editor::showKeysReferenceLacks>;
+    case AddKeysReferenceHas:
+        return run<&Editor::addKeysReferenceHas>;
+    case RemoveKeysReferenceLacks:
+        return run<&Editor::removeKeysReferenceLacks>;
+    case OrderLikeReference:
+        return run<&Editor::orderLikeTheReference>;
     }
     return nullptr;
 }

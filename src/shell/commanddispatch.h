@@ -33,8 +33,11 @@ enum class MenuCommand {
     ShowProblems,
     ShowUntranslated,
     ShowKeysReferenceLacks,
+    AddKeysReferenceHas,
+    RemoveKeysReferenceLacks,
+    OrderLikeReference,
 };
-inline constexpr int menuCommandCount = int(MenuCommand::ShowKeysReferenceLacks) + 1;
+inline constexpr int menuCommandCount = int(MenuCommand::OrderLikeReference) + 1;
 
 // The controls of the window whose events are dispatched, with the ids they have always had.
 enum class Control {

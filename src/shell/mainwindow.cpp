@@ -462,6 +462,17 @@ bool MainWindow::askToProceed(const QString &title, const QString &text, const Q
     return box.clickedButton() == proceed;
 }
 
+PromptAnswer MainWindow::askChoice(const QString &title, const QString &text,
+                                   const QString &yesText, const QString &noText)
+{
+    QuestionBox box(this, QuestionBox::Choices::YesNoCancel, title, text, dialogTexts);
+    box.setIcon(QMessageBox::Question);
+    box.button(QMessageBox::Yes)->setText(yesText);
+    box.button(QMessageBox::No)->setText(noText);
+    box.exec();
+    return box.answer();
+}
+
 void MainWindow::openWithDefaultApplication(const QString &path)
 {
     const QFileInfo file(path);

@@ -77,6 +77,8 @@ public:
     PromptAnswer askYesNo(const QString &title, const QString &text) override;
     bool askToProceed(const QString &title, const QString &text,
                       const QString &proceedText) override;
+    PromptAnswer askChoice(const QString &title, const QString &text, const QString &yesText,
+                           const QString &noText) override;
     void openWithDefaultApplication(const QString &path) override;
     void endProgram() override;
 

@@ -41,6 +41,9 @@ constexpr std::array toolItems{
     MenuItemDefinition{ShowProblems, u"MENU_SHOW_PROBLEMS", {}, true},
     MenuItemDefinition{ShowUntranslated, u"MENU_SHOW_UNTRANSLATED"},
     MenuItemDefinition{ShowKeysReferenceLacks, u"MENU_SHOW_OBSOLETE"},
+    MenuItemDefinition{AddKeysReferenceHas, u"MENU_ADD_MISSING", {}, true},
+    MenuItemDefinition{RemoveKeysReferenceLacks, u"MENU_REMOVE_OBSOLETE"},
+    MenuItemDefinition{OrderLikeReference, u"MENU_ORDER_LIKE_REFERENCE"},
 };
 
 constexpr std::array helpItems{
@@ -55,8 +58,10 @@ constexpr std::array menus{
     MenuDefinition{u"MENU_?", helpItems},
 };
 
-constexpr std::array referenceCommands{DropReference, ShowProblems, ShowUntranslated,
-                                       ShowKeysReferenceLacks};
+constexpr std::array referenceCommands{DropReference,       ShowProblems,
+                                       ShowUntranslated,    ShowKeysReferenceLacks,
+                                       AddKeysReferenceHas, RemoveKeysReferenceLacks,
+                                       OrderLikeReference};
 
 constexpr bool everyCommandInOneItem()
 {

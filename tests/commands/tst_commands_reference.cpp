@@ -65,7 +65,12 @@ private slots:
                   catalogue + EntryList{{u"FINDING_SEPARATOR"_s, u"; "_s},
                                         {u"TEXT_REFERENCE_LACKS_KEY"_s, u"(none)"_s},
                                         {u"WINDOW_REFERENCE"_s, u"Reference"_s},
-                                        {u"TEXT_REFERENCE_ERROR"_s, u"Not read:"_s}});
+                                        {u"TEXT_REFERENCE_ERROR"_s, u"Not read:"_s},
+                                        {u"MENU_UNDO"_s, u"Undo %1"_s},
+                                        {u"MENU_REDO"_s, u"Redo %1"_s},
+                                        {u"TEXT_ADD_MISSING"_s, u"%1 missing"_s}});
+        // Each test starts a history of its own, as after Open.
+        editor.newDocument();
     }
 
     void choosingAsksForATableBesideTheDocument()
@@ -264,6 +269,111 @@ private slots:
             QCOMPARE(view.entryCount(), 8);
             QCOMPARE(view.statusText, u"8/8"_s);
         }
+    }
+
+    void syncCommandsChangeUndoAndRedo_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<PromptAnswer>("answer");
+        QTest::addColumn<EntryList>("after");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("shownKey"); // what the fields show after the command
+
+        QTest::newRow("add missing keys with the reference's values")
+            << 0 << PromptAnswer::Yes << french + EntryList{{u"MISSING"_s, u"Only here"_s}}
+            << u"STEP_ADD_MISSING"_s << u"MISSING"_s;
+        QTest::newRow("add missing keys with empty values")
+            << 0 << PromptAnswer::No << french + EntryList{{u"MISSING"_s, QString()}}
+            << u"STEP_ADD_MISSING"_s << u"MISSING"_s;
+        EntryList kept = french;
+        kept.removeAt(6);
+        kept.removeAt(4);
+        QTest::newRow("remove keys the reference lacks, repeats included")
+            << 1 << PromptAnswer::Cancel << kept << u"STEP_REMOVE_OBSOLETE"_s << QString();
+        QTest::newRow("order like the reference, the others after as they stood")
+            << 2 << PromptAnswer::Cancel << EntryList{french[0], french[1], french[2], french[3],
+                                                      french[7], french[4], french[5], french[6]}
+            << u"STEP_ORDER_LIKE_REFERENCE"_s << u"TEXT_SAVE"_s;
+    }
+
+    void syncCommandsChangeUndoAndRedo()
+    {
+        QFETCH(int, command);
+        QFETCH(PromptAnswer, answer);
+        QFETCH(EntryList, after);
+        QFETCH(QString, step);
+        QFETCH(QString, shownKey);
+        useReference(french, frenchReference);
+        const QList<StringEntry *> before = listedEntries();
+        select(1); // TEXT_SAVE
+        view.requesters.clear();
+        view.promptAnswers = {answer};
+        const std::array commands{&Editor::addKeysReferenceHas, &Editor::removeKeysReferenceLacks,
+                                  &Editor::orderLikeTheReference};
+        (editor.*commands[command])();
+
+        QCOMPARE(entriesOf(state.documentTable), after);
+        QCOMPARE(view.itemTexts(), keysOf(after));
+        QCOMPARE(view.statusText, u"%1/%1"_s.arg(after.size()));
+        QCOMPARE(view.key, shownKey);
+        QCOMPARE(view.windowTitle, markedTitle);
+        QCOMPARE(view.history.undoText, u"Undo "_s + step);
+        // Only adding asks, with the count and the two ways worded by the catalogue.
+        if (command == 0) {
+            QCOMPARE(view.requesterKinds(), QList{RequesterKind::Choice});
+            QCOMPARE(view.requesters[0].text, u"1 missing"_s);
+            QCOMPARE(view.requesters[0].pattern, u"BUTTON_REFERENCE_VALUE|BUTTON_EMPTY_VALUE"_s);
+        } else {
+            QCOMPARE(view.requesters.size(), 0);
+        }
+
+        editor.undo();
+        QCOMPARE(tableEntries(state.documentTable), before);
+        QCOMPARE(entriesOf(state.documentTable), french);
+        QCOMPARE(view.windowTitle, plainTitle);
+        QCOMPARE(view.history.redoText, u"Redo "_s + step);
+        editor.redo();
+        QCOMPARE(entriesOf(state.documentTable), after);
+        QCOMPARE(view.windowTitle, markedTitle);
+    }
+
+    void cancellingTheChoiceAddsNothing()
+    {
+        useReference(french, frenchReference);
+        view.promptAnswers = {PromptAnswer::Cancel};
+        editor.addKeysReferenceHas();
+        QCOMPARE(view.requesterKinds(), (QList{RequesterKind::Open, RequesterKind::Choice}));
+        QCOMPARE(entriesOf(state.documentTable), french);
+        QCOMPARE(view.windowTitle, plainTitle);
+        QVERIFY(!view.history.canUndo);
+    }
+
+    void nothingToDoChangesNothing_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("add missing keys") << 0;
+        QTest::newRow("remove keys the reference lacks") << 1;
+        QTest::newRow("order like the reference") << 2;
+    }
+
+    void nothingToDoChangesNothing()
+    {
+        QFETCH(int, command);
+        // Up to date already: every key of the reference, in its order, and no other.
+        useReference(frenchReference, frenchReference);
+        view.selected = 2;
+        view.key = u"typed"_s;
+        const QList<StringEntry *> before = listedEntries();
+        const std::array commands{&Editor::addKeysReferenceHas, &Editor::removeKeysReferenceLacks,
+                                  &Editor::orderLikeTheReference};
+        (editor.*commands[command])();
+        QCOMPARE(view.requesterKinds(), QList{RequesterKind::Open});
+        QCOMPARE(tableEntries(state.documentTable), before);
+        QCOMPARE(listedEntries(), before);
+        QCOMPARE(view.selected, 2);
+        QCOMPARE(view.key, u"typed"_s);
+        QCOMPARE(view.windowTitle, plainTitle);
+        QVERIFY(!view.history.canUndo);
     }
 
     void anotherReferenceReplacesTheFirst()

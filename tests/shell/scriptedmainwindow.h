@@ -64,6 +64,11 @@ public:
     {
         return ScriptedRequesters::askToProceed(title, text, proceedText);
     }
+    PromptAnswer askChoice(const QString &title, const QString &text, const QString &yesText,
+                           const QString &noText) override
+    {
+        return ScriptedRequesters::askChoice(title, text, yesText, noText);
+    }
     void openWithDefaultApplication(const QString &path) override { openedFiles.append(path); }
 
     QStringList openedFiles;

@@ -92,32 +92,36 @@ private slots:
         QCOMPARE(texts(window->menuBar()->actions()),
                  (QStringList{QStringLiteral("MENU_FILE"), QStringLiteral("MENU_EDIT"),
                               QStringLiteral("MENU_TOOLS"), QStringLiteral("MENU_?")}));
-        QCOMPARE(texts(window->menuItems()), (QStringList{QStringLiteral("MENU_NEW"),
-                                                          QStringLiteral("MENU_OPEN"),
-                                                          QStringLiteral("MENU_SAVE"),
-                                                          QStringLiteral("MENU_SAVE_AS"),
-                                                          QStringLiteral("MENU_IMPORT"),
-                                                          QStringLiteral("MENU_EXPORT"),
-                                                          QStringLiteral("MENU_FUSION"),
-                                                          QStringLiteral("MENU_QUIT"),
-                                                          QStringLiteral("MENU_UNDO"),
-                                                          QStringLiteral("MENU_REDO"),
-                                                          QStringLiteral("MENU_SEARCH"),
-                                                          QStringLiteral("MENU_FIND_NEXT"),
-                                                          QStringLiteral("MENU_FIND_PREVIOUS"),
-                                                          QStringLiteral("MENU_DISPLAY_ALL"),
-                                                          QStringLiteral("MENU_AZ"),
-                                                          QStringLiteral("MENU_ZA"),
-                                                          QStringLiteral("MENU_UPPER"),
-                                                          QStringLiteral("MENU_LOWER"),
-                                                          QStringLiteral("MENU_DUPLICATES"),
-                                                          QStringLiteral("MENU_REFERENCE"),
-                                                          QStringLiteral("MENU_NO_REFERENCE"),
-                                                          QStringLiteral("MENU_SHOW_PROBLEMS"),
-                                                          QStringLiteral("MENU_SHOW_UNTRANSLATED"),
-                                                          QStringLiteral("MENU_SHOW_OBSOLETE"),
-                                                          QStringLiteral("MENU_HELP"),
-                                                          QStringLiteral("MENU_ABOUT")}));
+        QCOMPARE(texts(window->menuItems()),
+                 (QStringList{QStringLiteral("MENU_NEW"),
+                              QStringLiteral("MENU_OPEN"),
+                              QStringLiteral("MENU_SAVE"),
+                              QStringLiteral("MENU_SAVE_AS"),
+                              QStringLiteral("MENU_IMPORT"),
+                              QStringLiteral("MENU_EXPORT"),
+                              QStringLiteral("MENU_FUSION"),
+                              QStringLiteral("MENU_QUIT"),
+                              QStringLiteral("MENU_UNDO"),
+                              QStringLiteral("MENU_REDO"),
+                              QStringLiteral("MENU_SEARCH"),
+                              QStringLiteral("MENU_FIND_NEXT"),
+                              QStringLiteral("MENU_FIND_PREVIOUS"),
+                              QStringLiteral("MENU_DISPLAY_ALL"),
+                              QStringLiteral("MENU_AZ"),
+                              QStringLiteral("MENU_ZA"),
+                              QStringLiteral("MENU_UPPER"),
+                              QStringLiteral("MENU_LOWER"),
+                              QStringLiteral("MENU_DUPLICATES"),
+                              QStringLiteral("MENU_REFERENCE"),
+                              QStringLiteral("MENU_NO_REFERENCE"),
+                              QStringLiteral("MENU_SHOW_PROBLEMS"),
+                              QStringLiteral("MENU_SHOW_UNTRANSLATED"),
+                              QStringLiteral("MENU_SHOW_OBSOLETE"),
+                              QStringLiteral("MENU_ADD_MISSING"),
+                              QStringLiteral("MENU_REMOVE_OBSOLETE"),
+                              QStringLiteral("MENU_ORDER_LIKE_REFERENCE"),
+                              QStringLiteral("MENU_HELP"),
+                              QStringLiteral("MENU_ABOUT")}));
         QCOMPARE(window->buttons()[0]->text(), QStringLiteral("ADD_ENTRY"));
         QCOMPARE(window->statusText(), QStringLiteral("0/0"));
     }
@@ -136,7 +140,7 @@ private slots:
         }
         QCOMPARE(layout,
                  (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii"),
-                              QStringLiteral("iiii|ii|cc|i|ii|iii"), QStringLiteral("ii")}));
+                              QStringLiteral("iiii|ii|cc|i|ii|iii|iii"), QStringLiteral("ii")}));
         window->setKeyCaseChecked(KeyCase::Lower, true);
         QVERIFY(window->isKeyCaseChecked(KeyCase::Lower));
         QVERIFY(!window->isKeyCaseChecked(KeyCase::Upper));
@@ -173,13 +177,14 @@ private slots:
         QStringList shortcuts;
         for (const QAction *item : window->menuItems())
             shortcuts.append(item->shortcut().toString(QKeySequence::PortableText));
-        QCOMPARE(shortcuts, (QStringList{u"Ctrl+N"_s,   u"Ctrl+O"_s,       u"Ctrl+S"_s, QString(),
-                                         u"Ctrl+I"_s,   u"Ctrl+E"_s,       QString(),   u"Ctrl+Q"_s,
-                                         u"Ctrl+Z"_s,   u"Ctrl+Shift+Z"_s, u"Ctrl+F"_s, u"F3"_s,
-                                         u"Shift+F3"_s, u"F5"_s,           QString(),   QString(),
-                                         QString(),     QString(),         QString(),   QString(),
-                                         QString(),     QString(),         QString(),   QString(),
-                                         u"F1"_s,       QString()}));
+        QCOMPARE(
+            shortcuts,
+            (QStringList{u"Ctrl+N"_s, u"Ctrl+O"_s, u"Ctrl+S"_s,   QString(),   u"Ctrl+I"_s,
+                         u"Ctrl+E"_s, QString(),   u"Ctrl+Q"_s,   u"Ctrl+Z"_s, u"Ctrl+Shift+Z"_s,
+                         u"Ctrl+F"_s, u"F3"_s,     u"Shift+F3"_s, u"F5"_s,     QString(),
+                         QString(),   QString(),   QString(),     QString(),   QString(),
+                         QString(),   QString(),   QString(),     QString(),   QString(),
+                         QString(),   QString(),   u"F1"_s,       QString()}));
     }
 
     void helpAndAboutReachTheirHandlers()

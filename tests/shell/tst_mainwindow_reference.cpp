@@ -17,9 +17,11 @@ using namespace Quillet;
 namespace {
 
 // The items that need a reference, disabled while none is set.
-const MenuCommand referenceCommands[] = {MenuCommand::DropReference, MenuCommand::ShowProblems,
-                                         MenuCommand::ShowUntranslated,
-                                         MenuCommand::ShowKeysReferenceLacks};
+const MenuCommand referenceCommands[] = {
+    MenuCommand::DropReference,       MenuCommand::ShowProblems,
+    MenuCommand::ShowUntranslated,    MenuCommand::ShowKeysReferenceLacks,
+    MenuCommand::AddKeysReferenceHas, MenuCommand::RemoveKeysReferenceLacks,
+    MenuCommand::OrderLikeReference};
 
 } // namespace
 
@@ -151,6 +153,28 @@ private slots:
         QCOMPARE(window->listedKeys(), QStringList());
         QCOMPARE(window->statusText(), u"0/3"_s);
         QCOMPARE(window->windowTitle(), markedTitle);
+    }
+
+    void addMissingKeysIsOneNamedUndoStep()
+    {
+        openWindow({{u"UNIT"_s, u"km/h"_s}});
+        fillTable(state.catalogueTable, {{u"MENU_UNDO"_s, u"&Undo %1"_s},
+                                         {u"STEP_ADD_MISSING"_s, u"Add missing keys"_s}});
+        chooseReference(referencePath);
+        window->promptAnswers = {PromptAnswer::Yes};
+        window->chooseMenuItem(MenuCommand::AddKeysReferenceHas);
+        QCOMPARE(window->listedKeys(), (QStringList{u"UNIT"_s, u"MENU_FILE"_s, u"TEXT_SAVE"_s}));
+        QCOMPARE(window->valueText(), u"Save %1?"_s);
+        QCOMPARE(window->findingsText(), u"FINDING_UNTRANSLATED"_s);
+        QCOMPARE(window->windowTitle(), markedTitle);
+        QCOMPARE(window->menuItem(MenuCommand::Undo)->text(), u"&Undo Add missing keys"_s);
+
+        window->chooseMenuItem(MenuCommand::OrderLikeReference);
+        QCOMPARE(window->listedKeys(), (QStringList{u"MENU_FILE"_s, u"TEXT_SAVE"_s, u"UNIT"_s}));
+        window->chooseMenuItem(MenuCommand::Undo);
+        window->chooseMenuItem(MenuCommand::Undo);
+        QCOMPARE(window->listedKeys(), QStringList{u"UNIT"_s});
+        QCOMPARE(window->windowTitle(), plainTitle);
     }
 
     void aReferenceThatCannotBeReadIsReported()
