@@ -1,5 +1,6 @@
 #include "editor.h"
 
+#include "formats/binaryformat.h"
 #include "table/stringtable.h"
 #include "tablesteps.h"
 #include "titlemark.h"
@@ -34,6 +35,14 @@ void Editor::addKeysReferenceHas()
     const int missing = missingKeyCount(state.documentTable, reference.referenceTable());
     if (missing == 0)
         return;
+    // Like Merge, never past what Save can write.
+    if (state.documentTable.size() + missing > binaryFormatMaxCount) {
+        view.showWarning(text(u"WINDOW_ADD_MISSING"),
+                         text(u"TEXT_ADD_MISSING_TOO_MANY")
+                             .replace(u"%1"_s, QString::number(missing))
+                             .replace(u"%2"_s, QString::number(binaryFormatMaxCount)));
+        return;
+    }
     const PromptAnswer answer =
         view.askChoice(text(u"WINDOW_ADD_MISSING"),
                        text(u"TEXT_ADD_MISSING").replace(u"%1"_s, QString::number(missing)),

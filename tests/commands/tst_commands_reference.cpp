@@ -348,6 +348,26 @@ private slots:
         QVERIFY(!view.history.canUndo);
     }
 
+    void addingPastTheFormatsLimitIsRefused()
+    {
+        EntryList full = numbered(u"k"_s, 32766);
+        useReference(full, {{u"k1"_s, u"v1"_s}, {u"new1"_s, QString()}, {u"new2"_s, QString()}});
+        view.requesters.clear();
+        view.promptAnswers = {PromptAnswer::Yes};
+        editor.addKeysReferenceHas();
+        QCOMPARE(view.requesters.size(), 0);
+        QCOMPARE(view.warnings.size(), 1);
+        QCOMPARE(view.warnings[0].text, u"TEXT_ADD_MISSING_TOO_MANY"_s);
+        QCOMPARE(state.documentTable.size(), 32766);
+        QCOMPARE(view.windowTitle, plainTitle);
+        QVERIFY(!view.history.canUndo);
+        // One missing key fits: the table reaches the limit exactly.
+        useReference(full, {{u"new1"_s, QString()}});
+        view.promptAnswers = {PromptAnswer::No};
+        editor.addKeysReferenceHas();
+        QCOMPARE(state.documentTable.size(), 32767);
+    }
+
     void nothingToDoChangesNothing_data()
     {
         QTest::addColumn<int>("command");
