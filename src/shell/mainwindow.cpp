@@ -121,6 +121,9 @@ void MainWindow::buildControls(EditorState &state)
     referenceField = new QPlainTextEdit(area);
     referenceField->setObjectName(QStringLiteral("referenceField"));
     referenceField->setReadOnly(true);
+    // Wrapped like the value field, so a long text never needs a scroll bar across.
+    referenceField->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    referenceField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     referenceLabel->setBuddy(referenceField);
     describe(referenceField, u"NAME_REFERENCE_FIELD", u"TIP_REFERENCE_FIELD");
 
