@@ -21,7 +21,8 @@ namespace Quillet {
 // The editor's commands: one handler for each menu command, button and list event, working on the
 // program-wide state and reaching the window only through EditorView. Each handler runs to
 // completion; the handlers of one family live in one source file (editorlisting.cpp,
-// editordocument.cpp, editorexchange.cpp, editorentries.cpp, editortabletools.cpp).
+// editordocument.cpp, editorexchange.cpp, editorentries.cpp, editortabletools.cpp,
+// editorreference.cpp, editorreferencesync.cpp).
 struct FileFormat;
 
 enum class FindDirection { Forward, Backward };
