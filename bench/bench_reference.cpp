@@ -30,8 +30,8 @@ void translateMaxTable(StringTable &table)
 }
 
 // Selects entries spread over the list one after another, as a click would, each handled as the
-// list's event is: the key and value fields, the reference's value and the findings.
-void referenceOnSelect(benchmark::State &state)
+// list's event is: the key and value fields and, with a reference, its value and the findings.
+void selectEntries(benchmark::State &state, bool withReference)
 {
     EditorState editorState;
     translateMaxTable(editorState.documentTable);
@@ -39,8 +39,10 @@ void referenceOnSelect(benchmark::State &state)
     waitUntilShown(window);
     Editor &editor = window.editor();
     editor.displayAll();
-    window.openAnswer = BenchFiles::instance().maxBinaryPath();
-    editor.chooseReference();
+    if (withReference) {
+        window.openAnswer = BenchFiles::instance().maxBinaryPath();
+        editor.chooseReference();
+    }
     const int count = window.entryCount();
     int index = 0;
     for (auto _ : state) {
@@ -49,6 +51,18 @@ void referenceOnSelect(benchmark::State &state)
         editor.selectEntry();
     }
 }
+
+void referenceOnSelect(benchmark::State &state)
+{
+    selectEntries(state, true);
+}
 BENCHMARK(referenceOnSelect)->Unit(benchmark::kMicrosecond);
+
+// The same selections without a reference: what the reference adds is the difference.
+void selectWithoutReference(benchmark::State &state)
+{
+    selectEntries(state, false);
+}
+BENCHMARK(selectWithoutReference)->Unit(benchmark::kMicrosecond);
 
 } // namespace
