@@ -40,12 +40,14 @@ QList<StringEntry *> Editor::allEntries()
 
 void Editor::record(std::unique_ptr<QUndoCommand> step)
 {
+    forgetDocumentKeys();
     history.push(step.release()); // the stack owns its steps
     refreshHistoryActions();
 }
 
 void Editor::startFreshHistory()
 {
+    forgetDocumentKeys();
     history.clear();
     refreshHistoryActions();
 }
@@ -54,6 +56,7 @@ void Editor::undo()
 {
     if (!history.canUndo())
         return;
+    forgetDocumentKeys();
     history.undo();
     showHistoryStep(
         static_cast<const TableStep *>(history.command(history.index()))->touchedEntry());
@@ -63,6 +66,7 @@ void Editor::redo()
 {
     if (!history.canRedo())
         return;
+    forgetDocumentKeys();
     history.redo();
     showHistoryStep(
         static_cast<const TableStep *>(history.command(history.index() - 1))->touchedEntry());

@@ -137,6 +137,11 @@ private:
     // The reference field and the findings for `entry`, or blank for nullptr; nothing without a
     // reference. A hash lookup in the reference and checks of the one entry: no walk of a table.
     void showReferenceOf(const StringEntry *entry);
+    // The first entry of each key of the document, built when first needed after a change: every
+    // change of the table goes through record(), undo(), redo() or a fresh start, which forget it,
+    // so it never outlives the keys it points into.
+    const KeyIndex &documentKeys();
+    void forgetDocumentKeys() { documentKeyIndex.reset(); }
     // The one file type the binary-table requesters offer: "description|filter".
     QString binaryFilePattern();
     // Before a command replaces the table: with unsaved changes, asks whether to save them first.
@@ -195,7 +200,9 @@ private:
     // Walks the whole table, so its cursor ends on the last entry.
     QList<StringEntry *> allEntries();
 
-    // Puts a change the command has just made into the history.
+    // Puts a change the command has just made into the history. A command shows nothing of the
+    // changed table in the fields before it records the change, since the document's key index
+    // is forgotten only here.
     void record(std::unique_ptr<QUndoCommand> step);
     // New, Open and Import: the history starts again, holding nothing.
     void startFreshHistory();
@@ -206,6 +213,7 @@ private:
     QUndoStack history;
     QString lastSearchText;
     TranslationReference reference;
+    std::unique_ptr<KeyIndex> documentKeyIndex;
     DocumentWatcher documentWatcher{[this] {
         documentChangedOutside();
     }};

@@ -49,6 +49,7 @@ void Editor::openStartupDocument(const QString &parameter)
 
 void Editor::takeDocument(FileRead &read, const QString &base)
 {
+    forgetDocumentKeys();
     state.documentTable.clear();
     moveEntriesAfterCursor(*read.table, state.documentTable);
     state.documentBase = base;
@@ -197,6 +198,7 @@ void Editor::documentChangedOutside()
                    PromptAnswer::Yes &&
                settleUnsavedChanges(text(u"WINDOW_CHANGED_OUTSIDE"))) {
         state.chosenPath = file;
+        forgetDocumentKeys();
         if (readBinaryTable(file, state.documentTable, false).ok) {
             startFreshHistory();
             followDocumentFile();

@@ -58,10 +58,10 @@ void Editor::addEntry()
     entry->value = view.valueText();
     view.appendEntry(entry);
     view.selectIndex(view.entryCount() - 1);
-    showReferenceOf(entry);
     updateStatusCounter();
     setTitleMark(view);
     record(EntryPresenceStep::added(state.documentTable, text(u"STEP_ADD"), entry, anchor));
+    showReferenceOf(entry);
 }
 
 void Editor::modifyEntry()
@@ -74,10 +74,10 @@ void Editor::modifyEntry()
     QString oldValue = std::exchange(entry->value, view.valueText());
     view.setEntryAt(selected, entry);
     view.selectIndex(selected);
-    showReferenceOf(entry);
     setTitleMark(view);
     record(std::make_unique<EntryTextStep>(state.documentTable, text(u"STEP_MODIFY"), entry,
                                            std::move(oldKey), std::move(oldValue)));
+    showReferenceOf(entry);
 }
 
 void Editor::deleteEntry()
@@ -92,11 +92,11 @@ void Editor::deleteEntry()
         if (selected >= view.entryCount())
             --selected;
         view.selectIndex(selected);
-        showInFields(selectedEntry(view));
         setTitleMark(view);
         updateStatusCounter();
         record(EntryPresenceStep::removed(state.documentTable, text(u"STEP_DELETE"),
                                           std::move(taken), state.documentTable.currentEntry()));
+        showInFields(selectedEntry(view));
         return;
     }
     updateStatusCounter();

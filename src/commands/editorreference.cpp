@@ -12,8 +12,8 @@ namespace Quillet {
 
 namespace {
 
-// The catalogue key of the words for a finding the status bar shows; empty for the kinds that a
-// selected entry cannot have (a missing key has no entry, a repeat is a matter of the whole table).
+// The catalogue key of the words for a finding the status bar shows; empty for a missing key,
+// which has no entry to select.
 QStringView findingTextKey(TranslationCheck check)
 {
     switch (check) {
@@ -33,12 +33,13 @@ QStringView findingTextKey(TranslationCheck check)
         return u"FINDING_UNTRANSLATED";
     case TranslationCheck::Obsolete:
         return u"FINDING_OBSOLETE";
+    case TranslationCheck::RepeatedKey:
+        return u"FINDING_REPEATED";
     case TranslationCheck::TextFormat:
         return u"FINDING_TEXT_FORMAT";
     case TranslationCheck::BinaryFormat:
         return u"FINDING_BINARY_FORMAT";
     case TranslationCheck::Missing:
-    case TranslationCheck::RepeatedKey:
         break;
     }
     return {};
@@ -75,8 +76,8 @@ void Editor::showProblems()
 {
     if (!reference.isSet())
         return;
-    // Built before the walk, whose cursor moves change no key.
-    const KeyIndex own(state.documentTable);
+    // Taken before the walk, whose cursor moves change no key.
+    const KeyIndex &own = documentKeys();
     showListing([this, &own](const StringEntry &entry) {
         TranslationChecks found = reference.findingsOf(entry, own.isFirst(entry));
         found.setFlag(TranslationCheck::Untranslated, false);
@@ -101,6 +102,13 @@ void Editor::showKeysReferenceLacks()
     showListing([this](const StringEntry &entry) { return !reference.hasKey(entry.key); });
 }
 
+const KeyIndex &Editor::documentKeys()
+{
+    if (!documentKeyIndex)
+        documentKeyIndex = std::make_unique<KeyIndex>(state.documentTable);
+    return *documentKeyIndex;
+}
+
 void Editor::showReferenceOf(const StringEntry *entry)
 {
     if (!reference.isSet())
@@ -112,7 +120,7 @@ void Editor::showReferenceOf(const StringEntry *entry)
     }
     const StringEntry *theirs = reference.entryOf(entry->key);
     view.setReferenceText(theirs ? theirs->value : text(u"TEXT_REFERENCE_LACKS_KEY"));
-    const TranslationChecks found = reference.findingsOf(*entry);
+    const TranslationChecks found = reference.findingsOf(*entry, documentKeys().isFirst(*entry));
     QStringList words;
     for (const TranslationCheck check : translationCheckOrder()) {
         if (const QStringView key = findingTextKey(check); found.testFlag(check) && !key.isEmpty())

@@ -87,11 +87,11 @@ void Editor::recordReferenceSync(QStringView stepKey, QList<StringEntry *> befor
     const QList<StringEntry *> entries = allEntries();
     view.showEntries(entries);
     view.selectIndex(focus ? int(entries.indexOf(focus)) : -1);
-    showInFields(focus);
     updateStatusCounter();
     setTitleMark(view);
     record(std::make_unique<TableOrderStep>(state.documentTable, text(stepKey), std::move(before),
                                             std::move(takenOut), focus));
+    showInFields(focus);
 }
 
 } // namespace Quillet

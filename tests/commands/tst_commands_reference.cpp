@@ -146,6 +146,35 @@ private slots:
         QCOMPARE(view.findingsText, QString());
     }
 
+    void aRepeatedKeyIsNamedAsTheTableChanges()
+    {
+        useReference({{u"quit"_s, u"Quitter"_s}, {u"quit"_s, u"Quit"_s}}, english);
+        select(1);
+        QCOMPARE(view.findingsText, u"FINDING_REPEATED"_s);
+        // Deleting the first makes the second the first of its key.
+        select(0);
+        editor.deleteEntry();
+        QCOMPARE(view.key, u"quit"_s);
+        QCOMPARE(view.findingsText, u"FINDING_UNTRANSLATED"_s);
+        // Undo puts the first back, and the second repeats its key again.
+        editor.undo();
+        QCOMPARE(view.findingsText, QString());
+        select(1);
+        QCOMPARE(view.findingsText, u"FINDING_REPEATED"_s);
+        // A new key for the first leaves the second the only one of its key.
+        select(0);
+        view.key = u"open"_s;
+        editor.modifyEntry();
+        QCOMPARE(view.findingsText, u"FINDING_PLACEHOLDERS; FINDING_ACCESS_KEYS; FINDING_ENDING"_s);
+        select(1);
+        QCOMPARE(view.findingsText, u"FINDING_UNTRANSLATED"_s);
+        // An entry added with the key again repeats it.
+        view.key = u"quit"_s;
+        view.value = u"Quitter"_s;
+        editor.addEntry();
+        QCOMPARE(view.findingsText, u"FINDING_REPEATED"_s);
+    }
+
     void droppingHidesTheField()
     {
         useReference({{u"quit"_s, u"Quit"_s}}, english);
