@@ -58,6 +58,31 @@ void referenceOnSelect(benchmark::State &state)
 }
 BENCHMARK(referenceOnSelect)->Unit(benchmark::kMicrosecond);
 
+// A Modify of the selected entry, then the selection of another: the first selection after a
+// change builds the table's key index again, which this shows on top of the two commands.
+void referenceAfterModify(benchmark::State &state)
+{
+    EditorState editorState;
+    translateMaxTable(editorState.documentTable);
+    BenchWindow window(editorState);
+    waitUntilShown(window);
+    Editor &editor = window.editor();
+    editor.displayAll();
+    window.openAnswer = BenchFiles::instance().maxBinaryPath();
+    editor.chooseReference();
+    const int count = window.entryCount();
+    int index = 0;
+    for (auto _ : state) {
+        window.selectIndex(index);
+        editor.selectEntry();
+        editor.modifyEntry();
+        index = (index + 7919) % count;
+        window.selectIndex(index);
+        editor.selectEntry();
+    }
+}
+BENCHMARK(referenceAfterModify)->Unit(benchmark::kMicrosecond);
+
 // The same selections without a reference: what the reference adds is the difference.
 void selectWithoutReference(benchmark::State &state)
 {
