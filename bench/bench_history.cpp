@@ -4,15 +4,14 @@
 // the format's 32,767 entries (Merge makes one).
 
 #include "benchfiles.h"
+#include "benchwindow.h"
 #include "commands/editor.h"
 #include "commands/editorstate.h"
 #include "formats/binaryformat.h"
-#include "shell/mainwindow.h"
 #include "table/stringtable.h"
 #include "tablegenerator.h"
 
 #include <QCoreApplication>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -23,28 +22,6 @@
 using namespace Quillet;
 
 namespace {
-
-// The window with the file requester answered by the benchmark, so Merge runs without a dialog.
-class BenchWindow : public MainWindow
-{
-public:
-    using MainWindow::MainWindow;
-
-    QString askOpenPath(const QString &, const QString &, const QString &) override
-    {
-        return openAnswer;
-    }
-
-    QString openAnswer;
-};
-
-void waitUntilShown(MainWindow &window)
-{
-    window.show();
-    while (!window.windowHandle() || !window.windowHandle()->isExposed())
-        QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
 
 enum class Direction { Undo, Redo };
 

@@ -44,6 +44,7 @@ const std::vector<Goal> goals = {
     {"undoMerge", nullptr, 30},
     {"redoMerge", nullptr, 30},
     {"checkAgainstReference", nullptr, 50},
+    {"referenceOnSelect", nullptr, 1},
 };
 
 // Figures a case reports as a counter, each held to a ceiling in the counter's own unit.

@@ -16,6 +16,13 @@ QString Editor::text(QStringView key)
     return interfaceText(state.catalogueTable, key);
 }
 
+void Editor::showInFields(const StringEntry *entry)
+{
+    view.setKeyText(entry ? entry->key : QString());
+    view.setValueText(entry ? entry->value : QString());
+    showReferenceOf(entry);
+}
+
 void Editor::reportFailure(QStringView textKey, const QString &fileName, const QString &reason)
 {
     view.showWarning(text(u"WINDOW_ERROR"), text(textKey) + u'\n' + fileName + u'\n' + reason);
@@ -33,12 +40,14 @@ QList<StringEntry *> Editor::allEntries()
 
 void Editor::record(std::unique_ptr<QUndoCommand> step)
 {
+    forgetDocumentKeys();
     history.push(step.release()); // the stack owns its steps
     refreshHistoryActions();
 }
 
 void Editor::startFreshHistory()
 {
+    forgetDocumentKeys();
     history.clear();
     refreshHistoryActions();
 }
@@ -47,6 +56,7 @@ void Editor::undo()
 {
     if (!history.canUndo())
         return;
+    forgetDocumentKeys();
     history.undo();
     showHistoryStep(
         static_cast<const TableStep *>(history.command(history.index()))->touchedEntry());
@@ -56,6 +66,7 @@ void Editor::redo()
 {
     if (!history.canRedo())
         return;
+    forgetDocumentKeys();
     history.redo();
     showHistoryStep(
         static_cast<const TableStep *>(history.command(history.index() - 1))->touchedEntry());
@@ -67,9 +78,7 @@ void Editor::showHistoryStep(StringEntry *touched)
     view.showEntries(entries);
     const int selected = touched ? int(entries.indexOf(touched)) : -1;
     view.selectIndex(selected);
-    const StringEntry *shown = selected >= 0 ? touched : nullptr;
-    view.setKeyText(shown ? shown->key : QString());
-    view.setValueText(shown ? shown->value : QString());
+    showInFields(selected >= 0 ? touched : nullptr);
     updateStatusCounter();
     if (history.isClean())
         clearTitleMark(view);

@@ -5,20 +5,24 @@
 #include "editorview.h"
 #include "formats/formatresult.h"
 #include "tools/sortentries.h"
+#include "translationreference.h"
 
 #include <QList>
 #include <QString>
 #include <QStringView>
 #include <QUndoStack>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace Quillet {
 
 // The editor's commands: one handler for each menu command, button and list event, working on the
 // program-wide state and reaching the window only through EditorView. Each handler runs to
 // completion; the handlers of one family live in one source file (editorlisting.cpp,
-// editordocument.cpp, editorexchange.cpp, editorentries.cpp, editortabletools.cpp).
+// editordocument.cpp, editorexchange.cpp, editorentries.cpp, editortabletools.cpp,
+// editorreference.cpp, editorreferencesync.cpp).
 struct FileFormat;
 
 enum class FindDirection { Forward, Backward };
@@ -92,12 +96,52 @@ public:
     // Tells the view what Undo and Redo would do now.
     void refreshHistoryActions();
 
+    // The reference table: Tools → Reference table asks for a binary table and keeps it beside the
+    // document for the run (a file that cannot be read is reported and changes nothing); No
+    // reference drops it. While one is set, selecting an entry shows the reference's value of its
+    // key and its findings (editorreference.cpp).
+    void chooseReference();
+    void dropReference();
+    // Listings like a search's, of the entries with any finding but Untranslated (repeated keys
+    // and entries a file format would change included), of those empty or equal to the
+    // reference's value, and of those whose key the reference lacks. Nothing without a reference.
+    void showProblems();
+    void showUntranslated();
+    void showKeysReferenceLacks();
+    // Bringing the document up to date with the reference, each one undoable step that sets the
+    // mark, and nothing at all (no question, no step, no mark) when there is nothing to do:
+    // appending the keys the document lacks, in the reference's order, valued as the user chooses
+    // (the reference's value or empty); taking out every entry whose key the reference lacks; and
+    // ordering the document like the reference (editorreferencesync.cpp).
+    void addKeysReferenceHas();
+    void removeKeysReferenceLacks();
+    void orderLikeTheReference();
+
     // Help and About.
     void showHelp();
     void showAbout();
 
 private:
     QString text(QStringView key);
+    // Lists the entries that `belongs` picks, in table order, with the fields blank and the
+    // counter "listed/held": Search's listing, on which every command works as after a search.
+    void showListing(const std::function<bool(const StringEntry &)> &belongs);
+    // After a command that brought the document up to date: lists the whole table with `focus`
+    // selected and shown (none for nullptr), sets the mark and records the step.
+    void recordReferenceSync(QStringView stepKey, QList<StringEntry *> before,
+                             std::vector<std::unique_ptr<StringEntry>> takenOut,
+                             StringEntry *focus);
+    // Shows `entry` (none for nullptr) in the key and value fields, and what the reference says
+    // of it.
+    void showInFields(const StringEntry *entry);
+    // The reference field and the findings for `entry`, or blank for nullptr; nothing without a
+    // reference. A hash lookup in the reference and checks of the one entry: no walk of a table.
+    void showReferenceOf(const StringEntry *entry);
+    // The first entry of each key of the document, built when first needed after a change: every
+    // change of the table goes through record(), undo(), redo() or a fresh start, which forget it,
+    // so it never outlives the keys it points into.
+    const KeyIndex &documentKeys();
+    void forgetDocumentKeys() { documentKeyIndex.reset(); }
     // The one file type the binary-table requesters offer: "description|filter".
     QString binaryFilePattern();
     // Before a command replaces the table: with unsaved changes, asks whether to save them first.
@@ -156,7 +200,9 @@ private:
     // Walks the whole table, so its cursor ends on the last entry.
     QList<StringEntry *> allEntries();
 
-    // Puts a change the command has just made into the history.
+    // Puts a change the command has just made into the history. A command shows nothing of the
+    // changed table in the fields before it records the change, since the document's key index
+    // is forgotten only here.
     void record(std::unique_ptr<QUndoCommand> step);
     // New, Open and Import: the history starts again, holding nothing.
     void startFreshHistory();
@@ -166,6 +212,8 @@ private:
     EditorView &view;
     QUndoStack history;
     QString lastSearchText;
+    TranslationReference reference;
+    std::unique_ptr<KeyIndex> documentKeyIndex;
     DocumentWatcher documentWatcher{[this] {
         documentChangedOutside();
     }};

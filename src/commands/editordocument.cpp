@@ -49,6 +49,7 @@ void Editor::openStartupDocument(const QString &parameter)
 
 void Editor::takeDocument(FileRead &read, const QString &base)
 {
+    forgetDocumentKeys();
     state.documentTable.clear();
     moveEntriesAfterCursor(*read.table, state.documentTable);
     state.documentBase = base;
@@ -64,8 +65,7 @@ void Editor::newDocument()
     state.documentTable.clear();
     followDocumentFile();
     view.clearEntries();
-    view.setKeyText(QString());
-    view.setValueText(QString());
+    showInFields(nullptr);
     updateStatusCounter();
 }
 
@@ -198,6 +198,7 @@ void Editor::documentChangedOutside()
                    PromptAnswer::Yes &&
                settleUnsavedChanges(text(u"WINDOW_CHANGED_OUTSIDE"))) {
         state.chosenPath = file;
+        forgetDocumentKeys();
         if (readBinaryTable(file, state.documentTable, false).ok) {
             startFreshHistory();
             followDocumentFile();

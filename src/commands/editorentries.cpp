@@ -17,12 +17,6 @@ StringEntry *selectedEntry(const EditorView &view)
     return selected >= 0 ? view.entryAt(selected) : nullptr;
 }
 
-void showInFields(EditorView &view, const StringEntry *entry)
-{
-    view.setKeyText(entry ? entry->key : QString());
-    view.setValueText(entry ? entry->value : QString());
-}
-
 KeyCase otherKeyCase(KeyCase mark)
 {
     return mark == KeyCase::Upper ? KeyCase::Lower : KeyCase::Upper;
@@ -48,7 +42,7 @@ std::unique_ptr<QUndoCommand> swapWithNeighbour(StringTable &table, EditorView &
 
 void Editor::selectEntry()
 {
-    showInFields(view, selectedEntry(view));
+    showInFields(selectedEntry(view));
 }
 
 void Editor::addEntry()
@@ -67,6 +61,7 @@ void Editor::addEntry()
     updateStatusCounter();
     setTitleMark(view);
     record(EntryPresenceStep::added(state.documentTable, text(u"STEP_ADD"), entry, anchor));
+    showReferenceOf(entry);
 }
 
 void Editor::modifyEntry()
@@ -82,6 +77,7 @@ void Editor::modifyEntry()
     setTitleMark(view);
     record(std::make_unique<EntryTextStep>(state.documentTable, text(u"STEP_MODIFY"), entry,
                                            std::move(oldKey), std::move(oldValue)));
+    showReferenceOf(entry);
 }
 
 void Editor::deleteEntry()
@@ -96,11 +92,11 @@ void Editor::deleteEntry()
         if (selected >= view.entryCount())
             --selected;
         view.selectIndex(selected);
-        showInFields(view, selectedEntry(view));
         setTitleMark(view);
         updateStatusCounter();
         record(EntryPresenceStep::removed(state.documentTable, text(u"STEP_DELETE"),
                                           std::move(taken), state.documentTable.currentEntry()));
+        showInFields(selectedEntry(view));
         return;
     }
     updateStatusCounter();

@@ -9,8 +9,7 @@ namespace Quillet {
 void Editor::displayAll()
 {
     view.showEntries(allEntries());
-    view.setKeyText(QString());
-    view.setValueText(QString());
+    showInFields(nullptr);
     updateStatusCounter();
 }
 
@@ -25,15 +24,19 @@ void Editor::searchEntries(const QString &searchText)
 {
     lastSearchText = searchText;
     const QString needle = lowerText(searchText);
-    QList<StringEntry *> matches;
+    showListing([&needle](const StringEntry &entry) { return entryMatches(entry, needle); });
+}
+
+void Editor::showListing(const std::function<bool(const StringEntry &)> &belongs)
+{
+    QList<StringEntry *> listed;
     state.documentTable.rewind();
     while (StringEntry *entry = state.documentTable.next()) {
-        if (entryMatches(*entry, needle))
-            matches.append(entry);
+        if (belongs(*entry))
+            listed.append(entry);
     }
-    view.showEntries(matches);
-    view.setKeyText(QString());
-    view.setValueText(QString());
+    view.showEntries(listed);
+    showInFields(nullptr);
     updateStatusCounter();
 }
 
@@ -66,8 +69,7 @@ void Editor::findNext(FindDirection direction)
         const StringEntry *entry = view.entryAt(index);
         if (entryMatches(*entry, needle)) {
             view.selectIndex(index);
-            view.setKeyText(entry->key);
-            view.setValueText(entry->value);
+            showInFields(entry);
             return;
         }
     }

@@ -61,6 +61,15 @@ public:
     // The status counter: what it shows ("3/40") and what a screen reader says for it.
     virtual void setStatusText(const QString &text, const QString &spoken) = 0;
 
+    // The reference table's part of the window. While a reference is set, a read-only field under
+    // the value field shows what the reference holds for the selected entry's key, and the menu
+    // items that work with the reference can run; without one the field is hidden and they are
+    // disabled. The findings are the selected entry's check results in words, shown in the status
+    // bar beside the counter; empty for none.
+    virtual void setReferenceShown(bool shown) = 0;
+    virtual void setReferenceText(const QString &text) = 0;
+    virtual void setFindingsText(const QString &text) = 0;
+
     // Modal file requesters. `pattern` is a description and a filter joined by "|". They return
     // the chosen path, or the empty text when the user cancelled.
     virtual QString askOpenPath(const QString &title, const QString &defaultPath,
@@ -80,6 +89,10 @@ public:
     // Escape and the close box give too. True when the user chose to go on.
     virtual bool askToProceed(const QString &title, const QString &text,
                               const QString &proceedText) = 0;
+    // A question answered with one of two ways to go on, worded `yesText` (Yes, the default) and
+    // `noText` (No), or Cancel, which Escape and the close box give too.
+    virtual PromptAnswer askChoice(const QString &title, const QString &text,
+                                   const QString &yesText, const QString &noText) = 0;
 
     // Hands a file to the desktop's default application without waiting; failures stay silent.
     virtual void openWithDefaultApplication(const QString &path) = 0;

@@ -68,6 +68,22 @@ CommandHandler menuCommandHandler(MenuCommand command)
         return runWith<&Editor::findNext, FindDirection::Forward>;
     case FindPrevious:
         return runWith<&Editor::findNext, FindDirection::Backward>;
+    case ChooseReference:
+        return run<&Editor::chooseReference>;
+    case DropReference:
+        return run<&Editor::dropReference>;
+    case ShowProblems:
+        return run<&Editor::showProblems>;
+    case ShowUntranslated:
+        return run<&Editor::showUntranslated>;
+    case ShowKeysReferenceLacks:
+        return run<&Editor::showKeysReferenceLacks>;
+    case AddKeysReferenceHas:
+        return run<&Editor::addKeysReferenceHas>;
+    case RemoveKeysReferenceLacks:
+        return run<&Editor::removeKeysReferenceLacks>;
+    case OrderLikeReference:
+        return run<&Editor::orderLikeTheReference>;
     }
     return nullptr;
 }

@@ -28,8 +28,16 @@ enum class MenuCommand {
     Redo,
     FindNext,
     FindPrevious,
+    ChooseReference,
+    DropReference,
+    ShowProblems,
+    ShowUntranslated,
+    ShowKeysReferenceLacks,
+    AddKeysReferenceHas,
+    RemoveKeysReferenceLacks,
+    OrderLikeReference,
 };
-inline constexpr int menuCommandCount = int(MenuCommand::FindPrevious) + 1;
+inline constexpr int menuCommandCount = int(MenuCommand::OrderLikeReference) + 1;
 
 // The controls of the window whose events are dispatched, with the ids they have always had.
 enum class Control {

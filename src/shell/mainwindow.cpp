@@ -4,6 +4,7 @@
 #include "commanddispatch.h"
 #include "commands/interfacetext.h"
 #include "commands/titlemark.h"
+#include "controlplaces.h"
 #include "entrylistmodel.h"
 #include "entrylistview.h"
 #include "filedrop.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -28,9 +30,6 @@
 namespace Quillet {
 
 namespace {
-
-// The window's client area, menu bar and status bar included; the controls lie between them.
-constexpr QSize clientSize(590, 315);
 
 // The check marks are the commands' to set: a checkable item flips its own mark when chosen, so
 // this puts the mark back before the command (connected after it) runs.
@@ -54,7 +53,7 @@ QIcon applicationIcon()
 MainWindow::MainWindow(EditorState &state, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint),
+                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       commands(std::make_unique<Editor>(state, *this)),
       dialogTexts(lookUpDialogTexts(state.catalogueTable))
 {
@@ -64,10 +63,17 @@ MainWindow::MainWindow(EditorState &state, QWidget *parent)
     buildMenus(state);
     commands->refreshHistoryActions();
     statusField = new QLabel(this);
+    statusField->setObjectName(QStringLiteral("statusCounter"));
     statusField->setIndent(4);
-    statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(statusField, 1);
-    setFixedSize(clientSize);
+    findingsField = new QLabel(this);
+    findingsField->setObjectName(QStringLiteral("statusFindings"));
+    statusBar()->addWidget(findingsField, 4);
+    setReferenceShown(false);
+    // Smaller than it opens, the controls would not fit; larger, they grow with it.
+    setMinimumSize(openingWindowSize);
+    resize(openingWindowSize);
+    placeControls();
     acceptFileDrops();
 }
 
@@ -102,48 +108,54 @@ void MainWindow::buildControls(EditorState &state)
     listModel = new EntryListModel(this);
     entryList = new EntryListView(area);
     entryList->setModel(listModel);
-    entryList->setGeometry(10, 10, 250, 250);
     connect(entryList, &EntryListView::userEvent, this,
             [this] { runControlEvent(Control::EntryList); });
 
     describe(entryList, u"NAME_KEYS", u"TIP_KEYS");
 
     keyField = new KeyField(area);
-    keyField->setGeometry(270, 10, 310, 20);
     describe(keyField, u"NAME_KEY_FIELD", u"TIP_KEY_FIELD");
     valueField = new ValueField(area);
-    valueField->setGeometry(270, 40, 310, 180);
     describe(valueField, u"NAME_VALUE_FIELD", u"TIP_VALUE_FIELD");
+    referenceLabel = new QLabel(text(u"LABEL_REFERENCE"), area);
+    referenceField = new QPlainTextEdit(area);
+    referenceField->setObjectName(QStringLiteral("referenceField"));
+    referenceField->setReadOnly(true);
+    // Wrapped like the value field, so a long text never needs a scroll bar across.
+    referenceField->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    referenceField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    referenceLabel->setBuddy(referenceField);
+    describe(referenceField, u"NAME_REFERENCE_FIELD", u"TIP_REFERENCE_FIELD");
 
-    auto addButton = [this, area](Control control, const QString &caption, const QRect &place) {
+    auto addButton = [this, area](Control control, const QString &caption) {
         auto *button = new QPushButton(caption, area);
-        button->setGeometry(place);
         // Enter on a focused button presses it, as Space does.
         button->setAutoDefault(true);
         button->setProperty(controlProperty, int(control));
         connect(button, &QPushButton::clicked, this, [this, control] { runControlEvent(control); });
         return button;
     };
-    QPushButton *add = addButton(Control::AddButton, text(u"ADD_ENTRY"), {330, 230, 80, 30});
-    describe(add, u"NAME_ADD", u"TIP_ADD");
-    QPushButton *modify =
-        addButton(Control::ModifyButton, text(u"MODIFY_ENTRY"), {415, 230, 80, 30});
-    describe(modify, u"NAME_MODIFY", u"TIP_MODIFY");
-    QPushButton *remove =
-        addButton(Control::DeleteButton, text(u"DELETE_ENTRY"), {500, 230, 80, 30});
-    describe(remove, u"NAME_DELETE", u"TIP_DELETE");
+    addButtonControl = addButton(Control::AddButton, text(u"ADD_ENTRY"));
+    describe(addButtonControl, u"NAME_ADD", u"TIP_ADD");
+    modifyButtonControl = addButton(Control::ModifyButton, text(u"MODIFY_ENTRY"));
+    describe(modifyButtonControl, u"NAME_MODIFY", u"TIP_MODIFY");
+    deleteButtonControl = addButton(Control::DeleteButton, text(u"DELETE_ENTRY"));
+    describe(deleteButtonControl, u"NAME_DELETE", u"TIP_DELETE");
     const QColor arrowColor = palette().color(QPalette::ButtonText);
-    QPushButton *up = addButton(Control::UpButton, QString(), {270, 230, 25, 30});
-    up->setIcon(arrowIcon(Qt::UpArrow, arrowColor));
-    up->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
-    describe(up, u"NAME_MOVE_UP", u"TIP_MOVE_UP");
-    QPushButton *down = addButton(Control::DownButton, QString(), {300, 230, 25, 30});
-    down->setIcon(arrowIcon(Qt::DownArrow, arrowColor));
-    down->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
-    describe(down, u"NAME_MOVE_DOWN", u"TIP_MOVE_DOWN");
+    upButtonControl = addButton(Control::UpButton, QString());
+    upButtonControl->setIcon(arrowIcon(Qt::UpArrow, arrowColor));
+    upButtonControl->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
+    describe(upButtonControl, u"NAME_MOVE_UP", u"TIP_MOVE_UP");
+    downButtonControl = addButton(Control::DownButton, QString());
+    downButtonControl->setIcon(arrowIcon(Qt::DownArrow, arrowColor));
+    downButtonControl->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
+    describe(downButtonControl, u"NAME_MOVE_DOWN", u"TIP_MOVE_DOWN");
 
     // Tab follows what the eye sees: the list, the fields, then the buttons from left to right.
-    const QList<QWidget *> tabOrder{entryList, keyField, valueField, up, down, add, modify, remove};
+    const QList<QWidget *> tabOrder{
+        entryList,          keyField,          valueField,       referenceField,
+        upButtonControl,    downButtonControl, addButtonControl, modifyButtonControl,
+        deleteButtonControl};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -191,6 +203,8 @@ void MainWindow::buildMenus(EditorState &state)
                 undoAction = action;
             if (command == MenuCommand::Redo)
                 redoAction = action;
+            if (needsReference(command))
+                referenceActions.append(action);
         }
     }
 }
@@ -207,6 +221,30 @@ void MainWindow::runControlEvent(Control control)
     emit controlEventDispatched(control);
     if (const CommandHandler handler = controlEventHandler(control))
         handler(*commands);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    placeControls();
+}
+
+void MainWindow::placeControls()
+{
+    // Measured on the whole window, whose menu bar and status bar keep their heights, so the
+    // controls stand exactly at their first places while the window has its opening size.
+    const QSize growth = (size() - openingWindowSize).expandedTo(QSize(0, 0));
+    const ControlPlaces places = controlPlaces(growth, referenceField->isVisibleTo(this));
+    entryList->setGeometry(places.entryList);
+    keyField->setGeometry(places.keyField);
+    valueField->setGeometry(places.valueField);
+    referenceLabel->setGeometry(places.referenceLabel);
+    referenceField->setGeometry(places.referenceField);
+    upButtonControl->setGeometry(places.upButton);
+    downButtonControl->setGeometry(places.downButton);
+    addButtonControl->setGeometry(places.addButton);
+    modifyButtonControl->setGeometry(places.modifyButton);
+    deleteButtonControl->setGeometry(places.deleteButton);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -347,6 +385,25 @@ void MainWindow::setStatusText(const QString &text, const QString &spoken)
     statusField->setAccessibleName(spoken);
 }
 
+void MainWindow::setReferenceShown(bool shown)
+{
+    referenceLabel->setVisible(shown);
+    referenceField->setVisible(shown);
+    for (QAction *action : referenceActions)
+        action->setEnabled(shown);
+    placeControls();
+}
+
+void MainWindow::setReferenceText(const QString &text)
+{
+    referenceField->setPlainText(text);
+}
+
+void MainWindow::setFindingsText(const QString &text)
+{
+    findingsField->setText(text);
+}
+
 QString MainWindow::askOpenPath(const QString &title, const QString &defaultPath,
                                 const QString &pattern)
 {
@@ -406,6 +463,17 @@ bool MainWindow::askToProceed(const QString &title, const QString &text, const Q
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
     return box.clickedButton() == proceed;
+}
+
+PromptAnswer MainWindow::askChoice(const QString &title, const QString &text,
+                                   const QString &yesText, const QString &noText)
+{
+    QuestionBox box(this, QuestionBox::Choices::YesNoCancel, title, text, dialogTexts);
+    box.setIcon(QMessageBox::Question);
+    box.button(QMessageBox::Yes)->setText(yesText);
+    box.button(QMessageBox::No)->setText(noText);
+    box.exec();
+    return box.answer();
 }
 
 void MainWindow::openWithDefaultApplication(const QString &path)

@@ -12,6 +12,8 @@
 
 class QAction;
 class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace Quillet {
 
@@ -22,9 +24,10 @@ struct EditorState;
 class ValueField;
 
 // The editor's one window: the entry list, the key and value fields, the five buttons, the menus
-// with their shortcuts and the status counter, laid out at fixed places in a window that cannot be
-// resized. It implements EditorView for the commands and hands every menu command, control event
-// and close request to the Editor through the dispatch tables.
+// with their shortcuts and the status counter. It opens at its classic size with every control at
+// its classic place, and the controls grow with the window when the user makes it larger. It
+// implements EditorView for the commands and hands every menu command, control event and close
+// request to the Editor through the dispatch tables.
 class MainWindow : public QMainWindow, public EditorView
 {
     Q_OBJECT
@@ -59,6 +62,9 @@ public:
     QString title() const override;
     void setTitle(const QString &title) override;
     void setStatusText(const QString &text, const QString &spoken) override;
+    void setReferenceShown(bool shown) override;
+    void setReferenceText(const QString &text) override;
+    void setFindingsText(const QString &text) override;
 
     QString askOpenPath(const QString &title, const QString &defaultPath,
                         const QString &pattern) override;
@@ -71,6 +77,8 @@ public:
     PromptAnswer askYesNo(const QString &title, const QString &text) override;
     bool askToProceed(const QString &title, const QString &text,
                       const QString &proceedText) override;
+    PromptAnswer askChoice(const QString &title, const QString &text, const QString &yesText,
+                           const QString &noText) override;
     void openWithDefaultApplication(const QString &path) override;
     void endProgram() override;
 
@@ -88,12 +96,15 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildControls(EditorState &state);
     void buildMenus(EditorState &state);
     // A table or text file dropped anywhere on the window opens as Open or Import would.
     void acceptFileDrops();
+    // Sets every control's geometry for the window's current size.
+    void placeControls();
     void runMenuCommand(MenuCommand command);
     void runControlEvent(Control control);
     QAction *keyCaseAction(KeyCase mark) const;
@@ -105,11 +116,20 @@ private:
     EntryListView *entryList = nullptr;
     KeyField *keyField = nullptr;
     ValueField *valueField = nullptr;
+    QLabel *referenceLabel = nullptr;
+    QPlainTextEdit *referenceField = nullptr;
+    QPushButton *addButtonControl = nullptr;
+    QPushButton *modifyButtonControl = nullptr;
+    QPushButton *deleteButtonControl = nullptr;
+    QPushButton *upButtonControl = nullptr;
+    QPushButton *downButtonControl = nullptr;
     QAction *upperCaseAction = nullptr;
     QAction *lowerCaseAction = nullptr;
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
+    QList<QAction *> referenceActions; // the menu items that need a reference
     QLabel *statusField = nullptr;
+    QLabel *findingsField = nullptr;
     bool closing = false;
     bool ending = false;
 };

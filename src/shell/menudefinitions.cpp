@@ -1,5 +1,6 @@
 #include "menudefinitions.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Quillet {
@@ -35,6 +36,14 @@ constexpr std::array toolItems{
     MenuItemDefinition{UpperCaseKeys, u"MENU_UPPER", {}, true, true},
     MenuItemDefinition{LowerCaseKeys, u"MENU_LOWER", {}, false, true},
     MenuItemDefinition{RemoveDuplicates, u"MENU_DUPLICATES", {}, true},
+    MenuItemDefinition{ChooseReference, u"MENU_REFERENCE", {}, true},
+    MenuItemDefinition{DropReference, u"MENU_NO_REFERENCE"},
+    MenuItemDefinition{ShowProblems, u"MENU_SHOW_PROBLEMS", {}, true},
+    MenuItemDefinition{ShowUntranslated, u"MENU_SHOW_UNTRANSLATED"},
+    MenuItemDefinition{ShowKeysReferenceLacks, u"MENU_SHOW_OBSOLETE"},
+    MenuItemDefinition{AddKeysReferenceHas, u"MENU_ADD_MISSING", {}, true},
+    MenuItemDefinition{RemoveKeysReferenceLacks, u"MENU_REMOVE_OBSOLETE"},
+    MenuItemDefinition{OrderLikeReference, u"MENU_ORDER_LIKE_REFERENCE"},
 };
 
 constexpr std::array helpItems{
@@ -48,6 +57,11 @@ constexpr std::array menus{
     MenuDefinition{u"MENU_TOOLS", toolItems},
     MenuDefinition{u"MENU_?", helpItems},
 };
+
+constexpr std::array referenceCommands{DropReference,       ShowProblems,
+                                       ShowUntranslated,    ShowKeysReferenceLacks,
+                                       AddKeysReferenceHas, RemoveKeysReferenceLacks,
+                                       OrderLikeReference};
 
 constexpr bool everyCommandInOneItem()
 {
@@ -72,6 +86,12 @@ static_assert(everyCommandInOneItem(), "each menu command needs exactly one menu
 std::span<const MenuDefinition> menuDefinitions()
 {
     return menus;
+}
+
+bool needsReference(MenuCommand command)
+{
+    return std::find(referenceCommands.begin(), referenceCommands.end(), command) !=
+           referenceCommands.end();
 }
 
 } // namespace Quillet

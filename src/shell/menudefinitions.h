@@ -31,4 +31,7 @@ struct MenuDefinition
 // The menus, in the order they are built; every menu command appears in exactly one item.
 std::span<const MenuDefinition> menuDefinitions();
 
+// True for the items that work with the reference table, which are disabled while none is set.
+bool needsReference(MenuCommand command);
+
 } // namespace Quillet

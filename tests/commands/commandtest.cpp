@@ -10,6 +10,7 @@ void CommandTest::resetEditor()
     state.chosenPath.clear();
     // The last test's file is no longer followed, so its removal cannot speak in this test.
     editor.followDocumentFile();
+    editor.dropReference();
     view = FakeEditorView();
 }
 

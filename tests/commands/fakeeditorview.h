@@ -52,6 +52,10 @@ public:
         spokenStatus = spoken;
     }
 
+    void setReferenceShown(bool shown) override { referenceShown = shown; }
+    void setReferenceText(const QString &text) override { referenceText = text; }
+    void setFindingsText(const QString &text) override { findingsText = text; }
+
     QString askOpenPath(const QString &title, const QString &defaultPath,
                         const QString &pattern) override
     {
@@ -87,6 +91,11 @@ public:
     {
         return ScriptedRequesters::askToProceed(title, text, proceedText);
     }
+    PromptAnswer askChoice(const QString &title, const QString &text, const QString &yesText,
+                           const QString &noText) override
+    {
+        return ScriptedRequesters::askChoice(title, text, yesText, noText);
+    }
     void openWithDefaultApplication(const QString &path) override { openedFiles.append(path); }
     void endProgram() override { ended = true; }
 
@@ -112,6 +121,9 @@ public:
     QString windowTitle = QStringLiteral("Quillet v" QUILLET_VERSION_TEXT);
     QString statusText;
     QString spokenStatus;
+    bool referenceShown = false;
+    QString referenceText;
+    QString findingsText;
 
     QStringList openedFiles;
     bool ended = false;

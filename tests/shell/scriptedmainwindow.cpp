@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -85,7 +86,17 @@ QAction *ScriptedMainWindow::menuItem(MenuCommand command) const
 
 QString ScriptedMainWindow::statusText() const
 {
-    return statusBar()->findChild<QLabel *>()->text();
+    return statusBar()->findChild<QLabel *>(QStringLiteral("statusCounter"))->text();
+}
+
+QString ScriptedMainWindow::findingsText() const
+{
+    return statusBar()->findChild<QLabel *>(QStringLiteral("statusFindings"))->text();
+}
+
+QPlainTextEdit *ScriptedMainWindow::referenceField() const
+{
+    return findChild<QPlainTextEdit *>(QStringLiteral("referenceField"));
 }
 
 QStringList ScriptedMainWindow::listedKeys() const

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -63,6 +64,11 @@ public:
     {
         return ScriptedRequesters::askToProceed(title, text, proceedText);
     }
+    PromptAnswer askChoice(const QString &title, const QString &text, const QString &yesText,
+                           const QString &noText) override
+    {
+        return ScriptedRequesters::askChoice(title, text, yesText, noText);
+    }
     void openWithDefaultApplication(const QString &path) override { openedFiles.append(path); }
 
     QStringList openedFiles;
@@ -80,6 +86,9 @@ public:
     QList<QAction *> menuItems() const;
     QAction *menuItem(MenuCommand command) const;
     QString statusText() const;
+    // The selected entry's findings beside the counter, and the reference's field.
+    QString findingsText() const;
+    QPlainTextEdit *referenceField() const;
     // The texts of the list's items, in order.
     QStringList listedKeys() const;
 

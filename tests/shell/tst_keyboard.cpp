@@ -204,7 +204,8 @@ private slots:
         QCOMPARE(unnamed, QStringList());
         QCOMPARE(window->entryList()->accessibleName(), u"Keys"_s);
         QCOMPARE(window->button(Control::UpButton)->accessibleName(), u"Move up"_s);
-        const auto *counter = window->statusBar()->findChild<QLabel *>();
+        const auto *counter =
+            window->statusBar()->findChild<QLabel *>(QStringLiteral("statusCounter"));
         QCOMPARE(counter->accessibleName(), u"1 of 1 entries shown"_s);
     }
 };

@@ -1,5 +1,6 @@
 #include "cataloguesources.h"
 #include "commands/editorstate.h"
+#include "commands/interfacetext.h"
 #include "commands/titlemark.h"
 #include "scratchhome.h"
 #include "shell/commanddispatch.h"
@@ -278,6 +279,10 @@ private:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         addWidgetTexts(texts, u"window"_s, window);
+        // The reference's label and field show only while a reference is set.
+        window.setReferenceShown(true);
+        addWidgetTexts(texts, u"window with a reference"_s, window);
+        window.setReferenceShown(false);
         auto *keyField = window.findChild<KeyField *>();
         auto *valueField = window.findChild<ValueField *>();
         QVERIFY(keyField && valueField);
@@ -298,13 +303,27 @@ private:
             {MenuCommand::SaveAs, u"save requester"_s},
             {MenuCommand::Import, u"import requester"_s},
             {MenuCommand::Export, u"export requester"_s},
-            {MenuCommand::Merge, u"merge requester"_s}};
+            {MenuCommand::Merge, u"merge requester"_s},
+            {MenuCommand::ChooseReference, u"reference requester"_s}};
         for (const auto &[command, where] : dialogs) {
             QAction *action = menuAction(window, command);
             QVERIFY(action);
             QVERIFY2(inspectModalDialog([action] { action->trigger(); }, inspect(where)),
                      qPrintable(u"no "_s + where));
         }
+
+        // The choice of value for the keys a reference adds: two buttons of its own and Cancel.
+        const auto text = [&state](QStringView key) {
+            return interfaceText(state.catalogueTable, key);
+        };
+        QVERIFY2(inspectModalDialog(
+                     [&] {
+                         window.askChoice(text(u"WINDOW_ADD_MISSING"), text(u"TEXT_ADD_MISSING"),
+                                          text(u"BUTTON_REFERENCE_VALUE"),
+                                          text(u"BUTTON_EMPTY_VALUE"));
+                     },
+                     inspect(u"choice of values"_s)),
+                 "no choice of values");
 
         // The prompt about unsaved changes; rejecting it cancels the quit.
         window.setKeyText(u"key"_s);

@@ -25,7 +25,7 @@ QWidget *nextTabStop(QWidget *widget)
 {
     do
         widget = widget->nextInFocusChain();
-    while (!(widget->focusPolicy() & Qt::TabFocus));
+    while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible());
     return widget;
 }
 
@@ -92,27 +92,36 @@ private slots:
         QCOMPARE(texts(window->menuBar()->actions()),
                  (QStringList{QStringLiteral("MENU_FILE"), QStringLiteral("MENU_EDIT"),
                               QStringLiteral("MENU_TOOLS"), QStringLiteral("MENU_?")}));
-        QCOMPARE(texts(window->menuItems()), (QStringList{QStringLiteral("MENU_NEW"),
-                                                          QStringLiteral("MENU_OPEN"),
-                                                          QStringLiteral("MENU_SAVE"),
-                                                          QStringLiteral("MENU_SAVE_AS"),
-                                                          QStringLiteral("MENU_IMPORT"),
-                                                          QStringLiteral("MENU_EXPORT"),
-                                                          QStringLiteral("MENU_FUSION"),
-                                                          QStringLiteral("MENU_QUIT"),
-                                                          QStringLiteral("MENU_UNDO"),
-                                                          QStringLiteral("MENU_REDO"),
-                                                          QStringLiteral("MENU_SEARCH"),
-                                                          QStringLiteral("MENU_FIND_NEXT"),
-                                                          QStringLiteral("MENU_FIND_PREVIOUS"),
-                                                          QStringLiteral("MENU_DISPLAY_ALL"),
-                                                          QStringLiteral("MENU_AZ"),
-                                                          QStringLiteral("MENU_ZA"),
-                                                          QStringLiteral("MENU_UPPER"),
-                                                          QStringLiteral("MENU_LOWER"),
-                                                          QStringLiteral("MENU_DUPLICATES"),
-                                                          QStringLiteral("MENU_HELP"),
-                                                          QStringLiteral("MENU_ABOUT")}));
+        QCOMPARE(texts(window->menuItems()),
+                 (QStringList{QStringLiteral("MENU_NEW"),
+                              QStringLiteral("MENU_OPEN"),
+                              QStringLiteral("MENU_SAVE"),
+                              QStringLiteral("MENU_SAVE_AS"),
+                              QStringLiteral("MENU_IMPORT"),
+                              QStringLiteral("MENU_EXPORT"),
+                              QStringLiteral("MENU_FUSION"),
+                              QStringLiteral("MENU_QUIT"),
+                              QStringLiteral("MENU_UNDO"),
+                              QStringLiteral("MENU_REDO"),
+                              QStringLiteral("MENU_SEARCH"),
+                              QStringLiteral("MENU_FIND_NEXT"),
+                              QStringLiteral("MENU_FIND_PREVIOUS"),
+                              QStringLiteral("MENU_DISPLAY_ALL"),
+                              QStringLiteral("MENU_AZ"),
+                              QStringLiteral("MENU_ZA"),
+                              QStringLiteral("MENU_UPPER"),
+                              QStringLiteral("MENU_LOWER"),
+                              QStringLiteral("MENU_DUPLICATES"),
+                              QStringLiteral("MENU_REFERENCE"),
+                              QStringLiteral("MENU_NO_REFERENCE"),
+                              QStringLiteral("MENU_SHOW_PROBLEMS"),
+                              QStringLiteral("MENU_SHOW_UNTRANSLATED"),
+                              QStringLiteral("MENU_SHOW_OBSOLETE"),
+                              QStringLiteral("MENU_ADD_MISSING"),
+                              QStringLiteral("MENU_REMOVE_OBSOLETE"),
+                              QStringLiteral("MENU_ORDER_LIKE_REFERENCE"),
+                              QStringLiteral("MENU_HELP"),
+                              QStringLiteral("MENU_ABOUT")}));
         QCOMPARE(window->buttons()[0]->text(), QStringLiteral("ADD_ENTRY"));
         QCOMPARE(window->statusText(), QStringLiteral("0/0"));
     }
@@ -129,8 +138,9 @@ private slots:
                                               : u"i"_s;
             layout.append(line);
         }
-        QCOMPARE(layout, (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii"),
-                                      QStringLiteral("iiii|ii|cc|i"), QStringLiteral("ii")}));
+        QCOMPARE(layout,
+                 (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii"),
+                              QStringLiteral("iiii|ii|cc|i|ii|iii|iii"), QStringLiteral("ii")}));
         window->setKeyCaseChecked(KeyCase::Lower, true);
         QVERIFY(window->isKeyCaseChecked(KeyCase::Lower));
         QVERIFY(!window->isKeyCaseChecked(KeyCase::Upper));
@@ -167,12 +177,14 @@ private slots:
         QStringList shortcuts;
         for (const QAction *item : window->menuItems())
             shortcuts.append(item->shortcut().toString(QKeySequence::PortableText));
-        QCOMPARE(shortcuts, (QStringList{u"Ctrl+N"_s,   u"Ctrl+O"_s,       u"Ctrl+S"_s, QString(),
-                                         u"Ctrl+I"_s,   u"Ctrl+E"_s,       QString(),   u"Ctrl+Q"_s,
-                                         u"Ctrl+Z"_s,   u"Ctrl+Shift+Z"_s, u"Ctrl+F"_s, u"F3"_s,
-                                         u"Shift+F3"_s, u"F5"_s,           QString(),   QString(),
-                                         QString(),     QString(),         QString(),   u"F1"_s,
-                                         QString()}));
+        QCOMPARE(
+            shortcuts,
+            (QStringList{u"Ctrl+N"_s, u"Ctrl+O"_s, u"Ctrl+S"_s,   QString(),   u"Ctrl+I"_s,
+                         u"Ctrl+E"_s, QString(),   u"Ctrl+Q"_s,   u"Ctrl+Z"_s, u"Ctrl+Shift+Z"_s,
+                         u"Ctrl+F"_s, u"F3"_s,     u"Shift+F3"_s, u"F5"_s,     QString(),
+                         QString(),   QString(),   QString(),     QString(),   QString(),
+                         QString(),   QString(),   QString(),     QString(),   QString(),
+                         QString(),   QString(),   u"F1"_s,       QString()}));
     }
 
     void helpAndAboutReachTheirHandlers()
@@ -190,8 +202,8 @@ private slots:
     {
         openWindow();
         QCOMPARE(window->size(), QSize(590, 315));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->minimumSize(), QSize(590, 315));
+        QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
         const QList<QPushButton *> controls = window->buttons();
         const QList<QWidget *> order{window->entryList(), window->keyField(), window->valueField(),
                                      controls[3],         controls[4],        controls[0],
@@ -212,6 +224,70 @@ private slots:
                 window->centralWidget()->mapTo(window.get(), QPoint(0, 10)).y());
         QVERIFY(!controls[3]->icon().isNull());
         QVERIFY(!controls[4]->icon().isNull());
+    }
+
+    void controlsGrowWithTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wider") << QSize(891, 315);
+        QTest::newRow("taller") << QSize(590, 700);
+        QTest::newRow("both") << QSize(1200, 800);
+        QTest::newRow("a pixel each way") << QSize(591, 316);
+    }
+
+    void controlsGrowWithTheWindow()
+    {
+        QFETCH(QSize, size);
+        openWindow();
+        const QList<QPushButton *> controls = window->buttons();
+        const QList<QWidget *> widgets{
+            window->entryList(), window->keyField(), window->valueField(), controls[3],
+            controls[4],         controls[0],        controls[1],          controls[2]};
+        QList<QRect> opening;
+        for (const QWidget *widget : widgets)
+            opening.append(widget->geometry());
+        const QRect openingArea = window->centralWidget()->rect();
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+        const int wider = size.width() - 590;
+        const int taller = size.height() - 315;
+        QList<QRect> grown;
+        for (const QWidget *widget : widgets)
+            grown.append(widget->geometry());
+
+        // The list grows both ways; the fields and the captioned buttons grow in width, the value
+        // field in height too; the key field keeps its height and every button its height.
+        QCOMPARE(grown[0].topLeft(), opening[0].topLeft());
+        QCOMPARE(grown[0].height(), opening[0].height() + taller);
+        QVERIFY(grown[0].width() >= opening[0].width() + wider / 2);
+        QCOMPARE(grown[1].height(), opening[1].height());
+        QCOMPARE(grown[2].height(), opening[2].height() + taller);
+        for (int i : {1, 2, 5, 6, 7})
+            QVERIFY(grown[i].width() >= opening[i].width() + (wider > 1 ? 1 : 0));
+        for (int i = 3; i < 8; ++i) {
+            QCOMPARE(grown[i].height(), opening[i].height());
+            QCOMPARE(grown[i].top(), opening[i].top() + taller);
+        }
+        // Left to right the buttons keep their order, the fields and the button row share one
+        // column flush on both sides, and nothing overlaps.
+        for (int i = 4; i < 8; ++i)
+            QVERIFY(grown[i - 1].right() < grown[i].left());
+        QCOMPARE(grown[3].left(), grown[1].left());
+        QCOMPARE(grown[7].right(), grown[1].right());
+        QCOMPARE(grown[2].right(), grown[1].right());
+        QVERIFY(grown[1].bottom() < grown[2].top());
+        QVERIFY(grown[2].bottom() < grown[3].top());
+        QVERIFY(grown[0].right() < grown[1].left());
+        // Everything lies inside the area between the menu bar and the status bar, with the same
+        // margin to its right and bottom edge as when it opened.
+        const QRect area = window->centralWidget()->rect();
+        QCOMPARE(area.right() - grown[7].right(), openingArea.right() - opening[7].right());
+        QCOMPARE(area.bottom() - grown[0].bottom(), openingArea.bottom() - opening[0].bottom());
+
+        window->resize(QSize(590, 315));
+        QTRY_COMPARE(window->entryList()->geometry(), opening[0]);
+        for (int i = 0; i < widgets.size(); ++i)
+            QCOMPARE(widgets[i]->geometry(), opening[i]);
     }
 
     void listEventsComeFromTheUserOnly()

@@ -78,4 +78,11 @@ bool ScriptedRequesters::askToProceed(const QString &title, const QString &text,
     return promptAnswers.isEmpty() || promptAnswers.takeFirst() == PromptAnswer::Yes;
 }
 
+PromptAnswer ScriptedRequesters::askChoice(const QString &title, const QString &text,
+                                           const QString &yesText, const QString &noText)
+{
+    requesters.append({RequesterKind::Choice, title, text, yesText + u'|' + noText});
+    return promptAnswers.isEmpty() ? PromptAnswer::Cancel : promptAnswers.takeFirst();
+}
+
 } // namespace Quillet

@@ -9,7 +9,7 @@
 namespace Quillet {
 
 // Which of EditorView's modal requesters was asked.
-enum class RequesterKind { Open, Save, Search, YesNoCancel, YesNo, Proceed };
+enum class RequesterKind { Open, Save, Search, YesNoCancel, YesNo, Proceed, Choice };
 
 // EditorView's requesters and message boxes answered from a script and recorded, for the in-memory
 // view of the command tests and the scripted window of the GUI tests alike: a test says what the
@@ -24,7 +24,7 @@ public:
         QString title;
         QString text;    // the default path of a file requester, the prompt of any other
         QString pattern; // the pattern of a file requester, "description|filter"; the button of
-                         // a request to proceed
+                         // a request to proceed; the two buttons of a choice, joined by "|"
     };
     struct Message
     {
@@ -32,10 +32,10 @@ public:
         QString text;
     };
 
-    // Answers given in order. An exhausted script cancels a requester, answers No to the question
-    // about unsaved changes (so the command goes on, as most tests want) and Yes to a Yes/No
-    // question such as replacing a file and to a request to proceed (any answer but Yes cancels
-    // that).
+    // Answers given in order. An exhausted script cancels a requester and a choice, answers No to
+    // the question about unsaved changes (so the command goes on, as most tests want) and Yes to a
+    // Yes/No question such as replacing a file and to a request to proceed (any answer but Yes
+    // cancels that).
     QStringList pathAnswers;
     QStringList searchAnswers;
     QList<PromptAnswer> promptAnswers;
@@ -57,6 +57,8 @@ public:
     PromptAnswer askYesNoCancel(const QString &title, const QString &text);
     PromptAnswer askYesNo(const QString &title, const QString &text);
     bool askToProceed(const QString &title, const QString &text, const QString &proceedText);
+    PromptAnswer askChoice(const QString &title, const QString &text, const QString &yesText,
+                           const QString &noText);
 };
 
 } // namespace Quillet

@@ -1,0 +1,93 @@
+// The reference field on the max table, through the real window: what selecting an entry costs
+// while a max table is the reference, the fields, the reference's value and the findings included.
+
+#include "benchfiles.h"
+#include "benchwindow.h"
+#include "commands/editor.h"
+#include "commands/editorstate.h"
+#include "table/stringtable.h"
+#include "tablegenerator.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+using namespace Quillet;
+
+namespace {
+
+// The max table's translation: the reference's keys with new values, and one key in ten renamed,
+// so that some selections find no entry in the reference.
+void translateMaxTable(StringTable &table)
+{
+    generateTable(table, maxTable);
+    int index = 0;
+    for (StringEntry *entry = table.firstEntry(); entry; entry = table.entryAfter(entry)) {
+        if (index % 10 == 0)
+            entry->key += u".old"_s;
+        entry->value = u"&"_s + entry->value + u" (fr):"_s;
+        ++index;
+    }
+}
+
+// Selects entries spread over the list one after another, as a click would, each handled as the
+// list's event is: the key and value fields and, with a reference, its value and the findings.
+void selectEntries(benchmark::State &state, bool withReference)
+{
+    EditorState editorState;
+    translateMaxTable(editorState.documentTable);
+    BenchWindow window(editorState);
+    waitUntilShown(window);
+    Editor &editor = window.editor();
+    editor.displayAll();
+    if (withReference) {
+        window.openAnswer = BenchFiles::instance().maxBinaryPath();
+        editor.chooseReference();
+    }
+    const int count = window.entryCount();
+    int index = 0;
+    for (auto _ : state) {
+        index = (index + 7919) % count;
+        window.selectIndex(index);
+        editor.selectEntry();
+    }
+}
+
+void referenceOnSelect(benchmark::State &state)
+{
+    selectEntries(state, true);
+}
+BENCHMARK(referenceOnSelect)->Unit(benchmark::kMicrosecond);
+
+// A Modify of the selected entry, then the selection of another: the first selection after a
+// change builds the table's key index again, which this shows on top of the two commands.
+void referenceAfterModify(benchmark::State &state)
+{
+    EditorState editorState;
+    translateMaxTable(editorState.documentTable);
+    BenchWindow window(editorState);
+    waitUntilShown(window);
+    Editor &editor = window.editor();
+    editor.displayAll();
+    window.openAnswer = BenchFiles::instance().maxBinaryPath();
+    editor.chooseReference();
+    const int count = window.entryCount();
+    int index = 0;
+    for (auto _ : state) {
+        window.selectIndex(index);
+        editor.selectEntry();
+        editor.modifyEntry();
+        index = (index + 7919) % count;
+        window.selectIndex(index);
+        editor.selectEntry();
+    }
+}
+BENCHMARK(referenceAfterModify)->Unit(benchmark::kMicrosecond);
+
+// The same selections without a reference: what the reference adds is the difference.
+void selectWithoutReference(benchmark::State &state)
+{
+    selectEntries(state, false);
+}
+BENCHMARK(selectWithoutReference)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,205 @@
+#include "commands/editorstate.h"
+#include "scriptedmainwindow.h"
+#include "shell/valuefield.h"
+#include "testfixtures.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace Quillet;
+
+namespace {
+
+// The items that need a reference, disabled while none is set.
+const MenuCommand referenceCommands[] = {
+    MenuCommand::DropReference,       MenuCommand::ShowProblems,
+    MenuCommand::ShowUntranslated,    MenuCommand::ShowKeysReferenceLacks,
+    MenuCommand::AddKeysReferenceHas, MenuCommand::RemoveKeysReferenceLacks,
+    MenuCommand::OrderLikeReference};
+
+} // namespace
+
+// The translator's reference table through the real window: the Tools items that set and drop
+// it, the read-only field under the value field and the findings beside the status counter.
+class TestMainWindowReference : public QObject
+{
+    Q_OBJECT
+
+private:
+    EditorState state;
+    std::unique_ptr<ScriptedMainWindow> window;
+    std::unique_ptr<QTemporaryDir> folder;
+    QString referencePath;
+
+    // A fresh window over the French `entries`, listed, shown and active, with an English
+    // reference stored beside it but not chosen yet.
+    void openWindow(const EntryList &entries)
+    {
+        window.reset();
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        referencePath = folder->filePath(u"en.txt.strings.bin"_s);
+        QVERIFY(storeTable(referencePath, {{u"MENU_FILE"_s, u"&File"_s},
+                                           {u"TEXT_SAVE"_s, u"Save %1?"_s},
+                                           {u"UNIT"_s, u"km/h"_s}}));
+        fillTable(state.catalogueTable, {{u"FINDING_SEPARATOR"_s, u"; "_s},
+                                         {u"TEXT_REFERENCE_LACKS_KEY"_s, u"(none)"_s}});
+        fillTable(state.documentTable, entries);
+        window = std::make_unique<ScriptedMainWindow>(state);
+        window->editor().displayAll();
+        window->showActive();
+    }
+
+    void chooseReference(const QString &path)
+    {
+        window->pathAnswers = {path};
+        window->chooseMenuItem(MenuCommand::ChooseReference);
+    }
+
+    bool referenceShown() const { return window->referenceField()->isVisible(); }
+
+private slots:
+    void cleanup() { window.reset(); }
+
+    void theFieldShowsOnlyWhileAReferenceIsSet()
+    {
+        openWindow({{u"MENU_FILE"_s, u"&Fichier"_s}});
+        QVERIFY(!referenceShown());
+        QVERIFY(window->menuItem(MenuCommand::ChooseReference)->isEnabled());
+        for (const MenuCommand command : referenceCommands)
+            QVERIFY(!window->menuItem(command)->isEnabled());
+        const QRect wholeValueField = window->valueField()->geometry();
+
+        chooseReference(referencePath);
+        QVERIFY(referenceShown());
+        QVERIFY(window->referenceField()->isReadOnly());
+        for (const MenuCommand command : referenceCommands)
+            QVERIFY(window->menuItem(command)->isEnabled());
+        // The reference takes the lower part of the value field's place, in the same column.
+        const QRect value = window->valueField()->geometry();
+        const QRect reference = window->referenceField()->geometry();
+        QCOMPARE(value.topLeft(), wholeValueField.topLeft());
+        QCOMPARE(reference.left(), value.left());
+        QCOMPARE(reference.width(), value.width());
+        QVERIFY(value.bottom() < reference.top());
+        QCOMPARE(reference.bottom(), wholeValueField.bottom());
+        QVERIFY(reference.height() >= 40);
+
+        window->chooseMenuItem(MenuCommand::DropReference);
+        QVERIFY(!referenceShown());
+        for (const MenuCommand command : referenceCommands)
+            QVERIFY(!window->menuItem(command)->isEnabled());
+        QCOMPARE(window->valueField()->geometry(), wholeValueField);
+    }
+
+    void selectingShowsTheReferenceAndTheFindings_data()
+    {
+        QTest::addColumn<EntryList>("document");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("findings");
+        QTest::newRow("translated")
+            << EntryList{{u"MENU_FILE"_s, u"&Fichier"_s}} << u"&File"_s << QString();
+        QTest::newRow("a placeholder lost and the ending changed")
+            << EntryList{{u"TEXT_SAVE"_s, u"Enregistrer"_s}} << u"Save %1?"_s
+            << u"FINDING_PLACEHOLDERS; FINDING_ENDING"_s;
+        QTest::newRow("untranslated")
+            << EntryList{{u"UNIT"_s, u"km/h"_s}} << u"km/h"_s << u"FINDING_UNTRANSLATED"_s;
+        QTest::newRow("a key the reference lacks")
+            << EntryList{{u"OLD"_s, u"Ancien"_s}} << u"(none)"_s << u"FINDING_OBSOLETE"_s;
+    }
+
+    void selectingShowsTheReferenceAndTheFindings()
+    {
+        QFETCH(EntryList, document);
+        QFETCH(QString, reference);
+        QFETCH(QString, findings);
+        openWindow(EntryList{{u"first"_s, u"x"_s}} + document);
+        chooseReference(referencePath);
+        window->clickItem(1);
+        QCOMPARE(window->referenceField()->toPlainText(), reference);
+        QCOMPARE(window->findingsText(), findings);
+        QCOMPARE(window->statusText(), u"2/2"_s);
+
+        window->chooseMenuItem(MenuCommand::DropReference);
+        QCOMPARE(window->findingsText(), QString());
+        window->clickItem(1);
+        QCOMPARE(window->findingsText(), QString());
+    }
+
+    void listingsCountAndEditLikeASearch()
+    {
+        openWindow({{u"MENU_FILE"_s, u"&Fichier"_s},
+                    {u"TEXT_SAVE"_s, u"Enregistrer"_s},
+                    {u"UNIT"_s, u"km/h"_s},
+                    {u"OLD"_s, u"Ancien"_s}});
+        chooseReference(referencePath);
+        window->chooseMenuItem(MenuCommand::ShowProblems);
+        QCOMPARE(window->listedKeys(), (QStringList{u"TEXT_SAVE"_s, u"OLD"_s}));
+        QCOMPARE(window->statusText(), u"2/4"_s);
+        window->chooseMenuItem(MenuCommand::ShowUntranslated);
+        QCOMPARE(window->listedKeys(), QStringList{u"UNIT"_s});
+        QCOMPARE(window->statusText(), u"1/4"_s);
+        window->chooseMenuItem(MenuCommand::ShowKeysReferenceLacks);
+        QCOMPARE(window->listedKeys(), QStringList{u"OLD"_s});
+        window->clickItem(0);
+        QCOMPARE(window->findingsText(), u"FINDING_OBSOLETE"_s);
+        window->clickButton(Control::DeleteButton);
+        QCOMPARE(window->listedKeys(), QStringList());
+        QCOMPARE(window->statusText(), u"0/3"_s);
+        QCOMPARE(window->windowTitle(), markedTitle);
+    }
+
+    void addMissingKeysIsOneNamedUndoStep()
+    {
+        openWindow({{u"UNIT"_s, u"km/h"_s}});
+        fillTable(state.catalogueTable, {{u"MENU_UNDO"_s, u"&Undo %1"_s},
+                                         {u"STEP_ADD_MISSING"_s, u"Add missing keys"_s}});
+        chooseReference(referencePath);
+        window->promptAnswers = {PromptAnswer::Yes};
+        window->chooseMenuItem(MenuCommand::AddKeysReferenceHas);
+        QCOMPARE(window->listedKeys(), (QStringList{u"UNIT"_s, u"MENU_FILE"_s, u"TEXT_SAVE"_s}));
+        QCOMPARE(window->valueText(), u"Save %1?"_s);
+        QCOMPARE(window->findingsText(), u"FINDING_UNTRANSLATED"_s);
+        QCOMPARE(window->windowTitle(), markedTitle);
+        QCOMPARE(window->menuItem(MenuCommand::Undo)->text(), u"&Undo Add missing keys"_s);
+
+        window->chooseMenuItem(MenuCommand::OrderLikeReference);
+        QCOMPARE(window->listedKeys(), (QStringList{u"MENU_FILE"_s, u"TEXT_SAVE"_s, u"UNIT"_s}));
+        window->chooseMenuItem(MenuCommand::Undo);
+        window->chooseMenuItem(MenuCommand::Undo);
+        QCOMPARE(window->listedKeys(), QStringList{u"UNIT"_s});
+        QCOMPARE(window->windowTitle(), plainTitle);
+    }
+
+    void aReferenceThatCannotBeReadIsReported()
+    {
+        openWindow({{u"MENU_FILE"_s, u"&Fichier"_s}});
+        chooseReference(folder->filePath(u"absent.txt.strings.bin"_s));
+        QCOMPARE(window->warnings.size(), 1);
+        QVERIFY(window->warnings[0].text.startsWith(u"TEXT_REFERENCE_ERROR\n"_s));
+        QVERIFY(!referenceShown());
+        QVERIFY(!window->menuItem(MenuCommand::DropReference)->isEnabled());
+    }
+
+    void theFieldGrowsWithTheWindow()
+    {
+        openWindow({{u"MENU_FILE"_s, u"&Fichier"_s}});
+        chooseReference(referencePath);
+        const QRect opening = window->referenceField()->geometry();
+        window->resize(window->size() + QSize(300, 200));
+        QTRY_VERIFY(window->referenceField()->width() > opening.width());
+        QVERIFY(window->referenceField()->height() > opening.height());
+        QVERIFY(window->valueField()->geometry().bottom() < window->referenceField()->y());
+        QVERIFY(window->referenceField()->geometry().bottom() <
+                window->button(Control::AddButton)->y());
+    }
+};
+
+QTEST_MAIN(TestMainWindowReference)
+#include "tst_mainwindow_reference.moc"
