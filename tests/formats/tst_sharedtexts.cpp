@@ -1,8 +1,10 @@
-// The binary reader holds a file's bytes once and hands out texts that share them. These cases
-// prove that no text can outlive its bytes (run them under the sanitizers), that a changed text
-// is a copy, and that a pipe, read piece by piece, gives exactly what a file read in one go gives.
+// The binary and text readers hold a file's bytes once and hands out texts that share them. These
+// cases prove that no text can outlive its bytes (run them under the sanitizers), that a changed
+// text is a copy, and that a pipe, read piece by piece, gives exactly what a file read in one go
+// gives.
 
 #include "formats/binaryformat.h"
+#include "formats/textformat.h"
 #include "table/stringtable.h"
 #include "testbytes.h"
 
@@ -45,12 +47,24 @@ const QByteArray threeEntryFile = leBytes(
     {2, 2048, 3, 0, 3, QStringLiteral("one"), 1, QStringLiteral("1"), 3, QStringLiteral("two"), 1,
      QStringLiteral("2"), 5, QStringLiteral("three"), 1, QStringLiteral("3"), 0});
 
+// The same three entries in the text format, whose reader shares a file's bytes in the same way.
+const QByteArray threeEntryTextFile =
+    leBytes({0xFEFF, QStringLiteral("{one}1\r\n{two}2\r\n{three}3\r\n")});
+
 void readFromFile(const QByteArray &bytes, StringTable &table)
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("t.txt.strings.bin"));
+    const bool text = bytes.startsWith("\xFF\xFE");
+    const QString path = folder.filePath(text ? QStringLiteral("t.txt") : QStringLiteral("t.bin"));
     QVERIFY(writeWholeFile(path, bytes));
-    QVERIFY(readBinaryTable(path, table, false).ok);
+    QVERIFY(text ? importText(path, table).ok : readBinaryTable(path, table, false).ok);
+}
+
+void addBothFormats()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("binary") << threeEntryFile;
+    QTest::newRow("text") << threeEntryTextFile;
 }
 
 } // namespace
@@ -60,10 +74,27 @@ class TestSharedTexts : public QObject
     Q_OBJECT
 
 private slots:
+    void textsShareTheFileBytes_data() { addBothFormats(); }
+
+    void textsShareTheFileBytes()
+    {
+        QFETCH(QByteArray, file);
+        StringTable table;
+        readFromFile(file, table);
+        // One allocation holds the file; the texts are views into it, not copies.
+        const auto *storage = table.firstEntry()->key.data_ptr().d_ptr();
+        QVERIFY(storage != nullptr);
+        QCOMPARE(table.firstEntry()->value.data_ptr().d_ptr(), storage);
+        QCOMPARE(table.lastEntry()->key.data_ptr().d_ptr(), storage);
+    }
+
+    void copiesOutliveTheTable_data() { addBothFormats(); }
+
     void copiesOutliveTheTable()
     {
+        QFETCH(QByteArray, file);
         auto table = std::make_unique<StringTable>();
-        readFromFile(threeEntryFile, *table);
+        readFromFile(file, *table);
         const QString key = table->firstEntry()->key;
         const QString value = table->lastEntry()->value;
         table.reset();
@@ -71,11 +102,14 @@ private slots:
         QCOMPARE(value, QStringLiteral("3"));
     }
 
+    void detachedEntryOutlivesTheTable_data() { addBothFormats(); }
+
     void detachedEntryOutlivesTheTable()
     {
+        QFETCH(QByteArray, file);
         // An undo step holds a removed entry after its table has been cleared or destroyed.
         auto table = std::make_unique<StringTable>();
-        readFromFile(threeEntryFile, *table);
+        readFromFile(file, *table);
         table->setCurrent(table->entryAfter(table->firstEntry()));
         std::unique_ptr<StringEntry> removed = table->detachCurrent();
         table->clear();
@@ -84,10 +118,13 @@ private slots:
         QCOMPARE(removed->value, QStringLiteral("2"));
     }
 
+    void changingATextLeavesTheOthersAlone_data() { addBothFormats(); }
+
     void changingATextLeavesTheOthersAlone()
     {
+        QFETCH(QByteArray, file);
         StringTable table;
-        readFromFile(threeEntryFile, table);
+        readFromFile(file, table);
         StringEntry *first = table.firstEntry();
         const QString before = first->key;
         // Each change writes into the text's own storage: appending must not run over the bytes
@@ -101,13 +138,16 @@ private slots:
                                               {QStringLiteral("three"), QStringLiteral("3")}}));
     }
 
+    void lastTextMayBeChangedInPlace_data() { addBothFormats(); }
+
     void lastTextMayBeChangedInPlace()
     {
+        QFETCH(QByteArray, file);
         // When one text is all that is left of a file, changing it must still work whole.
         QString survivor;
         {
             StringTable table;
-            readFromFile(threeEntryFile, table);
+            readFromFile(file, table);
             survivor = table.entryAfter(table.firstEntry())->key;
         }
         survivor.append(QString(100, u'x'));

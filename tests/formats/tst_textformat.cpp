@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Quillet;
 
 using namespace Qt::StringLiterals;
@@ -28,12 +30,46 @@ QByteArray exportToBytes(StringTable &table)
     return result.ok ? buffer.data() : QByteArray("failed");
 }
 
+// Bytes that read like a pipe: the importer then reads them as they come, a line at a time, where
+// it reads a file (or a buffer) whole and shares its bytes.
+class PipeLikeDevice : public QIODevice
+{
+public:
+    explicit PipeLikeDevice(const QByteArray &bytes) : bytes(bytes) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, bytes.size() - offset);
+        std::copy_n(bytes.constData() + offset, count, data);
+        offset += count;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray bytes;
+    qint64 offset = 0;
+};
+
+// The two ways the importer reads: a file whole, a pipe as it comes.
+constexpr bool readWhole = false;
+constexpr bool readAsItComes = true;
+
+ReadResult importFromBytes(const QByteArray &bytes, StringTable &table, bool asItComes,
+                           TextReadReport *report = nullptr)
+{
+    QBuffer whole;
+    whole.setData(bytes);
+    whole.open(QIODevice::ReadOnly);
+    PipeLikeDevice pipeLike(bytes);
+    return importText(asItComes ? static_cast<QIODevice &>(pipeLike) : whole, table, report);
+}
+
 bool importFromBytes(const QByteArray &bytes, StringTable &table)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return importText(buffer, table).ok;
+    return importFromBytes(bytes, table, readWhole).ok;
 }
 
 // A file as the exporter starts it: the byte-order mark and the header line.
@@ -113,12 +149,14 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(EntryList, expected);
-        StringTable table;
-        fillTable(table, threeEntries);
-        QVERIFY(importFromBytes(bytes, table));
-        QCOMPARE(table.currentEntry(), table.lastEntry());
-        QCOMPARE(table.size(), expected.size());
-        QCOMPARE(entriesOf(table), expected);
+        for (const bool asItComes : {readWhole, readAsItComes}) {
+            StringTable table;
+            fillTable(table, threeEntries);
+            QVERIFY(importFromBytes(bytes, table, asItComes).ok);
+            QCOMPARE(table.currentEntry(), table.lastEntry());
+            QCOMPARE(table.size(), expected.size());
+            QCOMPARE(entriesOf(table), expected);
+        }
     }
 
     void refusesTextWithoutItsByteOrderMark_data()
@@ -178,13 +216,13 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, dropped);
-        QByteArray bytes = leBytes({0xFEFF, text});
-        QBuffer buffer(&bytes);
-        QVERIFY(buffer.open(QIODevice::ReadOnly));
-        StringTable table;
-        TextReadReport report;
-        QVERIFY(importText(buffer, table, &report).ok);
-        QCOMPARE(report.droppedLines, dropped);
+        const QByteArray bytes = leBytes({0xFEFF, text});
+        for (const bool asItComes : {readWhole, readAsItComes}) {
+            StringTable table;
+            TextReadReport report;
+            QVERIFY(importFromBytes(bytes, table, asItComes, &report).ok);
+            QCOMPARE(report.droppedLines, dropped);
+        }
     }
 
     void escapesValues_data()
