@@ -3,6 +3,7 @@
 #include "formats/binaryformat.h"
 #include "formats/textformat.h"
 #include "table/stringtable.h"
+#include "tools/textmatch.h"
 
 #include <QHash>
 
@@ -26,23 +27,12 @@ QString troubleName(QStringView text)
     return QStringLiteral("\"") + text + QStringLiteral("\"");
 }
 
-// Whether `text` holds `trouble`. Searching for its first unit alone is much faster than a search
-// for the whole pattern, and the later units rarely need a look.
-bool holds(QStringView text, QStringView trouble)
-{
-    for (qsizetype at = 0; (at = text.indexOf(trouble.front(), at)) >= 0; ++at) {
-        if (text.sliced(at).startsWith(trouble))
-            return true;
-    }
-    return false;
-}
-
 // "the key holds "}" and a line feed": the names of those of `troubles` that occur in `text`.
 QString describeHeld(QStringView what, QStringView text, std::span<const QStringView> troubles)
 {
     QStringList held;
     for (const QStringView trouble : troubles) {
-        if (holds(text, trouble))
+        if (containsText(text, trouble))
             held.append(troubleName(trouble));
     }
     if (held.isEmpty())

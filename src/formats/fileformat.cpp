@@ -12,7 +12,7 @@ namespace {
 bool holdsAny(QStringView text, std::span<const QStringView> troubles)
 {
     return std::any_of(troubles.begin(), troubles.end(),
-                       [text](QStringView trouble) { return text.contains(trouble); });
+                       [text](QStringView trouble) { return containsText(text, trouble); });
 }
 
 } // namespace

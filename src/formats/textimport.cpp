@@ -5,6 +5,7 @@
 #include "readbounds.h"
 #include "sharedtextbuffer.h"
 #include "table/stringtable.h"
+#include "tools/textmatch.h"
 
 #include <QtEndian>
 
@@ -127,7 +128,7 @@ LineContent addEntryFromLine(QStringView line, StringTable &table, Keep keep)
         return LineContent::PassedOver;
     const QStringView key = line.sliced(open + 1, close - open - 1);
     const QStringView escaped = line.sliced(close + 1);
-    QString value = escaped.contains(escapedLineFeed) ? unescapeValue(escaped) : keep(escaped);
+    QString value = containsText(escaped, escapedLineFeed) ? unescapeValue(escaped) : keep(escaped);
     if (key.size() > readerMaxTextLength || value.size() > readerMaxTextLength)
         return LineContent::TooLong;
     StringEntry *entry = table.insertAfterCursor();

@@ -30,9 +30,15 @@ QString lowerText(QStringView text)
 
 bool containsText(QStringView haystack, QStringView needle)
 {
-    if (needle.isEmpty() || haystack.isEmpty())
+    if (needle.isEmpty())
         return false;
-    return haystack.indexOf(needle, 0, Qt::CaseSensitive) >= 0;
+    // A search for the first unit alone runs on vector instructions, where a search for the whole
+    // needle does not; the needle's other units rarely need a look.
+    for (qsizetype at = 0; (at = haystack.indexOf(needle.front(), at)) >= 0; ++at) {
+        if (haystack.sliced(at).startsWith(needle))
+            return true;
+    }
+    return false;
 }
 
 namespace {
