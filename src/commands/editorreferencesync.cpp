@@ -11,28 +11,17 @@ using namespace Qt::StringLiterals;
 
 namespace Quillet {
 
-namespace {
-
-// How many keys of `reference` (each counted once) `table` lacks.
-int missingKeyCount(const StringTable &table, const StringTable &reference)
-{
-    const KeyIndex own(table);
-    const KeyIndex theirs(reference);
-    int missing = 0;
-    for (const StringEntry &entry : reference.entries()) {
-        if (theirs.isFirst(entry) && !own.contains(entry.key))
-            ++missing;
-    }
-    return missing;
-}
-
-} // namespace
-
 void Editor::addKeysReferenceHas()
 {
     if (!reference.isSet())
         return;
-    const int missing = missingKeyCount(state.documentTable, reference.referenceTable());
+    // Counted with the key indexes the editor already holds for the selection's findings.
+    const KeyIndex &own = documentKeys();
+    int missing = 0;
+    for (const StringEntry &entry : reference.referenceTable().entries()) {
+        if (reference.entryOf(entry.key) == &entry && !own.contains(entry.key))
+            ++missing;
+    }
     if (missing == 0)
         return;
     // Like Merge, never past what Save can write.
