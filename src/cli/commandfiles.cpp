@@ -1,6 +1,7 @@
 #include "commandfiles.h"
 
 #include "entrymessages.h"
+#include "formats/fileformat.h"
 #include "tablefile.h"
 #include "toolconsole.h"
 
@@ -18,6 +19,30 @@ bool readTable(const QString &path, StringTable &table, ToolConsole &console,
     if (result.outcome != TableReadResult::Read)
         console.report(path, result.problem);
     return result.outcome == TableReadResult::Read;
+}
+
+// Names each entry that `format` cannot carry; false, after saying that nothing is written, when
+// there is one and the output is not to be written anyway.
+bool reportLosses(const QString &path, const FileFormat &format, const StringTable &table,
+                  bool allowLossy, ToolConsole &console)
+{
+    const QStringList losses = entriesLostIn(format, table);
+    for (const QString &loss : losses)
+        console.report(path, loss);
+    if (losses.isEmpty() || allowLossy)
+        return true;
+    const QString count = losses.size() == 1 ? QStringLiteral("1 entry")
+                                             : QStringLiteral("%1 entries").arg(losses.size());
+    console.report(path, count + QStringLiteral(" would not come back unchanged from this format; "
+                                                "nothing written (--allow-lossy writes anyway)"));
+    return false;
+}
+
+bool reportedWrite(const QString &path, const WriteResult &result, ToolConsole &console)
+{
+    if (!result.ok)
+        console.report(path, result.error);
+    return result.ok;
 }
 
 } // namespace
@@ -56,23 +81,20 @@ bool writeOutputTable(const QString &path, StringTable &table, bool allowLossy,
                                                     : unknownFormatReason());
         return false;
     }
-    const QStringList losses = entriesLostIn(fileFormatOf(*format), table);
-    for (const QString &loss : losses)
-        console.report(path, loss);
-    if (!losses.isEmpty() && !allowLossy) {
-        const QString count = losses.size() == 1 ? QStringLiteral("1 entry")
-                                                 : QStringLiteral("%1 entries").arg(losses.size());
-        console.report(path, count + QStringLiteral(" would not come back unchanged from this "
-                                                    "format; nothing written (--allow-lossy "
-                                                    "writes anyway)"));
-        return false;
+    const FileFormat &fileFormat = fileFormatOf(*format);
+    if (isStandardStream(path)) {
+        // What went out cannot be taken back, so the entries are checked first.
+        if (!reportLosses(path, fileFormat, table, allowLossy, console))
+            return false;
+        return reportedWrite(path, writeTableTo(*format, console.output(), table), console);
     }
-    const WriteResult result = isStandardStream(path)
-                                   ? writeTableTo(*format, console.output(), table)
-                                   : writeTableFile(*format, path, table);
-    if (!result.ok)
-        console.report(path, result.error);
-    return result.ok;
+    // A file is checked as it is written: one walk over the table, and a refused write leaves
+    // no file behind. Only a table with losses is walked again, to name them.
+    LossWatch watch(!allowLossy);
+    const WriteResult result = writeTableFile(*format, path, table, watch);
+    if (watch.lostEntries() > 0 && !reportLosses(path, fileFormat, table, allowLossy, console))
+        return false;
+    return reportedWrite(path, result, console);
 }
 
 QString outputPathOf(const QCommandLineParser &parser, const QString &input)

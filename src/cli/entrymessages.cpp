@@ -76,6 +76,9 @@ QString entryLabel(int number, QStringView key)
 
 QString lossIn(const FileFormat &format, const StringEntry &entry)
 {
+    // Nearly every entry is carried: one pass over each text settles it before any naming.
+    if (format.carries(entry))
+        return {};
     return joinReasons(describeHeld(u"key", entry.key, format.keyCannotHold),
                        describeHeld(u"value", entry.value, format.valueCannotHold));
 }

@@ -196,13 +196,14 @@ WriteResult writeTableTo(TableFormat format, QIODevice &device, StringTable &tab
     Q_UNREACHABLE();
 }
 
-WriteResult writeTableFile(TableFormat format, const QString &path, StringTable &table)
+WriteResult writeTableFile(TableFormat format, const QString &path, StringTable &table,
+                           LossWatch &watch)
 {
     switch (format) {
     case TableFormat::Binary:
-        return writeBinaryTableToPath(path, table);
+        return writeBinaryTableToPath(path, table, &watch);
     case TableFormat::Text:
-        return exportTextToPath(path, table);
+        return exportTextToPath(path, table, &watch);
     case TableFormat::Json:
         return writeJsonTableToPath(path, table);
     }

@@ -13,6 +13,7 @@ namespace Quillet {
 class StringTable;
 struct BinaryReadReport;
 struct FileFormat;
+class LossWatch;
 
 // The formats a table file can be in, chosen by the ending of its name.
 enum class TableFormat { Binary, Text, Json };
@@ -59,7 +60,9 @@ TableReadResult readTableFile(const QString &path, StringTable &table,
 
 // Writes the table to a device such as standard output, in `format`.
 WriteResult writeTableTo(TableFormat format, QIODevice &device, StringTable &table);
-// Writes the table atomically to exactly `path`, in `format`.
-WriteResult writeTableFile(TableFormat format, const QString &path, StringTable &table);
+// Writes the table atomically to exactly `path`, in `format`; `watch` looks at each entry as it is
+// written (JSON carries every entry, so it never looks).
+WriteResult writeTableFile(TableFormat format, const QString &path, StringTable &table,
+                           LossWatch &watch);
 
 } // namespace Quillet

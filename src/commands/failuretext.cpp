@@ -91,6 +91,7 @@ QStringView writeFailureKey(WriteFailure reason)
         return u"TEXT_NOT_A_FILE";
     case WriteFailure::None:
     case WriteFailure::CannotWrite:
+    case WriteFailure::WouldLose: // the editor asks before it writes what a format cannot carry
         break;
     }
     return u"REASON_CANNOT_WRITE";

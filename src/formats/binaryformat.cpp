@@ -45,13 +45,16 @@ bool writeText(LittleEndianWriter &writer, const QString &text)
 }
 
 // Writes a table already known to be within the format's limits, `fileSize` bytes in all.
-WriteResult writeCheckedTable(QIODevice &device, const StringTable &table, qint64 fileSize)
+WriteResult writeCheckedTable(QIODevice &device, const StringTable &table, qint64 fileSize,
+                              LossWatch *watch = nullptr)
 {
     LittleEndianWriter writer(device, fileSize);
     bool ok = writer.word(2) && writer.word(2048) && writer.word(table.size()) && writer.word(0);
     for (const StringEntry &entry : table.entries()) {
         if (!ok)
             break;
+        if (watch && !watch->admits(binaryFileFormat, entry))
+            return lossRefused();
         ok = writeText(writer, entry.key) && writeText(writer, entry.value);
     }
     if (ok && writer.word(0))
@@ -155,7 +158,7 @@ WriteResult writeBinaryTable(QIODevice &device, StringTable &table)
     return writeCheckedTable(device, table, fileSize);
 }
 
-WriteResult writeBinaryTableToPath(const QString &path, StringTable &table)
+WriteResult writeBinaryTableToPath(const QString &path, StringTable &table, LossWatch *watch)
 {
     leaveCursorOnLastEntry(table);
     // Checked before any file is created, so a table the format cannot hold leaves no trace.
@@ -163,7 +166,7 @@ WriteResult writeBinaryTableToPath(const QString &path, StringTable &table)
     if (WriteResult limits = checkLimits(table, fileSize); !limits.ok)
         return limits;
     return writeFileAtomically(
-        path, [&](QIODevice &device) { return writeCheckedTable(device, table, fileSize); });
+        path, [&](QIODevice &device) { return writeCheckedTable(device, table, fileSize, watch); });
 }
 
 WriteResult writeBinaryTable(const QString &basePath, StringTable &table)

@@ -65,8 +65,10 @@ ReadResult readBinaryTable(const QString &path, StringTable &table, bool append,
 
 // Writes the table to an open device.
 WriteResult writeBinaryTable(QIODevice &device, StringTable &table);
-// Writes the table atomically to `path` exactly as given.
-WriteResult writeBinaryTableToPath(const QString &path, StringTable &table);
+// Writes the table atomically to `path` exactly as given; `watch`, when given, looks at each entry
+// as it is written.
+WriteResult writeBinaryTableToPath(const QString &path, StringTable &table,
+                                   LossWatch *watch = nullptr);
 // Writes the table atomically to the binary format's file name of `basePath`: the ending is always
 // appended.
 WriteResult writeBinaryTable(const QString &basePath, StringTable &table);

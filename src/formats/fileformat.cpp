@@ -3,19 +3,7 @@
 #include "table/stringtable.h"
 #include "tools/textmatch.h"
 
-#include <algorithm>
-
 namespace Quillet {
-
-namespace {
-
-bool holdsAny(QStringView text, std::span<const QStringView> troubles)
-{
-    return std::any_of(troubles.begin(), troubles.end(),
-                       [text](QStringView trouble) { return containsText(text, trouble); });
-}
-
-} // namespace
 
 bool FileFormat::hasEnding(QStringView path, EndingCase endingCase) const
 {
@@ -39,9 +27,17 @@ QString FileFormat::requesterPattern(const QString &description) const
     return description + QStringLiteral(" (*") + ending + QStringLiteral(")|*") + ending;
 }
 
+WriteResult lossRefused()
+{
+    return WriteResult::failure(WriteFailure::WouldLose,
+                                QStringLiteral("an entry would not come back unchanged from the "
+                                               "format; nothing written"));
+}
+
 bool FileFormat::carries(const StringEntry &entry) const
 {
-    return !holdsAny(entry.key, keyCannotHold) && !holdsAny(entry.value, valueCannotHold);
+    return !containsAnyText(entry.key, keyCannotHold) &&
+           !containsAnyText(entry.value, valueCannotHold);
 }
 
 } // namespace Quillet

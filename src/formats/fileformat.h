@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formatresult.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -35,6 +37,36 @@ struct FileFormat
     // True when both texts of the entry come back unchanged from a file of this format.
     bool carries(const StringEntry &entry) const;
 };
+
+// A writer's look at each entry as it writes it, for a caller that must know which entries the
+// format cannot carry: the check and the write then walk the table once, each entry checked where
+// it is written.
+class LossWatch
+{
+public:
+    // With `refuse`, the write stops at the first entry the format cannot carry and fails
+    // (WriteFailure::WouldLose), so no file is left; without, every entry is written and each one
+    // the format cannot carry is counted.
+    explicit LossWatch(bool refuse) : refuse(refuse) {}
+
+    // Whether the writer goes on with `entry`.
+    bool admits(const FileFormat &format, const StringEntry &entry)
+    {
+        if (format.carries(entry))
+            return true;
+        ++lost;
+        return !refuse;
+    }
+    // How many of the entries looked at the format cannot carry.
+    int lostEntries() const { return lost; }
+
+private:
+    bool refuse;
+    int lost = 0;
+};
+
+// The failure of a write that a LossWatch stopped.
+WriteResult lossRefused();
 
 // U+0000 as a text of its own: the literal's length is given, as it would otherwise end before it.
 inline constexpr QStringView nulText(u"\0", 1);

@@ -27,6 +27,7 @@ enum class WriteFailure {
     CannotComplete, // the new file could not take the old one's place
     NotAFile,       // the name, or the end of its symbolic links, is a folder, a device, a FIFO,
                     // a socket or a loop of links: only a regular file is ever replaced
+    WouldLose,      // an entry the format cannot carry, where the caller's LossWatch refuses one
 };
 
 // What the system said when it refused to open, read or write a file, for a caller that explains

@@ -8,10 +8,11 @@
 
 namespace Quillet {
 
-LittleEndianWriter::LittleEndianWriter(QIODevice &device, qint64 expectedSize) : device(device)
-{
-    buffer.reserve(std::clamp<qint64>(expectedSize, 2, chunkSize));
-}
+LittleEndianWriter::LittleEndianWriter(QIODevice &device, qint64 expectedSize)
+    : device(device),
+      capacity(qsizetype(std::clamp<qint64>(expectedSize, 2, chunkSize)) & ~qsizetype(1)),
+      buffer(new char[capacity])
+{}
 
 bool LittleEndianWriter::word(int value)
 {
@@ -22,13 +23,11 @@ bool LittleEndianWriter::word(int value)
 bool LittleEndianWriter::units(QStringView text)
 {
     while (outcome.ok && !text.isEmpty()) {
-        if (buffer.size() == chunkSize && !flush())
+        if (used == capacity && !flush())
             break;
-        // The buffer grows to a chunk at most, also when the expected size was too small.
-        const qsizetype take = std::min(text.size(), (chunkSize - buffer.size()) / 2);
-        const qsizetype start = buffer.size();
-        buffer.resize(start + take * 2);
-        qToLittleEndian<quint16>(text.utf16(), take, buffer.data() + start);
+        const qsizetype take = std::min(text.size(), (capacity - used) / 2);
+        qToLittleEndian<quint16>(text.utf16(), take, buffer.get() + used);
+        used += take * 2;
         text = text.sliced(take);
     }
     return outcome.ok;
@@ -36,9 +35,9 @@ bool LittleEndianWriter::units(QStringView text)
 
 bool LittleEndianWriter::flush()
 {
-    if (outcome.ok && !buffer.isEmpty())
-        outcome = writeAll(device, buffer.constData(), buffer.size());
-    buffer.resize(0); // keeps the allocation for the next chunk
+    if (outcome.ok && used > 0)
+        outcome = writeAll(device, buffer.get(), used);
+    used = 0;
     return outcome.ok;
 }
 

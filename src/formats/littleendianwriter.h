@@ -2,9 +2,10 @@
 
 #include "formatresult.h"
 
-#include <QByteArray>
 #include <QIODevice>
 #include <QStringView>
+
+#include <memory>
 
 namespace Quillet {
 
@@ -29,7 +30,11 @@ public:
 
 private:
     QIODevice &device;
-    QByteArray buffer;
+    // A plain array and its filled length: a write of a few units is one copy, with no container
+    // keeping a terminator or a reference count up to date.
+    qsizetype capacity;
+    std::unique_ptr<char[]> buffer;
+    qsizetype used = 0;
     WriteResult outcome;
 };
 

@@ -50,7 +50,7 @@ QString replaceAll(QStringView text, QStringView pattern, QStringView replacemen
 }
 
 // What both writers write, to the device they are given.
-WriteResult writeTextTable(QIODevice &device, const StringTable &table)
+WriteResult writeTextTable(QIODevice &device, const StringTable &table, LossWatch *watch = nullptr)
 {
     LittleEndianWriter writer(device);
     const auto write = [&writer](QStringView text) {
@@ -62,6 +62,8 @@ WriteResult writeTextTable(QIODevice &device, const StringTable &table)
     for (const StringEntry &entry : table.entries()) {
         if (!writer.result().ok)
             break;
+        if (watch && !watch->admits(textFileFormat, entry))
+            return lossRefused();
         write(u"{");
         write(entry.key);
         write(u"}");
@@ -80,11 +82,11 @@ WriteResult exportText(QIODevice &device, StringTable &table)
     return writeTextTable(device, table);
 }
 
-WriteResult exportTextToPath(const QString &path, StringTable &table)
+WriteResult exportTextToPath(const QString &path, StringTable &table, LossWatch *watch)
 {
     leaveCursorOnLastEntry(table);
     return writeFileAtomically(
-        path, [&table](QIODevice &device) { return writeTextTable(device, table); });
+        path, [&](QIODevice &device) { return writeTextTable(device, table, watch); });
 }
 
 WriteResult exportText(const QString &basePath, StringTable &table)

@@ -62,8 +62,8 @@ ReadResult importText(const QString &path, StringTable &table, TextReadReport *r
 // Writes the table to an open device.
 WriteResult exportText(QIODevice &device, StringTable &table);
 // Writes the table atomically to `path` exactly as given; an existing file stays whole when the
-// write fails.
-WriteResult exportTextToPath(const QString &path, StringTable &table);
+// write fails. `watch`, when given, looks at each entry as it is written.
+WriteResult exportTextToPath(const QString &path, StringTable &table, LossWatch *watch = nullptr);
 // Writes the table atomically to the text format's file name of `basePath`: the ending is always
 // appended.
 WriteResult exportText(const QString &basePath, StringTable &table);

@@ -43,6 +43,82 @@ bool containsText(QStringView haystack, QStringView needle)
 
 namespace {
 
+// Whether one of `needles` starts at `at`.
+bool anyStartsAt(QStringView haystack, qsizetype at, std::span<const QStringView> needles)
+{
+    const QStringView rest = haystack.sliced(at);
+    for (const QStringView needle : needles) {
+        if (!needle.isEmpty() && rest.startsWith(needle))
+            return true;
+    }
+    return false;
+}
+
+bool isFirstUnitOfAny(char16_t unit, std::span<const QStringView> needles)
+{
+    for (const QStringView needle : needles) {
+        if (!needle.isEmpty() && needle.front() == unit)
+            return true;
+    }
+    return false;
+}
+
+#ifdef __SSE2__
+// The first units of up to this many needles are looked for eight text units at a time; a longer
+// list is looked for one unit at a time.
+constexpr std::size_t blockwiseNeedles = 8;
+
+// Looks at eight units at a time for the first unit of any needle, and at each such unit for the
+// whole needles. Returns the first unit not yet looked at, or -1 when a needle was found.
+qsizetype findAnyBlockwise(QStringView haystack, std::span<const QStringView> needles)
+{
+    __m128i firsts[blockwiseNeedles];
+    std::size_t count = 0;
+    for (const QStringView needle : needles) {
+        if (!needle.isEmpty())
+            firsts[count++] = _mm_set1_epi16(short(needle.front().unicode()));
+    }
+    const char16_t *text = haystack.utf16();
+    qsizetype start = 0;
+    for (; start + 8 <= haystack.size(); start += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + start));
+        __m128i hits = _mm_setzero_si128();
+        for (std::size_t i = 0; i < count; ++i)
+            hits = _mm_or_si128(hits, _mm_cmpeq_epi16(units, firsts[i]));
+        // Two mask bits per unit.
+        for (uint candidates = uint(_mm_movemask_epi8(hits)); candidates != 0;
+             candidates &= candidates - 1) {
+            if (anyStartsAt(haystack, start + std::countr_zero(candidates) / 2, needles))
+                return -1;
+            candidates &= candidates - 1; // the unit's second bit
+        }
+    }
+    return start;
+}
+#endif
+
+} // namespace
+
+bool containsAnyText(QStringView haystack, std::span<const QStringView> needles)
+{
+    qsizetype start = 0;
+#ifdef __SSE2__
+    if (needles.size() <= blockwiseNeedles) {
+        start = findAnyBlockwise(haystack, needles);
+        if (start < 0)
+            return true;
+    }
+#endif
+    for (; start < haystack.size(); ++start) {
+        if (isFirstUnitOfAny(haystack[start].unicode(), needles) &&
+            anyStartsAt(haystack, start, needles))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
 // Whether the folded needle stands in `text` at `start`, checked unit by unit.
 bool foldedMatchAt(const char16_t *text, qsizetype start, const char16_t *needle,
                    qsizetype needleSize)

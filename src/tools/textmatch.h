@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <span>
+
 namespace Quillet {
 
 class StringEntry;
@@ -13,6 +15,10 @@ QString lowerText(QStringView text);
 
 // True when `needle` is not empty and occurs in `haystack` as a run of equal code units.
 bool containsText(QStringView haystack, QStringView needle);
+
+// True when any of `needles` occurs in `haystack`, as containsText tells. One pass over the
+// haystack looks for all their first units at once, so a few needles cost about what one does.
+bool containsAnyText(QStringView haystack, std::span<const QStringView> needles);
 
 // True when `foldedNeedle` (already passed through lowerText) is not empty and occurs in
 // lowerText(haystack). Folds while it compares, so it allocates nothing.

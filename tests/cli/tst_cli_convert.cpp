@@ -142,22 +142,31 @@ private slots:
         QTest::addColumn<EntryList>("entries");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QByteArray>("reason");
+        QTest::addColumn<QByteArray>("count");
+        const QByteArray one("1 entry would");
         QTest::newRow("key with a closing brace")
             << EntryList{{u"k}ey"_s, u"v"_s}} << QStringLiteral("o.txt")
-            << QByteArray("entry 1 (\"k}ey\"): the key holds \"}\"");
+            << QByteArray("entry 1 (\"k}ey\"): the key holds \"}\"") << one;
         QTest::newRow("key with a line feed")
             << EntryList{{u"ok"_s, u"v"_s}, {u"a\nb"_s, u"v"_s}} << QStringLiteral("o.txt")
-            << QByteArray("entry 2 (\"a\\nb\"): the key holds a line feed");
+            << QByteArray("entry 2 (\"a\\nb\"): the key holds a line feed") << one;
         QTest::newRow("value with a comment sign and CR")
             << EntryList{{u"k"_s, u"a¬b\rc"_s}} << QStringLiteral("o.txt")
             << QStringLiteral("entry 1 (\"k\"): the value holds \"¬\" and a carriage return")
-                   .toUtf8();
+                   .toUtf8()
+            << one;
         QTest::newRow("value with backslash-n")
             << EntryList{{u"path"_s, u"C:\\new"_s}} << QStringLiteral("o.txt")
-            << QByteArray("entry 1 (\"path\"): the value holds a backslash-n");
+            << QByteArray("entry 1 (\"path\"): the value holds a backslash-n") << one;
         QTest::newRow("U+0000 into the binary format")
             << EntryList{{u"k"_s, units({u'a', 0, u'b'})}} << QStringLiteral("o.txt.strings.bin")
-            << QByteArray("entry 1 (\"k\"): the value holds U+0000");
+            << QByteArray("entry 1 (\"k\"): the value holds U+0000") << one;
+        // The write stops at the first loss; every one is still named and counted.
+        QTest::newRow("two losses, the last at the end")
+            << EntryList{{u"a}"_s, u"v"_s}, {u"b"_s, u"v"_s}, {u"c"_s, u"\r"_s}}
+            << QStringLiteral("o.txt")
+            << QByteArray("entry 3 (\"c\"): the value holds a carriage return")
+            << QByteArray("2 entries would");
     }
 
     void lossyConversionIsRefused()
@@ -165,21 +174,28 @@ private slots:
         QFETCH(EntryList, entries);
         QFETCH(QString, output);
         QFETCH(QByteArray, reason);
+        QFETCH(QByteArray, count);
         TableFixture fixture;
         const QString input = fixture.write(QStringLiteral("in.json"), entries);
         QVERIFY(!input.isEmpty());
-        const QString target = fixture.path(output);
+        const QByteArray oldBytes("an earlier output");
+        const QString target = fixture.writeBytes(output, oldBytes);
+        QVERIFY(!target.isEmpty());
+        const QByteArray named = QString(target + QStringLiteral(": ")).toUtf8() + reason;
         ToolRun run = runTool({QStringLiteral("convert"), input, target});
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(
-            run.err.contains(QByteArray(QString(target + QStringLiteral(": ")).toUtf8() + reason)),
-            run.err.constData());
-        QVERIFY(run.err.contains("1 entry would not come back unchanged"));
-        QVERIFY(!QFile::exists(target));
+        QVERIFY2(run.err.contains(named), run.err.constData());
+        QVERIFY2(run.err.contains(QByteArray(count + " not come back unchanged")),
+                 run.err.constData());
+        // Stopped part-way through, the write leaves the old file and nothing beside it.
+        QCOMPARE(readWholeFile(target), oldBytes);
+        QCOMPARE(fixture.files(), (QStringList{QStringLiteral("in.json"), output}));
 
         run = runTool({QStringLiteral("convert"), QStringLiteral("--allow-lossy"), input, target});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY(QFile::exists(target));
+        QVERIFY2(run.err.contains(named), run.err.constData());
+        QVERIFY(!run.err.contains("not come back unchanged"));
+        QVERIFY(readWholeFile(target) != oldBytes);
     }
 
     void tableBeyondBinaryLimitsIsRefused()

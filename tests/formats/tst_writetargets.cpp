@@ -40,8 +40,11 @@ struct Writer
 };
 
 const Writer writers[] = {
-    {"binary", writeBinaryTableToPath, writeBinaryTable},
-    {"text", exportTextToPath, exportText},
+    {"binary",
+     [](const QString &path, StringTable &table) { return writeBinaryTableToPath(path, table); },
+     writeBinaryTable},
+    {"text", [](const QString &path, StringTable &table) { return exportTextToPath(path, table); },
+     exportText},
     {"json", writeJsonTableToPath, writeJsonTable},
 };
 

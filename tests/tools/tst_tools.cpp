@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace Quillet;
 
@@ -84,6 +86,49 @@ private slots:
                         QVERIFY2(containsFoldedText(withNeedle, folded) ==
                                      lowerText(withNeedle).contains(folded),
                                  qPrintable(u"%1 in %2 at %3"_s.arg(needle).arg(length).arg(at)));
+                    }
+                }
+            }
+        }
+    }
+
+    // The look for several needles at once checks eight units at a time; it must agree with a
+    // look for each needle in turn wherever one stands, across block edges and in the tail, for
+    // needles that share a first unit, an empty needle, no needles, and more needles than it
+    // looks for blockwise.
+    void anyNeedleAgreesWithEachInTurn()
+    {
+        const QList<QStringList> lists = {
+            {u"}"_s, u"\u00AC"_s, u"\r"_s, u"\n"_s, QString(u'\0')},
+            {u"\\n"_s, u"\\r"_s, u"ab"_s, QString()},
+            {u"xyz"_s},
+            {},
+            {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s, u"g"_s, u"h"_s, u"i"_s, u"\n"_s},
+        };
+        const char16_t filler[] = {u'\\', u'x', u'y', 0x00AB, 0x0D00, 0x0A0A, u'a', u' '};
+        for (const QStringList &list : lists) {
+            const QList<QStringView> needles(list.begin(), list.end());
+            const auto eachInTurn = [&needles](const QString &text) {
+                return std::any_of(needles.begin(), needles.end(), [&text](QStringView needle) {
+                    return !needle.isEmpty() && text.contains(needle);
+                });
+            };
+            for (qsizetype length = 0; length <= 26; ++length) {
+                QString text;
+                for (qsizetype i = 0; i < length; ++i)
+                    text.append(QChar(filler[(i * 3 + length) % std::size(filler)]));
+                QCOMPARE(containsAnyText(text, needles), eachInTurn(text));
+                for (const QStringView needle : needles) {
+                    if (needle.isEmpty())
+                        continue;
+                    for (qsizetype at = 0; at + needle.size() <= length; ++at) {
+                        for (const QStringView planted : {needle, needle.chopped(1)}) {
+                            QString withNeedle = text;
+                            withNeedle.replace(at, planted.size(), planted.toString());
+                            QVERIFY2(
+                                containsAnyText(withNeedle, needles) == eachInTurn(withNeedle),
+                                qPrintable(u"%1 in %2 at %3"_s.arg(needle).arg(length).arg(at)));
+                        }
                     }
                 }
             }
