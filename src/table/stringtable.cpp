@@ -6,9 +6,21 @@
 
 namespace Quillet {
 
+namespace {
+
+bool tablesLeftToProcessEnd = false;
+
+} // namespace
+
 StringTable::~StringTable()
 {
-    clear();
+    if (!tablesLeftToProcessEnd)
+        clear();
+}
+
+void StringTable::leaveTablesToProcessEnd()
+{
+    tablesLeftToProcessEnd = true;
 }
 
 void StringTable::clear()
