@@ -22,9 +22,9 @@ void EntryListModel::showEntries(const QList<StringEntry *> &entries)
 {
     beginResetModel();
     items.clear();
-    items.reserve(entries.size());
+    items.reserve(std::size_t(entries.size()));
     for (StringEntry *entry : entries)
-        items.append({entry, entry->key});
+        items.push_back({entry, entry->key});
     endResetModel();
 }
 
@@ -32,13 +32,13 @@ void EntryListModel::appendEntry(StringEntry *entry)
 {
     const int row = int(items.size());
     beginInsertRows(QModelIndex(), row, row);
-    items.append({entry, entry->key});
+    items.push_back({entry, entry->key});
     endInsertRows();
 }
 
 void EntryListModel::setEntryAt(int row, StringEntry *entry)
 {
-    if (row < 0 || row >= items.size())
+    if (row < 0 || row >= std::ssize(items))
         return;
     items[row] = {entry, entry->key};
     const QModelIndex changed = index(row);
@@ -47,16 +47,16 @@ void EntryListModel::setEntryAt(int row, StringEntry *entry)
 
 void EntryListModel::removeEntryAt(int row)
 {
-    if (row < 0 || row >= items.size())
+    if (row < 0 || row >= std::ssize(items))
         return;
     beginRemoveRows(QModelIndex(), row, row);
-    items.removeAt(row);
+    items.erase(items.begin() + row);
     endRemoveRows();
 }
 
 StringEntry *EntryListModel::entryAt(int row) const
 {
-    return (row >= 0 && row < items.size()) ? items[row].entry : nullptr;
+    return (row >= 0 && row < std::ssize(items)) ? items[row].entry : nullptr;
 }
 
 } // namespace Quillet

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "table/hugepageallocator.h"
+
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
+
+#include <vector>
 
 namespace Quillet {
 
@@ -35,7 +39,8 @@ private:
         QString text;
     };
 
-    QList<Item> items;
+    // A whole table's items are a megabyte and more, filled at once when it opens.
+    std::vector<Item, HugePageAllocator<Item>> items;
 };
 
 } // namespace Quillet
