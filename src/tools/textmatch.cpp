@@ -130,43 +130,73 @@ bool foldedMatchAt(const char16_t *text, qsizetype start, const char16_t *needle
 }
 
 #ifdef __SSE2__
-// Eight units folded at once: a unit whose distance from "A" is below 26 gains 0x20. SSE2 has no
-// unsigned 16-bit compare, so both sides are shifted by 0x8000 and compared signed.
-__m128i foldBlock(__m128i units)
-{
-    const __m128i shifted =
-        _mm_xor_si128(_mm_sub_epi16(units, _mm_set1_epi16(u'A')), _mm_set1_epi16(short(0x8000)));
-    const __m128i isCapital = _mm_cmplt_epi16(shifted, _mm_set1_epi16(short(0x8000 + 26)));
-    return _mm_add_epi16(units, _mm_and_si128(isCapital, _mm_set1_epi16(0x20)));
-}
-
 __m128i loadBlock(const char16_t *units)
 {
     return _mm_loadu_si128(reinterpret_cast<const __m128i *>(units));
 }
 
+// Where in a block of eight units a folded needle unit stands: the unit itself, or for a small
+// letter a to z its capital too. Two compares cost less than folding the block first.
+struct FoldedUnitTest
+{
+    __m128i unit;
+    __m128i capital; // the same unit where it has no capital
+
+    explicit FoldedUnitTest(char16_t folded)
+        : unit(_mm_set1_epi16(short(folded))),
+          capital(_mm_set1_epi16(
+              short(folded >= u'a' && folded <= u'z' ? char16_t(folded - 0x20) : folded)))
+    {}
+    __m128i in(__m128i block) const
+    {
+        return _mm_or_si128(_mm_cmpeq_epi16(block, unit), _mm_cmpeq_epi16(block, capital));
+    }
+};
+
 // Looks at eight starts at a time: a start is a candidate only when both the needle's first and
 // its last unit stand where they must, which rules out nearly every start of real text at the
-// cost of two compares, so the search runs at the speed of reading the text. Returns the first
-// start not yet looked at, or -1 when the needle was found.
+// cost of a few compares, so the search runs near the speed of reading the text. Returns the
+// first start not yet looked at, or -1 when the needle was found.
 qsizetype findFoldedBlockwise(const char16_t *text, qsizetype lastStart, const char16_t *needle,
                               qsizetype needleSize)
 {
-    const __m128i first = _mm_set1_epi16(short(needle[0]));
-    const __m128i last = _mm_set1_epi16(short(needle[needleSize - 1]));
-    qsizetype start = 0;
-    for (; start + 7 <= lastStart; start += 8) {
-        const __m128i atFirst = _mm_cmpeq_epi16(foldBlock(loadBlock(text + start)), first);
-        const __m128i atLast =
-            _mm_cmpeq_epi16(foldBlock(loadBlock(text + start + needleSize - 1)), last);
-        // Two mask bits per unit.
-        for (uint candidates = uint(_mm_movemask_epi8(_mm_and_si128(atFirst, atLast)));
-             candidates != 0; candidates &= candidates - 1) {
+    const FoldedUnitTest first(needle[0]);
+    const FoldedUnitTest last(needle[needleSize - 1]);
+    const auto candidatesAt = [&](qsizetype start) {
+        return _mm_and_si128(first.in(loadBlock(text + start)),
+                             last.in(loadBlock(text + start + needleSize - 1)));
+    };
+    // Two mask bits per unit.
+    const auto matchAmong = [&](qsizetype start, uint candidates) {
+        for (; candidates != 0; candidates &= candidates - 1) {
             const qsizetype at = start + std::countr_zero(candidates) / 2;
             candidates &= candidates - 1; // the unit's second bit
             if (foldedMatchAt(text, at, needle, needleSize))
-                return -1;
+                return true;
         }
+        return false;
+    };
+    qsizetype start = 0;
+    // Sixteen starts a turn, with one test for both halves: candidates are rare.
+    for (; start + 15 <= lastStart; start += 16) {
+        const __m128i low = candidatesAt(start);
+        const __m128i high = candidatesAt(start + 8);
+        if (_mm_movemask_epi8(_mm_or_si128(low, high)) == 0)
+            continue;
+        if (matchAmong(start, uint(_mm_movemask_epi8(low))) ||
+            matchAmong(start + 8, uint(_mm_movemask_epi8(high))))
+            return -1;
+    }
+    for (; start + 7 <= lastStart; start += 8) {
+        if (matchAmong(start, uint(_mm_movemask_epi8(candidatesAt(start)))))
+            return -1;
+    }
+    // The last starts as one more block that overlaps starts already looked at, where the text
+    // is long enough, rather than one by one.
+    if (start <= lastStart && lastStart >= 7) {
+        if (matchAmong(lastStart - 7, uint(_mm_movemask_epi8(candidatesAt(lastStart - 7)))))
+            return -1;
+        return lastStart + 1;
     }
     return start;
 }
