@@ -27,8 +27,9 @@ void forEachReplacedPiece(QStringView text, QStringView pattern, QStringView rep
     // Searching for the first unit alone is much faster than a search for the whole pattern.
     const QChar patternStart = pattern.front();
     qsizetype from = 0;
+    const bool oneUnit = pattern.size() == 1; // found whole where its first unit is
     for (qsizetype at = 0; (at = text.indexOf(patternStart, at)) >= 0;) {
-        if (!text.sliced(at).startsWith(pattern)) {
+        if (!oneUnit && !text.sliced(at).startsWith(pattern)) {
             ++at;
             continue;
         }
