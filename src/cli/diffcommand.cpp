@@ -6,6 +6,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <bit>
+#include <span>
 #include <vector>
 
 namespace Quillet {
@@ -15,48 +17,94 @@ namespace {
 // Where one key stands in the two tables.
 struct KeyPlaces
 {
+    QStringView key;
     const StringEntry *firstA = nullptr;
     const StringEntry *firstB = nullptr;
-    // The entries after the first, where the key repeats; empty for most keys.
-    std::vector<const StringEntry *> laterA;
-    std::vector<const StringEntry *> laterB;
     qsizetype placeInB = -1; // among B's first entries of the keys A also has
+    qsizetype repeats = -1;  // where the key repeats: its place among the keys' repeats
     bool moved = false;
 };
 
-// Both tables by key, built in one walk of each; the keys only B has, in B's order.
-struct KeyedTables
+// The entries after the first, for a key that repeats in either table.
+struct Repeats
 {
-    QHash<QStringView, KeyPlaces> keys;
-    std::vector<QStringView> onlyInB;
+    std::vector<const StringEntry *> laterA;
+    std::vector<const StringEntry *> laterB;
 };
 
-KeyedTables keyTables(const StringTable &a, const StringTable &b)
+// Both tables by key, built in one walk of each: every key once, A's keys first in A's order,
+// then those only B has in B's order. The keys are found through an open-addressing index of
+// places, a power of two at least twice the entries, so a look-up is a hash and a compare or two
+// and nothing is allocated per key.
+class KeyedTables
 {
-    KeyedTables keyed;
-    keyed.keys.reserve(a.size() + b.size());
-    for (const StringEntry &entry : a.entries()) {
-        KeyPlaces &places = keyed.keys[entry.key];
-        if (places.firstA)
-            places.laterA.push_back(&entry);
-        else
-            places.firstA = &entry;
-    }
-    qsizetype sharedKeys = 0;
-    for (const StringEntry &entry : b.entries()) {
-        KeyPlaces &places = keyed.keys[entry.key];
-        if (places.firstB) {
-            places.laterB.push_back(&entry);
-            continue;
+public:
+    KeyedTables(const StringTable &a, const StringTable &b)
+    {
+        const std::size_t entries = std::size_t(a.size() + b.size());
+        places.reserve(entries);
+        buckets.assign(std::bit_ceil(2 * entries + 2), -1);
+        for (const StringEntry &entry : a.entries()) {
+            KeyPlaces &key = placesOf(entry.key);
+            if (key.firstA)
+                repeatsOf(key).laterA.push_back(&entry);
+            else
+                key.firstA = &entry;
         }
-        places.firstB = &entry;
-        if (places.firstA)
-            places.placeInB = sharedKeys++;
-        else
-            keyed.onlyInB.push_back(entry.key);
+        keysOfA = qsizetype(places.size());
+        qsizetype sharedKeys = 0;
+        for (const StringEntry &entry : b.entries()) {
+            KeyPlaces &key = placesOf(entry.key);
+            if (key.firstB) {
+                repeatsOf(key).laterB.push_back(&entry);
+                continue;
+            }
+            key.firstB = &entry;
+            if (key.firstA)
+                key.placeInB = sharedKeys++;
+        }
     }
-    return keyed;
-}
+
+    std::span<KeyPlaces> ofA() { return std::span(places).first(std::size_t(keysOfA)); }
+    std::span<KeyPlaces> onlyInB() { return std::span(places).subspan(std::size_t(keysOfA)); }
+    // The key's repeats; empty when it stands once in each table that has it.
+    const Repeats &repeatsOf(const KeyPlaces &key) const
+    {
+        return key.repeats < 0 ? none : repeats[std::size_t(key.repeats)];
+    }
+
+private:
+    KeyPlaces &placesOf(QStringView key)
+    {
+        // Seeded per process, as QHash is, so crafted keys cannot make every look-up collide.
+        static const std::size_t seed = QHashSeed::globalSeed();
+        const std::size_t mask = buckets.size() - 1;
+        for (std::size_t bucket = qHash(key, seed) & mask;; bucket = (bucket + 1) & mask) {
+            if (buckets[bucket] < 0) {
+                buckets[bucket] = qsizetype(places.size());
+                places.push_back({key});
+                return places.back();
+            }
+            KeyPlaces &found = places[std::size_t(buckets[bucket])];
+            if (found.key == key)
+                return found;
+        }
+    }
+    Repeats &repeatsOf(KeyPlaces &key)
+    {
+        if (key.repeats < 0) {
+            key.repeats = qsizetype(repeats.size());
+            repeats.emplace_back();
+        }
+        return repeats[std::size_t(key.repeats)];
+    }
+
+    std::vector<KeyPlaces> places;  // reserved for every entry, so a place never moves
+    std::vector<qsizetype> buckets; // an index into `places`, or -1
+    std::vector<Repeats> repeats;
+    qsizetype keysOfA = 0;
+    const Repeats none;
+};
 
 bool sameValues(const std::vector<const StringEntry *> &a,
                 const std::vector<const StringEntry *> &b)
@@ -142,15 +190,9 @@ ToolCommand diffCommand()
             return ExitFailure;
         if (identical(a, b))
             return ExitSuccess;
-        KeyedTables keyed = keyTables(a, b);
-        // A's keys in A's order, each once; the pointers stay valid since no key is added now.
-        std::vector<KeyPlaces *> keysOfA;
+        KeyedTables keyed(a, b);
         std::vector<KeyPlaces *> shared;
-        for (const StringEntry &entry : a.entries()) {
-            KeyPlaces &places = *keyed.keys.find(entry.key);
-            if (places.firstA != &entry)
-                continue; // a repeated key is reported once, at its first entry
-            keysOfA.push_back(&places);
+        for (KeyPlaces &places : keyed.ofA()) {
             if (places.firstB)
                 shared.push_back(&places);
         }
@@ -160,29 +202,30 @@ ToolCommand diffCommand()
             console.printLine(QString(mark.toString() + singleLineText(key) + note));
             printed = true;
         };
-        for (const KeyPlaces *places : keysOfA) {
-            const QStringView key = places->firstA->key;
-            if (!places->firstB) {
+        for (const KeyPlaces &places : keyed.ofA()) {
+            const QStringView key = places.key;
+            if (!places.firstB) {
                 print(u"- ", key);
                 continue;
             }
-            if (places->firstB->value != places->firstA->value) {
+            if (places.firstB->value != places.firstA->value) {
                 print(u"~ ", key);
                 if (showValues) {
-                    console.printLine(QString(u"  - " + singleLineText(places->firstA->value)));
-                    console.printLine(QString(u"  + " + singleLineText(places->firstB->value)));
+                    console.printLine(QString(u"  - " + singleLineText(places.firstA->value)));
+                    console.printLine(QString(u"  + " + singleLineText(places.firstB->value)));
                 }
             }
-            if (places->moved)
+            if (places.moved)
                 print(u"> ", key);
-            if (!sameValues(places->laterA, places->laterB))
+            const Repeats &repeats = keyed.repeatsOf(places);
+            if (!sameValues(repeats.laterA, repeats.laterB))
                 print(u"* ", key,
                       QStringLiteral(" (%1 in A, %2 in B)")
-                          .arg(places->laterA.size() + 1)
-                          .arg(places->laterB.size() + 1));
+                          .arg(repeats.laterA.size() + 1)
+                          .arg(repeats.laterB.size() + 1));
         }
-        for (QStringView key : keyed.onlyInB)
-            print(u"+ ", key);
+        for (const KeyPlaces &places : keyed.onlyInB())
+            print(u"+ ", places.key);
         // Same keys, values and repeats, in the same order by first entries: only where the later
         // entries of repeated keys stand differs.
         if (!printed)
