@@ -73,7 +73,7 @@ bool readTableToRewrite(const QString &path, const QString &output, StringTable 
 }
 
 bool writeOutputTable(const QString &path, StringTable &table, bool allowLossy,
-                      ToolConsole &console)
+                      ToolConsole &console, const QString &textsFrom)
 {
     const std::optional<TableFormat> format = outputFormatOf(path);
     if (!format) {
@@ -81,6 +81,11 @@ bool writeOutputTable(const QString &path, StringTable &table, bool allowLossy,
                                                     : unknownFormatReason());
         return false;
     }
+    if (!textsFrom.isEmpty() && inputFormatOf(textsFrom) == format)
+        return reportedWrite(path,
+                             isStandardStream(path) ? writeTableTo(*format, console.output(), table)
+                                                    : writeTableFile(*format, path, table),
+                             console);
     const FileFormat &fileFormat = fileFormatOf(*format);
     if (isStandardStream(path)) {
         // What went out cannot be taken back, so the entries are checked first.
@@ -91,7 +96,7 @@ bool writeOutputTable(const QString &path, StringTable &table, bool allowLossy,
     // A file is checked as it is written: one walk over the table, and a refused write leaves
     // no file behind. Only a table with losses is walked again, to name them.
     LossWatch watch(!allowLossy);
-    const WriteResult result = writeTableFile(*format, path, table, watch);
+    const WriteResult result = writeTableFile(*format, path, table, &watch);
     if (watch.lostEntries() > 0 && !reportLosses(path, fileFormat, table, allowLossy, console))
         return false;
     return reportedWrite(path, result, console);

@@ -23,10 +23,12 @@ bool readTableToRewrite(const QString &path, const QString &output, StringTable 
                         bool allowLossy, ToolConsole &console);
 
 // Writes the table to exactly `path` in the format of its ending. Entries that would not come back
-// unchanged from that format are named first; unless `allowLossy`, nothing is then written.
-// Reports any failure and returns false.
+// unchanged from that format are named; unless `allowLossy`, nothing is then written. Reports any
+// failure and returns false. `textsFrom` names the file every key and value was read from, when
+// the command changed none of them: a file of the output's format then holds nothing the format
+// cannot carry (each reader takes in only what its writer gives back), and no entry is checked.
 bool writeOutputTable(const QString &path, StringTable &table, bool allowLossy,
-                      ToolConsole &console);
+                      ToolConsole &console, const QString &textsFrom = {});
 
 // Where a command that may rewrite its input writes: OUTPUT when -o was given, else INPUT itself.
 QString outputPathOf(const QCommandLineParser &parser, const QString &input);

@@ -24,8 +24,9 @@ ToolCommand convertCommand()
         if (!readInputTable(arguments[0], table, console))
             return ExitFailure;
         const bool allowLossy = parser.isSet(allowLossyOption());
-        return writeOutputTable(arguments[1], table, allowLossy, console) ? ExitSuccess
-                                                                          : ExitFailure;
+        return writeOutputTable(arguments[1], table, allowLossy, console, arguments[0])
+                   ? ExitSuccess
+                   : ExitFailure;
     };
     return command;
 }

@@ -27,7 +27,7 @@ ToolCommand dedupeCommand()
         if (!readTableToRewrite(input, output, table, allowLossy, console))
             return ExitFailure;
         const int removed = removeDuplicateKeys(table);
-        if (!writeOutputTable(output, table, allowLossy, console))
+        if (!writeOutputTable(output, table, allowLossy, console, input))
             return ExitFailure;
         // Silence when nothing was removed, as with any tool whose work found nothing to do.
         if (removed == 0)

@@ -37,7 +37,8 @@ ToolCommand sortCommand()
             return ExitFailure;
         sortEntries(table, parser.isSet(descendingOption()) ? SortDirection::Descending
                                                             : SortDirection::Ascending);
-        return writeOutputTable(output, table, allowLossy, console) ? ExitSuccess : ExitFailure;
+        return writeOutputTable(output, table, allowLossy, console, input) ? ExitSuccess
+                                                                           : ExitFailure;
     };
     return command;
 }

@@ -197,13 +197,13 @@ WriteResult writeTableTo(TableFormat format, QIODevice &device, StringTable &tab
 }
 
 WriteResult writeTableFile(TableFormat format, const QString &path, StringTable &table,
-                           LossWatch &watch)
+                           LossWatch *watch)
 {
     switch (format) {
     case TableFormat::Binary:
-        return writeBinaryTableToPath(path, table, &watch);
+        return writeBinaryTableToPath(path, table, watch);
     case TableFormat::Text:
-        return exportTextToPath(path, table, &watch);
+        return exportTextToPath(path, table, watch);
     case TableFormat::Json:
         return writeJsonTableToPath(path, table);
     }

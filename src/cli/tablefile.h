@@ -60,9 +60,9 @@ TableReadResult readTableFile(const QString &path, StringTable &table,
 
 // Writes the table to a device such as standard output, in `format`.
 WriteResult writeTableTo(TableFormat format, QIODevice &device, StringTable &table);
-// Writes the table atomically to exactly `path`, in `format`; `watch` looks at each entry as it is
-// written (JSON carries every entry, so it never looks).
+// Writes the table atomically to exactly `path`, in `format`; `watch`, when given, looks at each
+// entry as it is written (JSON carries every entry, so it never looks).
 WriteResult writeTableFile(TableFormat format, const QString &path, StringTable &table,
-                           LossWatch &watch);
+                           LossWatch *watch = nullptr);
 
 } // namespace Quillet

@@ -53,9 +53,11 @@ WriteResult writeCheckedTable(QIODevice &device, const StringTable &table, qint6
     for (const StringEntry &entry : table.entries()) {
         if (!ok)
             break;
+        ok = writeText(writer, entry.key) && writeText(writer, entry.value);
+        // Checked once written, while its texts are still in the cache (a sorted table is walked
+        // all over memory); a refused write keeps none of what it wrote.
         if (watch && !watch->admits(binaryFileFormat, entry))
             return lossRefused();
-        ok = writeText(writer, entry.key) && writeText(writer, entry.value);
     }
     if (ok && writer.word(0))
         writer.flush();

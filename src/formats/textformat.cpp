@@ -63,13 +63,15 @@ WriteResult writeTextTable(QIODevice &device, const StringTable &table, LossWatc
     for (const StringEntry &entry : table.entries()) {
         if (!writer.result().ok)
             break;
-        if (watch && !watch->admits(textFileFormat, entry))
-            return lossRefused();
         write(u"{");
         write(entry.key);
         write(u"}");
         forEachReplacedPiece(entry.value, lineFeed, escapedLineFeed, write);
         write(lineEnd);
+        // Checked once written, while its texts are still in the cache; a refused write keeps
+        // none of what it wrote.
+        if (watch && !watch->admits(textFileFormat, entry))
+            return lossRefused();
     }
     writer.flush();
     return writer.result();
