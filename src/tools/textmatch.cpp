@@ -1,5 +1,6 @@
 #include "textmatch.h"
 
+#include "scanahead.h"
 #include "table/stringtable.h"
 
 #include <bit>
@@ -179,11 +180,7 @@ qsizetype findFoldedBlockwise(const char16_t *text, qsizetype lastStart, const c
     qsizetype start = 0;
     // Sixteen starts a turn, with one test for both halves: candidates are rare.
     for (; start + 15 <= lastStart; start += 16) {
-        // A table read from a file has its texts one after another in memory: asking for the
-        // units 2 KiB ahead (past this text's end, those of the texts after it) keeps the loads
-        // from waiting on memory; it halved the time of a search through the max table. A
-        // prefetch never faults, wherever it points.
-        _mm_prefetch(reinterpret_cast<const char *>(text + start + 1024), _MM_HINT_T0);
+        askForUnitsAhead(text + start);
         const __m128i low = candidatesAt(start);
         const __m128i high = candidatesAt(start + 8);
         if (_mm_movemask_epi8(_mm_or_si128(low, high)) == 0)
