@@ -3,7 +3,12 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <sys/mman.h>
 
@@ -13,6 +18,25 @@ namespace {
 
 // The size of a transparent huge page on the hosts this runs on.
 constexpr qint64 hugePage = qint64(2) << 20;
+
+// The place of the first U+0000 among `count` units, else `count`. Inline and eight units at a
+// time: every key and value of a file passes through here, most of them short, and a call into
+// Qt's search for each cost more than the search.
+qsizetype firstZeroUnit(const char16_t *units, qsizetype count)
+{
+    qsizetype at = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; at + 8 <= count; at += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + at));
+        if (const uint zeros = uint(_mm_movemask_epi8(_mm_cmpeq_epi16(block, zero))); zeros != 0)
+            return at + std::countr_zero(zeros) / 2; // two mask bits per unit
+    }
+#endif
+    while (at < count && units[at] != 0)
+        ++at;
+    return at;
+}
 
 } // namespace
 
@@ -68,8 +92,7 @@ QString SharedTextBuffer::text(qint64 offset, qsizetype units) const
     units = std::min<qint64>(units, std::max<qint64>(byteCount - offset + 1, 0) / 2);
     const char16_t *start =
         reinterpret_cast<const char16_t *>(storage.constData()) + firstUnit + offset / 2;
-    if (const qsizetype zero = QStringView(start, units).indexOf(QChar(u'\0')); zero >= 0)
-        units = zero;
+    units = firstZeroUnit(start, units);
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     // A copy of the storage's pointer takes one more reference; narrowing it to the text makes it
     // a string of its own that shares the buffer.

@@ -142,6 +142,15 @@ private slots:
             << leBytes({2, 2048, 1, 0, 3, QStringLiteral("a"), 0, QStringLiteral("b"), 1,
                         QStringLiteral("v")})
             << EntryList{{QStringLiteral("a"), QStringLiteral("v")}};
+        // Long texts are searched for U+0000 eight units at a time, then unit by unit.
+        const QString twenty = QStringLiteral("abcdefghijklmnopqrst");
+        for (const int zeroAt : {0, 7, 8, 13, 16, 19}) {
+            QString withZero = twenty;
+            withZero[zeroAt] = QChar(u'\0');
+            QTest::addRow("U+0000 at %d of 20 units", zeroAt)
+                << leBytes({2, 2048, 1, 0, 20, withZero, 1, QStringLiteral("v")})
+                << EntryList{{twenty.left(zeroAt), QStringLiteral("v")}};
+        }
         QTest::newRow("length 0x8000 reads no text; the next word is the next length")
             << leBytes({2, 2048, 2, 0, 0x8000, 1, QStringLiteral("v"), 0, 0})
             << EntryList{{QString(), QStringLiteral("v")}, {QString(), QString()}};
