@@ -2,6 +2,7 @@
 #include "toolarguments.h"
 #include "toolconsole.h"
 
+#include "platform/replacementfile.h"
 #include "quilletversion.h"
 
 #include "table/stringtable.h"
@@ -18,6 +19,8 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quillet-tool"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLET_VERSION_TEXT));
+    // Ctrl+C or a kill in the middle of a write leaves no temporary file beside the output.
+    removeReplacementFilesOnSignals();
     ToolConsole console;
     const ToolArguments arguments = decodeToolArguments(argc, argv);
     for (const QString &name : arguments.unreadable)

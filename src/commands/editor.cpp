@@ -49,7 +49,14 @@ void Editor::startFreshHistory()
 {
     forgetDocumentKeys();
     history.clear();
+    clearTitleMark(view);
     refreshHistoryActions();
+}
+
+void Editor::loseSavedPoint()
+{
+    history.resetClean();
+    setTitleMark(view);
 }
 
 void Editor::undo()

@@ -3,6 +3,7 @@
 #include "documentwatcher.h"
 #include "editorstate.h"
 #include "editorview.h"
+#include "formats/atomicfilewriter.h"
 #include "formats/formatresult.h"
 #include "tools/sortentries.h"
 #include "translationreference.h"
@@ -190,8 +191,13 @@ private:
     // Makes the table read the document, as Open and Import do.
     void takeDocument(FileRead &read, const QString &base);
 
-    // Writes the document to basePath with the binary ending appended; shows the failure and
-    // returns false when the file was not written.
+    // Whether a write to `filePath` may go on: a file that would not stay what it was (another
+    // owner or group, read-only, other hard links that a new file would part from it) is
+    // replaced only when the user answers Yes to a question that names the reasons; `policy`
+    // then lets the writer replace it. No keeps the document as it is, unsaved.
+    bool mayChangeFile(const QString &filePath, ReplacePolicy &policy);
+    // Writes the document to basePath with the binary ending appended, after mayChangeFile; shows
+    // the failure and returns false when the file was not written.
     bool writeDocument(const QString &basePath);
     // Tells the user that a file could not be read or written: a warning box titled with
     // WINDOW_ERROR, whose message is the text of `textKey`, the file's name and the reason, each on
@@ -204,8 +210,11 @@ private:
     // changed table in the fields before it records the change, since the document's key index
     // is forgotten only here.
     void record(std::unique_ptr<QUndoCommand> step);
-    // New, Open and Import: the history starts again, holding nothing.
+    // New, Open and Import: the history starts again, holding nothing, and the table is clean.
     void startFreshHistory();
+    // The file on disk is gone or no longer the table's: no step of the history is the saved
+    // point any more, so the mark stays until a save succeeds.
+    void loseSavedPoint();
     void showHistoryStep(StringEntry *touched);
 
     EditorState &state;

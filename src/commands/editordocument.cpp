@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -189,8 +190,9 @@ void Editor::documentChangedOutside()
     const QString file = documentWatcher.followedFile();
     const QString name = QFileInfo(file).fileName();
     if (!QFileInfo::exists(file)) {
-        // What is on screen is now the only copy: Quit must ask before it is lost.
-        setTitleMark(view);
+        // What is on screen is now the only copy: Quit must ask before it is lost, even after
+        // undoing back to what was once saved.
+        loseSavedPoint();
         view.showInformation(text(u"WINDOW_CHANGED_OUTSIDE"),
                              text(u"TEXT_REMOVED_OUTSIDE").replace(u"%1"_s, name));
     } else if (view.askYesNo(text(u"WINDOW_CHANGED_OUTSIDE"),
@@ -202,9 +204,13 @@ void Editor::documentChangedOutside()
         if (readBinaryTable(file, state.documentTable, false).ok) {
             startFreshHistory();
             followDocumentFile();
-            clearTitleMark(view);
             displayAll();
+        } else {
+            loseSavedPoint();
         }
+    } else {
+        // The table on screen is kept, and the file differs from it.
+        loseSavedPoint();
     }
     askingAboutOutsideChange = false;
 }
@@ -268,9 +274,37 @@ QString Editor::binaryFilePattern()
     return binaryFileFormat.requesterPattern(text(u"FILE_STRINGS"));
 }
 
+bool Editor::mayChangeFile(const QString &filePath, ReplacePolicy &policy)
+{
+    policy = ReplacePolicy::KeepOrRefuse;
+    const ReplacementConcerns concerns = replacementConcerns(filePath);
+    if (!concerns)
+        return true;
+    const std::pair<ReplacementConcern, QStringView> reasons[] = {
+        {ReplacementConcern::OwnerChanges, u"CONCERN_OWNER"},
+        {ReplacementConcern::GroupChanges, u"CONCERN_GROUP"},
+        {ReplacementConcern::ReadOnly, u"CONCERN_READ_ONLY"},
+        {ReplacementConcern::OtherHardLinks, u"CONCERN_HARD_LINKS"}};
+    QStringList named;
+    for (const auto &[concern, key] : reasons)
+        if (concerns & concern)
+            named.append(text(key));
+    const bool agreed =
+        view.askYesNo(text(u"WINDOW_REPLACE"), text(u"TEXT_CHANGES_FILE")
+                                                   .replace(u"%1"_s, QFileInfo(filePath).fileName())
+                                                   .replace(u"%2"_s, named.join(u'\n'))) ==
+        PromptAnswer::Yes;
+    if (agreed)
+        policy = ReplacePolicy::ReplaceAnyway;
+    return agreed;
+}
+
 bool Editor::writeDocument(const QString &basePath)
 {
-    const WriteResult written = writeBinaryTable(basePath, state.documentTable);
+    ReplacePolicy policy;
+    if (!mayChangeFile(binaryFileFormat.fileName(basePath), policy))
+        return false;
+    const WriteResult written = writeBinaryTable(basePath, state.documentTable, policy);
     if (!written.ok)
         reportFailure(u"TEXT_SAVE_ERROR",
                       QDir::toNativeSeparators(binaryFileFormat.fileName(basePath)),

@@ -61,6 +61,7 @@ void Editor::addEntry()
     updateStatusCounter();
     setTitleMark(view);
     record(EntryPresenceStep::added(state.documentTable, text(u"STEP_ADD"), entry, anchor));
+    view.endFieldTyping();
     showReferenceOf(entry);
 }
 
@@ -77,6 +78,7 @@ void Editor::modifyEntry()
     setTitleMark(view);
     record(std::make_unique<EntryTextStep>(state.documentTable, text(u"STEP_MODIFY"), entry,
                                            std::move(oldKey), std::move(oldValue)));
+    view.endFieldTyping();
     showReferenceOf(entry);
 }
 

@@ -84,7 +84,10 @@ void Editor::exportDocument()
         if (state.chosenPath.isEmpty())
             return;
     } while (!mayReplace(textFileFormat.fileName(state.chosenPath), ownFile(textFileFormat)));
-    const WriteResult written = exportText(state.chosenPath, state.documentTable);
+    ReplacePolicy policy;
+    if (!mayChangeFile(textFileFormat.fileName(state.chosenPath), policy))
+        return;
+    const WriteResult written = exportText(state.chosenPath, state.documentTable, policy);
     if (!written.ok) {
         // The document does not take the name of a file that was never written.
         reportFailure(u"TEXT_EXPORT_ERROR",

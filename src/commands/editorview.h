@@ -45,6 +45,9 @@ public:
     // The value field's text exactly as shown, each line break handed over as a line feed.
     virtual QString valueText() const = 0;
     virtual void setValueText(const QString &text) = 0;
+    // The fields' own typing history ends, once what was typed is in the table: Undo in a field
+    // then undoes the table's last step instead of the typing.
+    virtual void endFieldTyping() = 0;
     // What the key field does to letters the user types or pastes from now on; text already in the
     // field or put there by a command is left as it is.
     virtual void setKeyCase(KeyCase mode) = 0;

@@ -89,6 +89,10 @@ QStringView writeFailureKey(WriteFailure reason)
         return u"REASON_CANNOT_COMPLETE";
     case WriteFailure::NotAFile:
         return u"TEXT_NOT_A_FILE";
+    case WriteFailure::UnsafeLink:
+        return u"REASON_UNSAFE_LINK";
+    case WriteFailure::WouldChangeFile: // asked before the write; another program changed it since
+        return u"REASON_WOULD_CHANGE_FILE";
     case WriteFailure::None:
     case WriteFailure::CannotWrite:
     case WriteFailure::WouldLose: // the editor asks before it writes what a format cannot carry

@@ -1,84 +1,143 @@
 #include "atomicfilewriter.h"
 
-#include "filesync.h"
+#include "platform/replacementfile.h"
+#include "platform/writeplace.h"
 #include "systemcause.h"
-#include "writetarget.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <QStringList>
 
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
+#include <cstring>
 
 namespace Quillet {
 
 namespace {
 
-// A name of its own, short whatever the target's name (a name of 250 bytes plus a suffix would
-// pass the file system's limit of 255), hidden, and unlikely to be taken.
-QString temporaryNameIn(const QDir &folder)
+QString systemReason(int error)
 {
-    static const char16_t letters[] = u"abcdefghijklmnopqrstuvwxyz0123456789";
-    QString name = QStringLiteral(".quillet-");
-    for (int i = 0; i < 10; ++i)
-        name += QChar(letters[QRandomGenerator::global()->bounded(36)]);
-    return folder.filePath(name + QStringLiteral(".tmp"));
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Creates a new file beside `target` and opens it for writing. Unbuffered, so that a failing write
-// reaches the device at once with the system's own reason (a short write inside Qt's buffer would
-// report "Unknown error"); the writers hand over large chunks anyway.
-bool createTemporaryBeside(const QString &target, QFile &file)
+WriteResult refuseNotAFile(const QString &path, const WritePlace &place)
 {
-    const QDir folder = QFileInfo(target).absoluteDir();
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        file.setFileName(temporaryNameIn(folder));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-            return true;
-        if (!file.exists())
-            return false; // not a name taken by chance: the folder refuses new files
-    }
-    return false;
+    QString what = place.kind == WritePlace::LinkLoop ? QStringLiteral("a loop of symbolic links")
+                   : place.kind == WritePlace::Folder
+                       ? QStringLiteral("a folder")
+                       : QStringLiteral("a device, a FIFO or a socket");
+    if (place.kind != WritePlace::LinkLoop && place.path != QFileInfo(path).absoluteFilePath())
+        what += QStringLiteral(" at the end of its links (") + place.path + u')';
+    const SystemCause cause = place.kind == WritePlace::Folder    ? SystemCause::IsFolder
+                              : place.kind == WritePlace::Special ? SystemCause::NotRegularFile
+                                                                  : SystemCause::None;
+    return WriteResult::failure(WriteFailure::NotAFile,
+                                path + QStringLiteral(" is ") + what +
+                                    QStringLiteral(", not a regular file; nothing was written"),
+                                cause);
 }
 
-// Puts the complete temporary file in the target's place in one step: readers see the old file or
-// the new one, never a mix.
-WriteResult replaceTarget(QFile &temporary, const QString &target)
+// Checks where a write to `path` lands; on success `place` is a regular file or a new name.
+WriteResult checkPlace(const QString &path, WritePlace &place)
 {
-    QString reason;
-    errno = 0;
-    if (!syncToDisk(temporary, reason)) {
-        const SystemCause cause = systemCauseOf(errno);
-        temporary.remove();
+    place = findWritePlace(path);
+    switch (place.kind) {
+    case WritePlace::RegularFile:
+    case WritePlace::NewName:
+        return WriteResult::success();
+    case WritePlace::Folder:
+    case WritePlace::Special:
+    case WritePlace::LinkLoop:
+        return refuseNotAFile(path, place);
+    case WritePlace::DanglingLink:
+        return WriteResult::failure(
+            WriteFailure::UnsafeLink,
+            place.link + QStringLiteral(" is a symbolic link to ") + place.path +
+                QStringLiteral(", where nothing is; nothing is written through a link that leads "
+                               "nowhere"));
+    case WritePlace::ForeignLink:
+        return WriteResult::failure(
+            WriteFailure::UnsafeLink,
+            place.link + QStringLiteral(" is a symbolic link of another user in a folder that "
+                                        "everyone may write; it is not followed and nothing was "
+                                        "written"));
+    case WritePlace::MissingFolder:
+        return WriteResult::failure(WriteFailure::CannotCreate,
+                                    QStringLiteral("cannot create ") + path + QStringLiteral(": ") +
+                                        systemReason(place.error) + QStringLiteral(" (") +
+                                        place.path + u')',
+                                    systemCauseOf(place.error));
+    case WritePlace::Unreachable:
+        break;
+    }
+    return WriteResult::failure(WriteFailure::CannotCreate,
+                                QStringLiteral("cannot reach ") + path + QStringLiteral(": ") +
+                                    systemReason(place.error) + QStringLiteral(" (") + place.path +
+                                    u')',
+                                systemCauseOf(place.error));
+}
+
+QString concernsText(ReplacementConcerns concerns)
+{
+    QStringList reasons;
+    if (concerns & ReplacementConcern::OwnerChanges)
+        reasons << QStringLiteral("it belongs to another user, and a new file would be yours");
+    if (concerns & ReplacementConcern::GroupChanges)
+        reasons << QStringLiteral("its group is one you are not in, and a new file would be in "
+                                  "yours");
+    if (concerns & ReplacementConcern::ReadOnly)
+        reasons << QStringLiteral("it is read-only");
+    if (concerns & ReplacementConcern::OtherHardLinks)
+        reasons << QStringLiteral("other names (hard links) share it and would keep the old "
+                                  "contents");
+    return reasons.join(QStringLiteral("; "));
+}
+
+WriteResult failed(WriteFailure reason, const QString &what, int error)
+{
+    return WriteResult::failure(reason, what + systemReason(error), systemCauseOf(error));
+}
+
+// Writes the content into `file` and gives it what the old file at `target` has (or a new file's
+// mode), ready to take its place.
+WriteResult fillReplacement(ReplacementFile &file, const QString &target, bool targetExists,
+                            ReplacePolicy policy,
+                            const std::function<WriteResult(QIODevice &)> &writeContent)
+{
+    // Unbuffered, so that a failing write reaches the device at once with the system's own
+    // reason (a short write inside Qt's buffer would report "Unknown error"); the writers hand
+    // over large chunks anyway.
+    QFile device;
+    if (!device.open(file.handle(), QIODevice::WriteOnly | QIODevice::Unbuffered,
+                     QFileDevice::DontCloseHandle))
         return WriteResult::failure(WriteFailure::CannotWrite,
-                                    QStringLiteral("cannot write the file: ") + reason, cause);
-    }
-    errno = 0;
-    temporary.close();
-    if (temporary.error() != QFileDevice::NoError) {
-        const SystemCause cause = errno == 0 ? SystemCause::DiskFull : systemCauseOf(errno);
-        reason = temporary.errorString();
-        temporary.remove();
-        return WriteResult::failure(WriteFailure::CannotWrite,
-                                    QStringLiteral("cannot write the file: ") + reason, cause);
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary.filesystemFileName(), QFile(target).filesystemFileName(),
-                            error);
-    if (error) {
-        temporary.remove();
-        return WriteResult::failure(WriteFailure::CannotComplete,
-                                    QStringLiteral("cannot complete the file: ") +
-                                        QString::fromStdString(error.message()),
-                                    systemCauseOf(error.value()));
-    }
+                                    QStringLiteral("cannot write the file: ") +
+                                        device.errorString());
+    if (WriteResult written = writeContent(device); !written.ok)
+        return written;
+    device.close();
+    int error = 0;
+    if (!file.sync(error))
+        return failed(WriteFailure::CannotWrite, QStringLiteral("cannot write the file: "), error);
+    const bool kept =
+        targetExists ? file.takeAttributesOf(target, policy == ReplacePolicy::ReplaceAnyway, error)
+                     : file.takeNewFileMode(error);
+    if (!kept)
+        return failed(WriteFailure::CannotComplete,
+                      QStringLiteral("cannot give the new file the old one's owner, permissions "
+                                     "or attributes: "),
+                      error);
     return WriteResult::success();
 }
 
 } // namespace
+
+ReplacementConcerns replacementConcerns(const QString &path)
+{
+    const WritePlace place = findWritePlace(path);
+    return place.kind == WritePlace::RegularFile ? replacementConcernsOf(place.path)
+                                                 : ReplacementConcerns();
+}
 
 WriteResult writeAll(QIODevice &device, const char *bytes, qint64 size)
 {
@@ -100,34 +159,45 @@ WriteResult writeAll(QIODevice &device, const char *bytes, qint64 size)
 }
 
 WriteResult writeFileAtomically(const QString &path,
-                                const std::function<WriteResult(QIODevice &)> &writeContent)
+                                const std::function<WriteResult(QIODevice &)> &writeContent,
+                                ReplacePolicy policy)
 {
-    QString target;
-    if (WriteResult resolved = resolveWriteTarget(path, target); !resolved.ok)
-        return resolved;
+    WritePlace place;
+    if (WriteResult checked = checkPlace(path, place); !checked.ok)
+        return checked;
+    const bool targetExists = place.kind == WritePlace::RegularFile;
+    if (targetExists && policy == ReplacePolicy::KeepOrRefuse) {
+        if (const ReplacementConcerns concerns = replacementConcernsOf(place.path))
+            return WriteResult::failure(WriteFailure::WouldChangeFile,
+                                        path + QStringLiteral(" would not stay the file it is: ") +
+                                            concernsText(concerns) +
+                                            QStringLiteral("; nothing was written"));
+    }
 
-    QFile temporary;
-    errno = 0;
-    if (!createTemporaryBeside(target, temporary)) {
-        const QString folder = QFileInfo(target).absolutePath();
+    const QString folder = QFileInfo(place.path).path();
+    ReplacementFile file;
+    int error = 0;
+    if (!file.createIn(folder, error))
         return WriteResult::failure(
             WriteFailure::CannotCreate,
             QStringLiteral("cannot create a temporary file in ") + folder + QStringLiteral(" (") +
-                temporary.errorString() +
-                QStringLiteral("); the file is not rewritten in place, so it stays unchanged"),
-            openFailureCause(folder, errno));
-    }
-    // The old file's permissions carry over before any content is there to be read; a new file
-    // has the usual ones for a file the user creates.
-    const QFileInfo old(target);
-    if (old.exists())
-        temporary.setPermissions(old.permissions());
-
-    if (WriteResult written = writeContent(temporary); !written.ok) {
-        temporary.remove();
-        return written;
-    }
-    return replaceTarget(temporary, target);
+                systemReason(error) +
+                (targetExists ? QStringLiteral("); the file is not rewritten in place, so it "
+                                               "stays unchanged")
+                              : QStringLiteral("); nothing was written")),
+            systemCauseOf(error));
+    if (WriteResult filled = fillReplacement(file, place.path, targetExists, policy, writeContent);
+        !filled.ok)
+        return filled;
+    if (!file.replace(place.path, error))
+        return failed(WriteFailure::CannotComplete, QStringLiteral("cannot complete the file: "),
+                      error);
+    if (!syncFolderOf(place.path, error))
+        return failed(WriteFailure::CannotComplete,
+                      QStringLiteral("the file was replaced, but the system could not confirm "
+                                     "that its folder is on the disk: "),
+                      error);
+    return WriteResult::success();
 }
 
 } // namespace Quillet

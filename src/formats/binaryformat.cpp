@@ -160,7 +160,8 @@ WriteResult writeBinaryTable(QIODevice &device, StringTable &table)
     return writeCheckedTable(device, table, fileSize);
 }
 
-WriteResult writeBinaryTableToPath(const QString &path, StringTable &table, LossWatch *watch)
+WriteResult writeBinaryTableToPath(const QString &path, StringTable &table, LossWatch *watch,
+                                   ReplacePolicy policy)
 {
     leaveCursorOnLastEntry(table);
     // Checked before any file is created, so a table the format cannot hold leaves no trace.
@@ -168,12 +169,13 @@ WriteResult writeBinaryTableToPath(const QString &path, StringTable &table, Loss
     if (WriteResult limits = checkLimits(table, fileSize); !limits.ok)
         return limits;
     return writeFileAtomically(
-        path, [&](QIODevice &device) { return writeCheckedTable(device, table, fileSize, watch); });
+        path, [&](QIODevice &device) { return writeCheckedTable(device, table, fileSize, watch); },
+        policy);
 }
 
-WriteResult writeBinaryTable(const QString &basePath, StringTable &table)
+WriteResult writeBinaryTable(const QString &basePath, StringTable &table, ReplacePolicy policy)
 {
-    return writeBinaryTableToPath(binaryFileFormat.fileName(basePath), table);
+    return writeBinaryTableToPath(binaryFileFormat.fileName(basePath), table, nullptr, policy);
 }
 
 } // namespace Quillet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "atomicfilewriter.h"
 #include "fileformat.h"
 #include "formatresult.h"
 
@@ -68,9 +69,11 @@ WriteResult writeBinaryTable(QIODevice &device, StringTable &table);
 // Writes the table atomically to `path` exactly as given; `watch`, when given, looks at each entry
 // as it is written.
 WriteResult writeBinaryTableToPath(const QString &path, StringTable &table,
-                                   LossWatch *watch = nullptr);
+                                   LossWatch *watch = nullptr,
+                                   ReplacePolicy policy = ReplacePolicy::KeepOrRefuse);
 // Writes the table atomically to the binary format's file name of `basePath`: the ending is always
 // appended.
-WriteResult writeBinaryTable(const QString &basePath, StringTable &table);
+WriteResult writeBinaryTable(const QString &basePath, StringTable &table,
+                             ReplacePolicy policy = ReplacePolicy::KeepOrRefuse);
 
 } // namespace Quillet

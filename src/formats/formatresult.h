@@ -28,6 +28,10 @@ enum class WriteFailure {
     NotAFile,       // the name, or the end of its symbolic links, is a folder, a device, a FIFO,
                     // a socket or a loop of links: only a regular file is ever replaced
     WouldLose,      // an entry the format cannot carry, where the caller's LossWatch refuses one
+    UnsafeLink,     // a symbolic link that leads nowhere, or one of another user in a shared sticky
+                    // folder: it is not written through
+    WouldChangeFile, // the new file could not keep the old one's owner or group, the old one is
+                     // read-only, or other hard links share it; the caller did not allow that
 };
 
 // What the system said when it refused to open, read or write a file, for a caller that explains

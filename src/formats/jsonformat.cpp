@@ -136,11 +136,11 @@ WriteResult writeJsonTable(QIODevice &device, StringTable &table)
     return writeJsonEntries(device, table);
 }
 
-WriteResult writeJsonTableToPath(const QString &path, StringTable &table)
+WriteResult writeJsonTableToPath(const QString &path, StringTable &table, ReplacePolicy policy)
 {
     leaveCursorOnLastEntry(table);
     return writeFileAtomically(
-        path, [&table](QIODevice &device) { return writeJsonEntries(device, table); });
+        path, [&table](QIODevice &device) { return writeJsonEntries(device, table); }, policy);
 }
 
 } // namespace Quillet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "atomicfilewriter.h"
 #include "fileformat.h"
 #include "formatresult.h"
 
@@ -32,6 +33,7 @@ ReadResult readJsonTable(const QString &path, StringTable &table);
 // Writes the table to an open device.
 WriteResult writeJsonTable(QIODevice &device, StringTable &table);
 // Writes the table atomically to `path` exactly as given.
-WriteResult writeJsonTableToPath(const QString &path, StringTable &table);
+WriteResult writeJsonTableToPath(const QString &path, StringTable &table,
+                                 ReplacePolicy policy = ReplacePolicy::KeepOrRefuse);
 
 } // namespace Quillet

@@ -85,16 +85,17 @@ WriteResult exportText(QIODevice &device, StringTable &table)
     return writeTextTable(device, table);
 }
 
-WriteResult exportTextToPath(const QString &path, StringTable &table, LossWatch *watch)
+WriteResult exportTextToPath(const QString &path, StringTable &table, LossWatch *watch,
+                             ReplacePolicy policy)
 {
     leaveCursorOnLastEntry(table);
     return writeFileAtomically(
-        path, [&](QIODevice &device) { return writeTextTable(device, table, watch); });
+        path, [&](QIODevice &device) { return writeTextTable(device, table, watch); }, policy);
 }
 
-WriteResult exportText(const QString &basePath, StringTable &table)
+WriteResult exportText(const QString &basePath, StringTable &table, ReplacePolicy policy)
 {
-    return exportTextToPath(textFileFormat.fileName(basePath), table);
+    return exportTextToPath(textFileFormat.fileName(basePath), table, nullptr, policy);
 }
 
 QString escapeValue(QStringView value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "atomicfilewriter.h"
 #include "fileformat.h"
 #include "formatresult.h"
 
@@ -63,10 +64,12 @@ ReadResult importText(const QString &path, StringTable &table, TextReadReport *r
 WriteResult exportText(QIODevice &device, StringTable &table);
 // Writes the table atomically to `path` exactly as given; an existing file stays whole when the
 // write fails. `watch`, when given, looks at each entry as it is written.
-WriteResult exportTextToPath(const QString &path, StringTable &table, LossWatch *watch = nullptr);
+WriteResult exportTextToPath(const QString &path, StringTable &table, LossWatch *watch = nullptr,
+                             ReplacePolicy policy = ReplacePolicy::KeepOrRefuse);
 // Writes the table atomically to the text format's file name of `basePath`: the ending is always
 // appended.
-WriteResult exportText(const QString &basePath, StringTable &table);
+WriteResult exportText(const QString &basePath, StringTable &table,
+                       ReplacePolicy policy = ReplacePolicy::KeepOrRefuse);
 
 // Reads the next line (without its terminator: LF, CR LF, lone CR or U+0000) from `reader`; a
 // last line needs no terminator, and an odd last byte is dropped.

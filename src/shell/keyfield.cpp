@@ -65,18 +65,42 @@ void KeyField::pasteConverted(QClipboard::Mode source)
         insert(convertCase(pasted, mode));
 }
 
+void KeyField::endTypingHistory()
+{
+    // QLineEdit forgets its undo history when its text is set; the cursor and selection stay.
+    const int cursor = cursorPosition();
+    const int selectionStart = this->selectionStart();
+    const int selectionLength = int(selectedText().size());
+    setText(text());
+    if (selectionStart >= 0)
+        setSelection(selectionStart, selectionLength);
+    else
+        setCursorPosition(cursor);
+}
+
 bool KeyField::event(QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride &&
-        isWindowShortcut(this, static_cast<QKeyEvent *>(event))) {
-        event->ignore(); // the window's action takes it
-        return true;
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (isWindowShortcut(this, key, isUndoAvailable(), isRedoAvailable())) {
+            event->ignore(); // the window's action takes it
+            return true;
+        }
+        if (isRedoKey(key)) {
+            event->accept(); // Ctrl+Y redoes the typing, as the system's Redo key does
+            return true;
+        }
     }
     return QLineEdit::event(event);
 }
 
 void KeyField::keyPressEvent(QKeyEvent *event)
 {
+    if (isRedoKey(event)) {
+        redo();
+        event->accept();
+        return;
+    }
     if (mode != KeyCase::None && !isReadOnly() && event->matches(QKeySequence::Paste)) {
         // Ctrl+Shift+Insert pastes the selection where the system keeps one, as in QLineEdit.
         const bool fromSelection =

@@ -21,6 +21,8 @@ public:
     explicit KeyField(QWidget *parent = nullptr);
 
     void setCaseMode(KeyCase mode);
+    // Forgets what can be undone or redone of the typing, keeping the text, cursor and selection.
+    void endTypingHistory();
 
 protected:
     bool event(QEvent *event) override;

@@ -339,6 +339,12 @@ void MainWindow::setValueText(const QString &text)
     valueField->setText(text);
 }
 
+void MainWindow::endFieldTyping()
+{
+    keyField->endTypingHistory();
+    valueField->endTypingHistory();
+}
+
 void MainWindow::setKeyCase(KeyCase mode)
 {
     keyField->setCaseMode(mode);

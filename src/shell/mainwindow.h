@@ -53,6 +53,7 @@ public:
     void setKeyText(const QString &text) override;
     QString valueText() const override;
     void setValueText(const QString &text) override;
+    void endFieldTyping() override;
     void setKeyCase(KeyCase mode) override;
     bool isKeyCaseChecked(KeyCase mark) const override;
     void setKeyCaseChecked(KeyCase mark, bool checked) override;

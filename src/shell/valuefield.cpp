@@ -101,18 +101,35 @@ void ValueField::followEdit()
     shownText = now;
 }
 
+void ValueField::endTypingHistory()
+{
+    document()->clearUndoRedoStacks();
+}
+
 bool ValueField::event(QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride &&
-        isWindowShortcut(this, static_cast<QKeyEvent *>(event))) {
-        event->ignore(); // the window's action takes it
-        return true;
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (isWindowShortcut(this, key, document()->isUndoAvailable(),
+                             document()->isRedoAvailable())) {
+            event->ignore(); // the window's action takes it
+            return true;
+        }
+        if (isRedoKey(key)) {
+            event->accept(); // Ctrl+Y redoes the typing, as the system's Redo key does
+            return true;
+        }
     }
     return QPlainTextEdit::event(event);
 }
 
 void ValueField::keyPressEvent(QKeyEvent *event)
 {
+    if (isRedoKey(event)) {
+        redo();
+        event->accept();
+        return;
+    }
     // Tab types a tab here; Ctrl+Tab and Ctrl+Shift+Tab leave the field.
     if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
         (event->modifiers() & Qt::ControlModifier)) {

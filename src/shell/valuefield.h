@@ -22,6 +22,8 @@ public:
     QString text() const;
     // Shows `text`, each line feed as a line break.
     void setText(const QString &text);
+    // Forgets what can be undone or redone of the typing, keeping the text.
+    void endTypingHistory();
 
 protected:
     bool event(QEvent *event) override;

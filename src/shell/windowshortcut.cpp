@@ -9,11 +9,19 @@
 
 namespace Quillet {
 
-bool isWindowShortcut(const QWidget *field, const QKeyEvent *event)
+bool isRedoKey(const QKeyEvent *event)
 {
-    constexpr std::array fieldKeys{QKeySequence::Undo,  QKeySequence::Redo,
-                                   QKeySequence::Cut,   QKeySequence::Copy,
-                                   QKeySequence::Paste, QKeySequence::SelectAll};
+    return event->matches(QKeySequence::Redo) || event->keyCombination() == (Qt::CTRL | Qt::Key_Y);
+}
+
+bool isWindowShortcut(const QWidget *field, const QKeyEvent *event, bool canUndo, bool canRedo)
+{
+    if (event->matches(QKeySequence::Undo))
+        return !canUndo;
+    if (isRedoKey(event))
+        return !canRedo;
+    constexpr std::array fieldKeys{QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste,
+                                   QKeySequence::SelectAll};
     if (std::any_of(fieldKeys.begin(), fieldKeys.end(),
                     [event](QKeySequence::StandardKey key) { return event->matches(key); }))
         return false;

@@ -47,6 +47,12 @@ ToolRun runToolOnFullDisk(int blocks, const QStringList &arguments)
                           arguments);
 }
 
+ToolRun runToolUnder(const QString &program, const QStringList &programArguments,
+                     const QStringList &arguments)
+{
+    return runProgram(program, programArguments + QStringList{toolPath} + arguments);
+}
+
 QByteArray diagnosticAbout(const QString &file)
 {
     return (QStringLiteral("quillet-tool: ") + file + QStringLiteral(": ")).toUtf8();

@@ -23,6 +23,11 @@ ToolRun runTool(const QStringList &arguments, const QByteArray &input);
 // beyond the limit fails as on a full disk; this stops root too.
 ToolRun runToolOnFullDisk(int blocks, const QStringList &arguments);
 
+// Runs the tool under `program` with `programArguments` before the tool's path, as
+// "strace -o LOG quillet-tool ARGUMENTS" does.
+ToolRun runToolUnder(const QString &program, const QStringList &programArguments,
+                     const QStringList &arguments);
+
 // How the tool's diagnostics about a file begin: "quillet-tool: FILE: ", in UTF-8.
 QByteArray diagnosticAbout(const QString &file);
 

@@ -35,6 +35,7 @@ public:
     void setKeyText(const QString &text) override { key = text; }
     QString valueText() const override { return value; }
     void setValueText(const QString &text) override { value = text; }
+    void endFieldTyping() override {}
     void setKeyCase(KeyCase mode) override { keyCase = mode; }
     bool isKeyCaseChecked(KeyCase mark) const override;
     void setKeyCaseChecked(KeyCase mark, bool checked) override;

@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(view.key, QString());
         QCOMPARE(view.value, QString());
         QCOMPARE(view.statusText, u"2/2"_s);
-        QCOMPARE(view.windowTitle, markedTitle);
+        QCOMPARE(view.windowTitle, plainTitle); // a fresh table, with a fresh history
         QVERIFY(view.warnings.isEmpty());
     }
 
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(state.documentBase, pathOf(u"empty"_s));
         QVERIFY(view.items.isEmpty());
         QCOMPARE(view.statusText, u"0/0"_s);
-        QCOMPARE(view.windowTitle, markedTitle);
+        QCOMPARE(view.windowTitle, plainTitle);
     }
 
     void failedImportChangesNothing_data()

@@ -16,14 +16,14 @@ class TestCommandsOpen : public Quillet::DocumentCommandTest
 private slots:
     void init() { QVERIFY(resetDocumentTest()); }
 
-    void newDocumentEmptiesEverythingButTheMark_data()
+    void newDocumentEmptiesEverything_data()
     {
         QTest::addColumn<QString>("title");
         QTest::newRow("with the mark") << markedTitle;
         QTest::newRow("without the mark") << plainTitle;
     }
 
-    void newDocumentEmptiesEverythingButTheMark()
+    void newDocumentEmptiesEverything()
     {
         QFETCH(QString, title);
         showDocument(numbered(u"k"_s, 3), pathOf(u"menu"_s), title);
@@ -45,12 +45,11 @@ private slots:
         QCOMPARE(view.statusText, u"0/0"_s);
         QCOMPARE(state.documentBase, QString());
         QCOMPARE(state.chosenPath, u"earlier"_s);
-        QCOMPARE(view.windowTitle, title);
-
-        // The mark survives, so Quit still asks about the now empty table.
+        // The changes were given up: the empty table starts clean.
+        QCOMPARE(view.windowTitle, plainTitle);
         editor.quitProgram();
-        QCOMPARE(view.requesterKinds(), asked + asked);
-        QCOMPARE(view.ended, title != markedTitle);
+        QCOMPARE(view.requesterKinds(), asked);
+        QVERIFY(view.ended);
     }
 
     void openTakesTheBaseFromTheChosenName_data()
@@ -96,8 +95,8 @@ private slots:
         QCOMPARE(view.statusText, u"4/4"_s);
         QCOMPARE(state.chosenPath, path);
         QCOMPARE(state.documentBase, pathOf(base));
-        // Open does not clear the mark.
-        QCOMPARE(view.windowTitle, markedTitle);
+        // The opened table is the file's: no mark.
+        QCOMPARE(view.windowTitle, plainTitle);
 
         // Save writes beside the chosen file, never over it and never in another folder.
         QMap<QString, QByteArray> expected = folderSnapshot(folder->path());

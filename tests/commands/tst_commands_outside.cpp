@@ -68,7 +68,14 @@ private slots:
             answer == PromptAnswer::Yes ? numbered(u"theirs"_s, 2) : numbered(u"mine"_s, 3);
         QCOMPARE(entriesOf(state.documentTable), expected);
         QCOMPARE(view.itemTexts(), keysOf(expected));
-        QCOMPARE(view.windowTitle, plainTitle);
+        // Kept, the table differs from the file, and no undo brings back a saved point.
+        QCOMPARE(view.windowTitle, answer == PromptAnswer::Yes ? plainTitle : markedTitle);
+        if (answer == PromptAnswer::No) {
+            view.selected = 0;
+            editor.deleteEntry();
+            editor.undo();
+            QCOMPARE(view.windowTitle, markedTitle);
+        }
 
         // A Save over the change the user kept asks again.
         view.promptAnswers = {PromptAnswer::No};
@@ -99,9 +106,15 @@ private slots:
         QCOMPARE(view.informations[0].text, u"menu.txt.strings.bin removed."_s);
         QVERIFY(view.requesters.isEmpty());
         QCOMPARE(entriesOf(state.documentTable), numbered(u"mine"_s, 3));
-        // Quit now asks, as the table on screen is the only copy left.
+        // Quit now asks, as the table on screen is the only copy left, and goes on asking after a
+        // change is undone: the saved point of the history is no longer on disk.
+        QCOMPARE(view.windowTitle, markedTitle);
+        view.selected = 0;
+        editor.deleteEntry();
+        editor.undo();
         QCOMPARE(view.windowTitle, markedTitle);
         QVERIFY(editor.saveDocument());
+        QCOMPARE(view.windowTitle, plainTitle);
         QCOMPARE(readWholeFile(file), binaryTableBytes(numbered(u"mine"_s, 3)));
     }
 
@@ -183,6 +196,49 @@ private slots:
         editor.openDroppedFile(path);
         QCOMPARE(entriesOf(state.documentTable), numbered(u"dropped"_s, 2));
         QCOMPARE(state.documentBase, pathOf(u"drop"_s));
+    }
+
+    // After No to the question about unsaved changes, the fresh table starts clean: no mark, no
+    // history, and the next Quit asks nothing.
+    void freshTableStartsClean_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char *command : {"new", "open", "import", "drop"})
+            QTest::newRow(command) << QString::fromLatin1(command);
+    }
+
+    void freshTableStartsClean()
+    {
+        QFETCH(QString, command);
+        const QString table = pathOf(u"other.txt.strings.bin"_s);
+        const QString text = pathOf(u"other.txt"_s);
+        QVERIFY(storeTable(table, numbered(u"other"_s, 2)));
+        QVERIFY(writeWholeFile(text, textFileBytes({u"{other0}v0"_s})));
+        openStored(numbered(u"mine"_s, 3));
+        view.selected = 0;
+        editor.deleteEntry();
+        QCOMPARE(view.windowTitle, markedTitle);
+        view.promptAnswers = {PromptAnswer::No};
+
+        if (command == u"new") {
+            editor.newDocument();
+        } else if (command == u"open") {
+            view.pathAnswers = {table};
+            editor.openDocument();
+        } else if (command == u"import") {
+            view.pathAnswers = {text};
+            editor.importDocument();
+        } else {
+            editor.openDroppedFile(table);
+        }
+
+        QCOMPARE(view.requesterKinds().first(), RequesterKind::YesNoCancel);
+        QCOMPARE(view.windowTitle, plainTitle);
+        QVERIFY(!view.history.canUndo);
+        view.requesters.clear();
+        editor.quitProgram();
+        QVERIFY(view.requesters.isEmpty());
+        QVERIFY(view.ended);
     }
 
 private:

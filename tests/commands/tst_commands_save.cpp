@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 using namespace Quillet;
 
@@ -249,6 +251,53 @@ private slots:
         verifyFailedSave(command, tableBaseOf(file),
                          fault == WriteFault::FolderAtTarget ? u"REASON_FOLDER"_s
                                                              : u"REASON_MISSING"_s);
+    }
+
+    // A save that would not keep the file what it was asks, naming why; No keeps the document
+    // unsaved and the file as it was.
+    void saveThatWouldChangeTheFileAsks_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<PromptAnswer>("answer");
+        QTest::addColumn<QString>("reasons");
+        for (const auto &[name, answer] :
+             {std::pair{"save anyway", PromptAnswer::Yes}, std::pair{"keep", PromptAnswer::No}}) {
+            QTest::addRow("hard link, %s", name)
+                << u"hard link"_s << answer << u"CONCERN_HARD_LINKS"_s;
+            QTest::addRow("read-only and hard link, %s", name)
+                << u"read-only and hard link"_s << answer
+                << u"CONCERN_READ_ONLY\nCONCERN_HARD_LINKS"_s;
+        }
+    }
+
+    void saveThatWouldChangeTheFileAsks()
+    {
+        QFETCH(QString, setup);
+        QFETCH(PromptAnswer, answer);
+        QFETCH(QString, reasons);
+        fillTable(state.catalogueTable,
+                  catalogue + EntryList{{u"TEXT_CHANGES_FILE"_s, u"%1 would change:\n%2"_s}});
+        const QString file = pathOf(u"menu.txt.strings.bin"_s);
+        const QString other = pathOf(u"other name"_s);
+        QVERIFY(storeTable(file, numbered(u"old"_s, 1)));
+        QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()),
+                 0);
+        if (setup.startsWith(u"read-only"_s))
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup));
+        fillTable(state.documentTable, numbered(u"new"_s, 2));
+        view.windowTitle = markedTitle;
+        view.promptAnswers = {answer};
+
+        QCOMPARE(runSaveCommand(SaveCommand::Save, pathOf(u"menu"_s)), answer == PromptAnswer::Yes);
+
+        QCOMPARE(view.requesterKinds(), QList{RequesterKind::YesNo});
+        QCOMPARE(view.requesters[0].text, u"menu.txt.strings.bin would change:\n"_s + reasons);
+        QVERIFY(view.warnings.isEmpty());
+        QCOMPARE(readWholeFile(file),
+                 binaryTableBytes(numbered(answer == PromptAnswer::Yes ? u"new"_s : u"old"_s,
+                                           answer == PromptAnswer::Yes ? 2 : 1)));
+        QCOMPARE(readWholeFile(other), binaryTableBytes(numbered(u"old"_s, 1)));
+        QCOMPARE(view.windowTitle, answer == PromptAnswer::Yes ? plainTitle : markedTitle);
     }
 
     void tableBeyondTheFormatsLimitsIsShownAndKeepsTheWork_data()

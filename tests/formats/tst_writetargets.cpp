@@ -45,7 +45,9 @@ const Writer writers[] = {
      writeBinaryTable},
     {"text", [](const QString &path, StringTable &table) { return exportTextToPath(path, table); },
      exportText},
-    {"json", writeJsonTableToPath, writeJsonTable},
+    {"json",
+     [](const QString &path, StringTable &table) { return writeJsonTableToPath(path, table); },
+     writeJsonTable},
 };
 
 const Writer &writerNamed(const QString &name)
@@ -187,20 +189,17 @@ private slots:
         QCOMPARE(kindsAfter, kinds);
     }
 
-    // A link survives a save through it; the file it ends at is replaced whole, or created when
-    // missing, and keeps its permissions.
+    // A link survives a save through it; the file it ends at is replaced whole and keeps its
+    // permissions. (A link that leads nowhere is refused: see tst_savekeepsfile.)
     void followsLinksToTheFileTheyEndAt_data()
     {
         QTest::addColumn<QString>("writer");
         QTest::addColumn<int>("links");
-        QTest::addColumn<bool>("targetExists");
         for (const Writer &writer : writers) {
             QTest::addRow("%s, one link to a file", writer.name)
-                << QString::fromLatin1(writer.name) << 1 << true;
+                << QString::fromLatin1(writer.name) << 1;
             QTest::addRow("%s, two links to a file", writer.name)
-                << QString::fromLatin1(writer.name) << 2 << true;
-            QTest::addRow("%s, link to a missing name", writer.name)
-                << QString::fromLatin1(writer.name) << 1 << false;
+                << QString::fromLatin1(writer.name) << 2;
         }
     }
 
@@ -208,15 +207,12 @@ private slots:
     {
         QFETCH(QString, writer);
         QFETCH(int, links);
-        QFETCH(bool, targetExists);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(u"real"_s));
         const QString target = dir.filePath(u"real/target"_s);
         const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
-        if (targetExists) {
-            QVERIFY(writeWholeFile(target, QByteArray(100000, 'x')));
-            QVERIFY(QFile::setPermissions(target, permissions));
-        }
+        QVERIFY(writeWholeFile(target, QByteArray(100000, 'x')));
+        QVERIFY(QFile::setPermissions(target, permissions));
         QString pointsAt = target;
         for (int i = 0; i < links; ++i) {
             const QString link = dir.filePath(u"link%1"_s.arg(i));
@@ -229,8 +225,7 @@ private slots:
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(readWholeFile(target), bytesOf(writerNamed(writer), table));
         QVERIFY(QFileInfo(pointsAt).isSymbolicLink());
-        if (targetExists)
-            QCOMPARE(QFile::permissions(target) & 0x7077, permissions);
+        QCOMPARE(QFile::permissions(target) & 0x7077, permissions);
         QCOMPARE(contentsOf(dir.filePath(u"real"_s)), QStringList{u"target"_s});
     }
 

@@ -238,7 +238,9 @@ private slots:
         QCOMPARE(state.documentBase, pathOf(u"menu"_s));
     }
 
-    void newKeepsTheMarkSoQuitStillAsks()
+    // After No to the question, the changes are given up: the new table starts clean, and the
+    // window closes without asking again about a table nobody touched.
+    void newAfterNoStartsCleanSoQuitDoesNotAsk()
     {
         const QString file = pathOf(u"menu.txt.strings.bin"_s);
         QVERIFY(storeTable(file, numbered(u"k"_s, 3)));
@@ -248,12 +250,11 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(window->entryList()->model()->rowCount(), 0);
         QCOMPARE(window->statusText(), u"0/0"_s);
-        QCOMPARE(window->windowTitle(), markedTitle);
+        QCOMPARE(window->windowTitle(), plainTitle);
         window->promptAnswers = {PromptAnswer::Cancel};
         window->close();
-        QCOMPARE(window->requesterKinds(),
-                 (QList{RequesterKind::YesNoCancel, RequesterKind::YesNoCancel}));
-        QVERIFY(window->isVisible());
+        QCOMPARE(window->requesterKinds(), QList{RequesterKind::YesNoCancel});
+        QVERIFY(!window->isVisible());
     }
 
     void startupDocument_data()

@@ -89,6 +89,67 @@ private slots:
         QCOMPARE(state.documentTable.firstEntry()->key, u"ax"_s);
     }
 
+    // Once Modify or Add has stored the fields, their typing is over: Ctrl+Z in a field undoes the
+    // table's step, so the field and the list never disagree, and both redo keys redo it. Typing
+    // after that is the field's own again, for Ctrl+Z and both redo keys alike.
+    void afterStoringTheKeysInAFieldActOnTheTable_data()
+    {
+        QTest::addColumn<bool>("inValueField");
+        QTest::addColumn<bool>("add");
+        QTest::newRow("key field, Modify") << false << false;
+        QTest::newRow("value field, Modify") << true << false;
+        QTest::newRow("key field, Add") << false << true;
+        QTest::newRow("value field, Add") << true << true;
+    }
+
+    void afterStoringTheKeysInAFieldActOnTheTable()
+    {
+        QFETCH(bool, inValueField);
+        QFETCH(bool, add);
+        openWindow({{u"a"_s, u"1"_s}});
+        window->clickItem(0);
+        QWidget *field = inValueField ? static_cast<QWidget *>(window->valueField())
+                                      : static_cast<QWidget *>(window->keyField());
+        window->typeInto(field, u"x"_s);
+        QTest::keyClick(field, Qt::Key_Return,
+                        add ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        const QString stored =
+            tableKeys(state.documentTable) + u'|' + state.documentTable.lastEntry()->value;
+        const auto tableNow = [this]() -> QString {
+            return tableKeys(state.documentTable) + u'|' + state.documentTable.lastEntry()->value;
+        };
+        const auto fields = [this]() -> QString {
+            return window->keyText() + u'|' + window->valueText();
+        };
+        const QString before = u"a|1"_s;
+        QVERIFY(stored != before);
+
+        focus(field);
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(tableNow(), before);
+        if (!add) // the entry the step touched is shown again as it now is
+            QCOMPARE(fields(), before);
+        focus(field);
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tableNow(), stored);
+        focus(field);
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(tableNow(), before);
+        focus(field);
+        QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(tableNow(), stored);
+
+        focus(field);
+        const QString shown = fields();
+        window->typeInto(field, u"y"_s);
+        const QString typed = fields();
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(fields(), shown);
+        QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(fields(), typed);
+        QCOMPARE(tableNow(), stored);
+    }
+
     void controlEnterAddsOrModifies()
     {
         openWindow({{u"a"_s, u"1"_s}});

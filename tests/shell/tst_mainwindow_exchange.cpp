@@ -106,12 +106,12 @@ private slots:
         QCOMPARE(window->listedKeys(), (QStringList{u"a"_s, u"b"_s}));
         QCOMPARE(window->statusText(), u"2/2"_s);
         QCOMPARE(state.documentBase, pathOf(base));
-        QCOMPARE(window->windowTitle(), markedTitle);
+        QCOMPARE(window->windowTitle(), plainTitle); // the imported table is what is on disk
 
         QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(readWholeFile(pathOf(u"copy.txt"_s)), storedAsText);
         QCOMPARE(state.documentBase, pathOf(u"copy"_s));
-        QCOMPARE(window->windowTitle(), markedTitle);
+        QCOMPARE(window->windowTitle(), plainTitle); // Export leaves the mark as it was
         QCOMPARE(window->statusText(), u"2/2"_s);
 
         // Import asked about the unsaved changes first (the script's No discards them).

@@ -4,7 +4,10 @@
 
 #include <QDir>
 
+#include <vector>
+
 #include <csignal>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,6 +66,34 @@ int runWithFileSizeLimit(qint64 maxFileSize, const std::function<bool()> &action
     if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+ChildEnd runInChild(const std::function<bool()> &action)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return {};
+    if (child == 0)
+        _exit(action() ? 0 : 1);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child)
+        return {};
+    if (WIFSIGNALED(status))
+        return {-1, WTERMSIG(status)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0};
+}
+
+int runAsUser(unsigned uid, unsigned gid, const QList<unsigned> &groups,
+              const std::function<bool()> &action)
+{
+    return runInChild([&] {
+               std::vector<gid_t> supplementary(groups.begin(), groups.end());
+               if (setgroups(supplementary.size(), supplementary.data()) != 0 ||
+                   setresgid(gid, gid, gid) != 0 || setresuid(uid, uid, uid) != 0)
+                   _exit(3);
+               return action();
+           })
+        .exitStatus;
 }
 
 } // namespace Quillet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -28,5 +29,21 @@ QString prepareWriteFault(WriteFault fault, const QString &folder, const QString
 // The child's exit status is `action`'s result: 0 when it returned true, 1 when false; 2 when the
 // limit could not be set. Returns that status, or -1 when the child did not exit normally.
 int runWithFileSizeLimit(qint64 maxFileSize, const std::function<bool()> &action);
+
+// How a child process ended: its exit status when it exited, else the signal that ended it.
+struct ChildEnd
+{
+    int exitStatus = -1;
+    int signal = 0;
+};
+
+// Runs `action` in a child process, which exits 0 when it returned true and 1 when false.
+ChildEnd runInChild(const std::function<bool()> &action);
+
+// Runs `action` in a child process as the user `uid` with the group `gid` and the supplementary
+// `groups`, which needs root; the exit status is as for runInChild, or 3 when the child could not
+// become that user, and -1 when it did not exit normally.
+int runAsUser(unsigned uid, unsigned gid, const QList<unsigned> &groups,
+              const std::function<bool()> &action);
 
 } // namespace Quillet
