@@ -78,8 +78,14 @@ QString toolHelp()
     text += QStringLiteral(
         "Every output is written atomically to exactly the path given; a failure leaves the old "
         "file whole.\n"
+        "No writer writes a table its format's reader would refuse (more than 32767 entries, or a "
+        "key or value\nlonger than 32767 units). A rewrite of an input is known by the file, "
+        "whatever its name; what the\ntable lacks of it (comments, stray lines, data past the "
+        "announced entries) is kept unless --allow-lossy.\n"
         "Results go to standard output; errors and diagnostics go to standard error as\n"
-        "\"quillet-tool: FILE: reason\".\n"
+        "\"quillet-tool: FILE: reason\". When the table goes to standard output, results go to "
+        "standard error.\nKeys, values and file names are printed with terminal controls and "
+        "bidirectional overrides\nescaped as \\u and four hex digits (\\u001B, \\u202E).\n"
         "\nExit status: 0 on success; 1 when diff finds differences or check finds problems;\n"
         "2 on a usage error, an unreadable or damaged input, or an output that could not be "
         "written.\n"
@@ -92,7 +98,9 @@ QString toolHelp()
         "  -h, --help       Show this help, or a command's help after its name.\n"
         "  -v, --version    Show the version.\n"
         "  --from FORMAT    After a command: the format of standard input (bin, txt or json).\n"
-        "  --to FORMAT      After a command: the format of standard output (bin, txt or json).\n");
+        "  --to FORMAT      After a command: the format of standard output (bin, txt or json).\n"
+        "  --force          For the commands that write a table: write a binary or .txt table to\n"
+        "                   standard output even when it is a terminal.\n");
     return text;
 }
 
