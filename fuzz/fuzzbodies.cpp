@@ -103,10 +103,10 @@ void fuzzTextImport(const std::uint8_t *data, std::size_t size)
     const Pairs before = pairsOf(table);
     QBuffer input;
     const ReadResult imported = importText(*openForReading(input, bytes), table);
-    // Only input that starts with the UTF-16LE byte-order mark is read (an empty one included);
-    // anything else is refused and leaves the table as it was.
-    const bool marked = bytes.isEmpty() || (bytes.startsWith("\xFF\xFE") &&
-                                            !bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)));
+    // Only input that starts with the UTF-16LE byte-order mark is read; anything else, an empty
+    // input included, is refused and leaves the table as it was.
+    const bool marked =
+        bytes.startsWith("\xFF\xFE") && !bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4));
     // A marked input fails only at a table's bounds: a key or value too long, too many entries.
     if (!imported.ok) {
         require(pairsOf(table) == before && !imported.error.isEmpty());

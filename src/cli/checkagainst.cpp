@@ -59,7 +59,7 @@ QCommandLineOption ignoreOption()
         u"ignore"_s,
         u"With --against: skip these kinds of finding, named as printed (placeholders, "
         "access-keys, lines, spaces, ending, empty, untranslated, missing, obsolete, repeated, "
-        "text-format, binary-format), separated by commas."_s,
+        "text-format, binary-format, normalization), separated by commas."_s,
         u"CHECK[,CHECK]"_s);
 }
 
@@ -93,13 +93,13 @@ int runCheckAgainst(const QCommandLineParser &parser, ToolConsole &console)
                 objects.append(findingObject(path, finding));
                 continue;
             }
-            console.printLine(QString(path + u": "_s + singleLineText(findingKey(finding)) +
-                                      u": "_s + translationCheckName(finding.check) + u": "_s +
-                                      findingDetail(finding)));
+            console.printLine(singleLineText(QString(path + u": "_s + findingKey(finding) +
+                                                     u": "_s + translationCheckName(finding.check) +
+                                                     u": "_s + findingDetail(finding))));
         }
     }
     if (json)
-        console.output().write(QJsonDocument(objects).toJson());
+        console.results().write(QJsonDocument(objects).toJson());
     return failed ? ExitFailure : found ? ExitFound : ExitSuccess;
 }
 

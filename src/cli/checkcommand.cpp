@@ -27,10 +27,11 @@ bool findProblems(const QString &path, QStringList &problems, ToolConsole &conso
     case TableReadResult::Damaged:
         break;
     }
-    if (!result.passedOver.isEmpty())
-        problems.append(result.passedOver);
+    // A binary file's layout problems name what its reader passed over.
     if (inputFormatOf(path) == TableFormat::Binary)
         problems.append(binaryLayoutProblems(report));
+    else if (!result.passedOver.isEmpty())
+        problems.append(result.passedOver);
     problems.append(entryProblems(table));
     return true;
 }
@@ -62,12 +63,20 @@ ToolCommand checkCommand()
         "spaces (white space at the start or end), ending (a closing colon, ellipsis, period, "
         "question mark, exclamation mark or none), empty (an empty value where REF's is not), "
         "untranslated (the value equals REF's), missing (a key of REF the file lacks), obsolete "
-        "(a key REF lacks), repeated, text-format and binary-format. Every finding but "
-        "untranslated counts as a problem for the exit status.");
+        "(a key REF lacks), repeated, text-format, binary-format, and normalization (a key REF "
+        "holds in another Unicode normalization, as NFC against NFD: one finding naming both "
+        "forms, instead of a missing and an obsolete key). Every finding but untranslated counts "
+        "as a problem for the exit status. Keys, values and file names are printed with "
+        "terminal control characters and bidirectional overrides escaped as \\u and four hex "
+        "digits (\\u001B, \\u202E).");
     command.options = {againstOption(), ignoreOption(), jsonResultOption()};
     command.arguments = {{QStringLiteral("FILE"), QStringLiteral("The tables to check.")}};
     command.minimumArguments = 1;
     command.maximumArguments = -1;
+    command.repeatableOptions = {QStringLiteral("ignore")};
+    command.files = [](const QCommandLineParser &parser) {
+        return CommandFiles{parser.positionalArguments() + parser.values(againstOption()), {}};
+    };
     command.run = [](const QCommandLineParser &parser, ToolConsole &console) -> int {
         if (parser.isSet(againstOption()))
             return runCheckAgainst(parser, console);
@@ -85,7 +94,7 @@ ToolCommand checkCommand()
                 continue;
             }
             for (const QString &problem : problems)
-                console.printLine(QString(path + QStringLiteral(": ") + problem));
+                console.printLine(singleLineText(QString(path + QStringLiteral(": ") + problem)));
             found = found || !problems.isEmpty();
         }
         return failed ? ExitFailure : found ? ExitFound : ExitSuccess;

@@ -2,10 +2,15 @@
 
 #include "entrymessages.h"
 #include "formats/fileformat.h"
+#include "platform/terminal.h"
 #include "tablefile.h"
 #include "toolconsole.h"
 
 #include <QStringList>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace Quillet {
 
@@ -40,12 +45,50 @@ bool reportLosses(const QString &path, const FileFormat &format, const StringTab
 
 bool reportedWrite(const QString &path, const WriteResult &result, ToolConsole &console)
 {
-    if (!result.ok)
+    if (result.ok)
+        console.noteTableWritten(path);
+    else
         console.report(path, result.error);
     return result.ok;
 }
 
+// Writes the table to standard output. A failure of the stream itself is left to the console,
+// which reports it once, with its cause, when the command ends.
+bool writeToOutput(TableFormat format, StringTable &table, ToolConsole &console)
+{
+    console.noteTableToOutput();
+    const WriteResult result = writeTableTo(format, console.output(), table);
+    if (!result.ok && result.reason != WriteFailure::CannotWrite)
+        console.report(QStringLiteral("-"), result.error);
+    return result.ok;
+}
+
+// Whether a table in `format` may go to standard output: the binary format's words and UTF-16
+// text are bytes a terminal shows as garbage, or acts on.
+bool mayGoToOutput(TableFormat format, const WriteOptions &options, ToolConsole &console)
+{
+    if (format == TableFormat::Json || options.force || !isTerminal(stdout))
+        return true;
+    const QString bytes = format == TableFormat::Binary ? QStringLiteral("a binary table")
+                                                        : QStringLiteral("UTF-16 text");
+    console.report(QStringLiteral("-"),
+                   QStringLiteral("standard output is a terminal, which would show %1 as garbage; "
+                                  "nothing written (redirect it, or give --force)")
+                       .arg(bytes));
+    return false;
+}
+
 } // namespace
+
+bool isSameFile(const QString &a, const QString &b)
+{
+    if (isStandardStream(a) || isStandardStream(b))
+        return false;
+    std::error_code error;
+    return std::filesystem::equivalent(std::filesystem::path(a.toStdU16String()),
+                                       std::filesystem::path(b.toStdU16String()), error) &&
+           !error;
+}
 
 bool readInputTable(const QString &path, StringTable &table, ToolConsole &console)
 {
@@ -66,13 +109,18 @@ bool readTableToRewrite(const QString &path, const QString &output, StringTable 
     if (result.passedOver.isEmpty())
         return true;
     console.report(path, result.passedOver);
-    if (output != path || allowLossy)
+    if (allowLossy || !isSameFile(output, path))
         return true;
     console.report(path, QStringLiteral("nothing written (--allow-lossy rewrites it anyway)"));
     return false;
 }
 
-bool writeOutputTable(const QString &path, StringTable &table, bool allowLossy,
+WriteOptions writeOptionsOf(const QCommandLineParser &parser)
+{
+    return {parser.isSet(allowLossyOption()), parser.isSet(forceOption())};
+}
+
+bool writeOutputTable(const QString &path, StringTable &table, const WriteOptions &options,
                       ToolConsole &console, const QString &textsFrom)
 {
     const std::optional<TableFormat> format = outputFormatOf(path);
@@ -81,23 +129,22 @@ bool writeOutputTable(const QString &path, StringTable &table, bool allowLossy,
                                                     : unknownFormatReason());
         return false;
     }
-    if (!textsFrom.isEmpty() && inputFormatOf(textsFrom) == format)
-        return reportedWrite(path,
-                             isStandardStream(path) ? writeTableTo(*format, console.output(), table)
-                                                    : writeTableFile(*format, path, table),
-                             console);
+    const bool checked = textsFrom.isEmpty() || inputFormatOf(textsFrom) != format;
     const FileFormat &fileFormat = fileFormatOf(*format);
     if (isStandardStream(path)) {
         // What went out cannot be taken back, so the entries are checked first.
-        if (!reportLosses(path, fileFormat, table, allowLossy, console))
-            return false;
-        return reportedWrite(path, writeTableTo(*format, console.output(), table), console);
+        return mayGoToOutput(*format, options, console) &&
+               (!checked || reportLosses(path, fileFormat, table, options.allowLossy, console)) &&
+               writeToOutput(*format, table, console);
     }
+    if (!checked)
+        return reportedWrite(path, writeTableFile(*format, path, table), console);
     // A file is checked as it is written: one walk over the table, and a refused write leaves
     // no file behind. Only a table with losses is walked again, to name them.
-    LossWatch watch(!allowLossy);
+    LossWatch watch(!options.allowLossy);
     const WriteResult result = writeTableFile(*format, path, table, &watch);
-    if (watch.lostEntries() > 0 && !reportLosses(path, fileFormat, table, allowLossy, console))
+    if (watch.lostEntries() > 0 &&
+        !reportLosses(path, fileFormat, table, options.allowLossy, console))
         return false;
     return reportedWrite(path, result, console);
 }
@@ -107,11 +154,27 @@ QString outputPathOf(const QCommandLineParser &parser, const QString &input)
     return parser.isSet(outputOption()) ? parser.value(outputOption()) : input;
 }
 
+CommandFiles rewrittenInputFiles(const QCommandLineParser &parser)
+{
+    const QString input = parser.positionalArguments().constFirst();
+    return {{input},
+            parser.isSet(outputOption()) ? parser.values(outputOption()) : QStringList{input}};
+}
+
 QCommandLineOption allowLossyOption()
 {
     return QCommandLineOption(QStringLiteral("allow-lossy"),
                               QStringLiteral("Write the output even when some entries would not "
-                                             "come back unchanged from its format."));
+                                             "come back unchanged from its format, or rewrite a "
+                                             "file whose comments, stray lines or unread data "
+                                             "the table does not hold."));
+}
+
+QCommandLineOption forceOption()
+{
+    return QCommandLineOption(QStringLiteral("force"),
+                              QStringLiteral("Write a binary or UTF-16 text table to standard "
+                                             "output even when it is a terminal."));
 }
 
 QCommandLineOption outputOption()

@@ -173,7 +173,8 @@ ToolCommand diffCommand()
         "differs (the first entry of each key counts), \"> KEY\" for a key that moved among the "
         "keys both tables hold, and \"* KEY (N in A, M in B)\" for a key whose repeated entries "
         "were added, dropped or changed. CR, LF and U+0000 in a key are shown as \\r, \\n and "
-        "\\0. Lines for A's keys come first, in A's order, then B's new keys in B's order; when "
+        "\\0, other terminal controls and bidirectional overrides as \\u and four hex digits. "
+        "Lines for A's keys come first, in A's order, then B's new keys in B's order; when "
         "only the places of later repeated entries differ, one line says so. Exits with 0 only "
         "when the tables are identical entry for entry, else 1.");
     command.options = {valuesOption()};

@@ -47,10 +47,9 @@ ToolCommand dumpCommand()
         if (!result.passedOver.isEmpty())
             console.report(path, result.passedOver);
         if (parser.isSet(jsonOption())) {
-            const WriteResult written = writeJsonTable(console.output(), table);
-            if (!written.ok)
-                console.report(QStringLiteral("standard output"), written.error);
-            return written.ok ? ExitSuccess : ExitFailure;
+            // A failure of standard output is the console's to report, when the command ends.
+            console.noteTableToOutput();
+            return writeJsonTable(console.output(), table).ok ? ExitSuccess : ExitFailure;
         }
         for (const StringEntry &entry : table.entries())
             console.printLine(dumpLine(entry.key, entry.value));

@@ -1,5 +1,7 @@
 #include "dumpline.h"
 
+#include "terminaltext.h"
+
 namespace Quillet {
 
 namespace {
@@ -16,9 +18,12 @@ bool isLoneSurrogate(QStringView text, qsizetype i)
     return false;
 }
 
+// A line feed is the one unit that acts on a terminal with an escape of its own.
 bool needsUnitEscape(QStringView text, qsizetype i, Part part)
 {
-    return isLoneSurrogate(text, i) || (part == Part::Key && text[i] == u'}');
+    const char16_t unit = text[i].unicode();
+    return (actsOnTerminal(unit) && unit != u'\n') || isLoneSurrogate(text, i) ||
+           (part == Part::Key && unit == u'}');
 }
 
 // Whether the unit at `i` is written beginning with a backslash, or as a letter that a backslash
@@ -30,11 +35,6 @@ bool clashesWithBackslash(QStringView text, qsizetype i, Part part)
     const QChar unit = text[i];
     return unit == u'n' || unit == u'u' || unit == u'\\' || unit == u'\n' ||
            needsUnitEscape(text, i, part);
-}
-
-void appendUnitEscape(QString &out, char16_t unit)
-{
-    out += QStringLiteral("\\u") + QString::number(unit, 16).toUpper().rightJustified(4, u'0');
 }
 
 void appendEscaped(QString &out, QStringView text, Part part)

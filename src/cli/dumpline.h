@@ -10,7 +10,8 @@ namespace Quillet {
 // relies on. Every code unit is kept apart:
 // - a line feed is "\n", in the key as in the value;
 // - a surrogate without its partner, which UTF-8 cannot carry, is "\uD800" (four upper-case hex
-//   digits), and so is a "}" in the key, which would otherwise end the key early;
+//   digits), and so is a "}" in the key, which would otherwise end the key early, and every other
+//   unit that acts on a terminal (see terminaltext.h: "\u001B", "\u202E");
 // - a backslash is written twice only where what follows would otherwise read as one of these
 //   escapes: before "n", before "u" and before another escape or a backslash;
 // - every other character is printed as it is.

@@ -52,23 +52,6 @@ QString joinReasons(const QString &first, const QString &second)
 
 } // namespace
 
-QString singleLineText(QStringView text)
-{
-    QString line;
-    line.reserve(text.size());
-    for (const QChar unit : text) {
-        if (unit == u'\n')
-            line += QStringLiteral("\\n");
-        else if (unit == u'\r')
-            line += QStringLiteral("\\r");
-        else if (unit == u'\0')
-            line += QStringLiteral("\\0");
-        else
-            line += unit;
-    }
-    return line;
-}
-
 QString entryLabel(int number, QStringView key)
 {
     return QStringLiteral("entry %1 (\"").arg(number) + singleLineText(key) + QStringLiteral("\")");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "terminaltext.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -11,9 +13,6 @@ class StringTable;
 struct FileFormat;
 
 // How the tool names entries, and what would not come through unchanged, in its messages.
-
-// The text with CR, LF and U+0000 shown as \r, \n and \0, so that it fits on one line of output.
-QString singleLineText(QStringView text);
 
 // Names an entry by its number (counting from 1) and its key in quotes, the key shown as
 // singleLineText shows it.

@@ -4,6 +4,7 @@
 #include "formats/binaryformat.h"
 #include "formats/textformat.h"
 #include "table/stringtable.h"
+#include "tools/normalizationpairs.h"
 #include "tools/texttraits.h"
 
 #include <QStringList>
@@ -23,7 +24,7 @@ QString placeholderList(QStringView text)
 {
     QStringList names;
     for (const QStringView placeholder : placeholdersIn(text))
-        names.append(placeholder.toString());
+        names.append(singleLineText(placeholder));
     return names.isEmpty() ? u"none"_s : names.join(u", "_s);
 }
 
@@ -59,6 +60,13 @@ QString contrast(const QString &reference, const QString &translation)
 }
 
 } // namespace
+
+QString normalizationDetail(QStringView key, QStringView referenceKey)
+{
+    return u"the reference has this key as "_s + quoted(referenceKey) + u" ("_s +
+           normalizationName(referenceKey) + u"), the translation as "_s + quoted(key) + u" ("_s +
+           normalizationName(key) + u"): the same text in another Unicode normalization"_s;
+}
 
 QStringView findingKey(const TranslationFinding &finding)
 {
@@ -100,6 +108,8 @@ QString findingDetail(const TranslationFinding &finding)
     case TranslationCheck::BinaryFormat:
         return u"entry %1 would not survive the binary format: "_s.arg(finding.number) +
                lossIn(binaryFileFormat, *finding.entry);
+    case TranslationCheck::Normalization:
+        return normalizationDetail(finding.entry->key, finding.reference->key);
     }
     return {};
 }

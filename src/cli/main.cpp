@@ -1,4 +1,5 @@
 #include "quillettool.h"
+#include "standardstreams.h"
 #include "toolarguments.h"
 #include "toolconsole.h"
 
@@ -16,12 +17,13 @@ using namespace Quillet;
 
 int main(int argc, char *argv[])
 {
+    const ClosedStreams closed = occupyClosedStandardStreams();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quillet-tool"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLET_VERSION_TEXT));
     // Ctrl+C or a kill in the middle of a write leaves no temporary file beside the output.
     removeReplacementFilesOnSignals();
-    ToolConsole console;
+    ToolConsole console(closed.output);
     const ToolArguments arguments = decodeToolArguments(argc, argv);
     for (const QString &name : arguments.unreadable)
         console.report(name, QStringLiteral("this name is not valid UTF-8, the encoding file names "

@@ -78,8 +78,14 @@ QString toolHelp()
     text += QStringLiteral(
         "Every output is written atomically to exactly the path given; a failure leaves the old "
         "file whole.\n"
+        "No writer writes a table its format's reader would refuse (more than 32767 entries, or a "
+        "key or value\nlonger than 32767 units). A rewrite of an input is known by the file, "
+        "whatever its name; what the\ntable lacks of it (comments, stray lines, data past the "
+        "announced entries) is kept unless --allow-lossy.\n"
         "Results go to standard output; errors and diagnostics go to standard error as\n"
-        "\"quillet-tool: FILE: reason\".\n"
+        "\"quillet-tool: FILE: reason\". When the table goes to standard output, results go to "
+        "standard error.\nKeys, values and file names are printed with terminal controls and "
+        "bidirectional overrides\nescaped as \\u and four hex digits (\\u001B, \\u202E).\n"
         "\nExit status: 0 on success; 1 when diff finds differences or check finds problems;\n"
         "2 on a usage error, an unreadable or damaged input, or an output that could not be "
         "written.\n"
@@ -92,7 +98,9 @@ QString toolHelp()
         "  -h, --help       Show this help, or a command's help after its name.\n"
         "  -v, --version    Show the version.\n"
         "  --from FORMAT    After a command: the format of standard input (bin, txt or json).\n"
-        "  --to FORMAT      After a command: the format of standard output (bin, txt or json).\n");
+        "  --to FORMAT      After a command: the format of standard output (bin, txt or json).\n"
+        "  --force          For the commands that write a table: write a binary or .txt table to\n"
+        "                   standard output even when it is a terminal.\n");
     return text;
 }
 
@@ -147,6 +155,59 @@ bool takeStreamFormats(const QCommandLineParser &parser, const ToolCommand &comm
     return true;
 }
 
+// An option given twice that takes one value or none: which of the two was meant is anyone's guess.
+QString repeatedOption(const QCommandLineParser &parser, const ToolCommand &command)
+{
+    QStringList seen;
+    for (const QString &found : parser.optionNames()) {
+        QString name = found;
+        for (const QCommandLineOption &option : command.options) {
+            if (option.names().contains(found))
+                name = option.names().constLast();
+        }
+        if (command.repeatableOptions.contains(name))
+            continue;
+        if (seen.contains(name))
+            return (found.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + found +
+                   QStringLiteral(" is given twice");
+        seen.append(name);
+    }
+    return {};
+}
+
+// A file named by its ending in another format than `option` gives standard streams: the option
+// would be taken to change how the file is read or written, which it does not.
+QString contradictedStreamFormat(const QCommandLineParser &parser, const QCommandLineOption &option,
+                                 const QStringList &paths)
+{
+    if (!parser.isSet(option))
+        return {};
+    const std::optional<TableFormat> given = tableFormatNamed(parser.value(option));
+    for (const QString &path : paths) {
+        const std::optional<TableFormat> named = tableFormatOf(path);
+        if (isStandardStream(path) || !named || named == given)
+            continue;
+        return QStringLiteral("--") + option.names().constFirst() + QStringLiteral(" ") +
+               parser.value(option) + QStringLiteral(" gives the format of \"-\" alone, but ") +
+               path + QStringLiteral(" is ") + formatName(*named) + QStringLiteral(" by its name");
+    }
+    return {};
+}
+
+// What makes the command line contradict itself, once its arguments have been counted.
+QString contradictionIn(const QCommandLineParser &parser, const ToolCommand &command,
+                        const CommandFiles &files)
+{
+    if (const QString repeated = repeatedOption(parser, command); !repeated.isEmpty())
+        return repeated;
+    if (files.inputs.count(QStringLiteral("-")) > 1)
+        return QStringLiteral("standard input (\"-\") is named twice, but can be read only once");
+    if (const QString from = contradictedStreamFormat(parser, fromOption(), files.inputs);
+        !from.isEmpty())
+        return from;
+    return contradictedStreamFormat(parser, toOption(), files.outputs);
+}
+
 int runCommand(const ToolCommand &command, const QStringList &arguments, ToolConsole &console)
 {
     QCommandLineParser parser;
@@ -168,6 +229,14 @@ int runCommand(const ToolCommand &command, const QStringList &arguments, ToolCon
                                  count < command.minimumArguments
                                      ? QStringLiteral("too few files")
                                      : QStringLiteral("too many files"));
+    const CommandFiles files =
+        command.files ? command.files(parser) : CommandFiles{parser.positionalArguments(), {}};
+    if (const QString contradiction = contradictionIn(parser, command, files);
+        !contradiction.isEmpty())
+        return commandUsageError(console, command, contradiction);
+    // A script reading the table from standard output must find the table alone there.
+    if (files.outputs.contains(QStringLiteral("-")))
+        console.sendResultsToStandardError();
     const int status = command.run(parser, console);
     return console.finishOutput() ? status : ExitFailure;
 }

@@ -66,6 +66,14 @@ TableReadResult readBinary(Source &source, StringTable &table, BinaryReadReport 
         table.clear();
     if (const QString damage = binaryDamage(report); !damage.isEmpty())
         return {TableReadResult::Damaged, damage, {}};
+    // The closing word is the writer's own; anything after it the reader never took in, such as
+    // entries beyond a count that is too low.
+    if (report.bytesAfterEntries > 2)
+        return {TableReadResult::Read,
+                {},
+                u"%1 bytes after the closing word are not read, as they lie beyond the entries "
+                u"the count announces; a rewrite of the file drops them"_s.arg(
+                    report.bytesAfterEntries - 2)};
     return {};
 }
 
@@ -129,6 +137,19 @@ QString formatsHelp()
     return lines;
 }
 
+QString formatName(TableFormat format)
+{
+    switch (format) {
+    case TableFormat::Binary:
+        return u"bin"_s;
+    case TableFormat::Text:
+        return u"txt"_s;
+    case TableFormat::Json:
+        return u"json"_s;
+    }
+    Q_UNREACHABLE();
+}
+
 bool isStandardStream(const QString &path)
 {
     return path == u"-";
@@ -136,12 +157,10 @@ bool isStandardStream(const QString &path)
 
 std::optional<TableFormat> tableFormatNamed(QStringView name)
 {
-    if (name == u"bin")
-        return TableFormat::Binary;
-    if (name == u"txt")
-        return TableFormat::Text;
-    if (name == u"json")
-        return TableFormat::Json;
+    for (const ToolFormat &known : toolFormats) {
+        if (name == formatName(known.format))
+            return known.format;
+    }
     return std::nullopt;
 }
 

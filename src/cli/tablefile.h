@@ -26,6 +26,8 @@ std::optional<TableFormat> tableFormatOf(const QString &path);
 QString unknownFormatReason();
 // For the help: one line per format, its ending and what it is.
 QString formatsHelp();
+// The format's name as --from and --to take it: "bin", "txt" or "json".
+QString formatName(TableFormat format);
 
 struct [[nodiscard]] TableReadResult
 {
@@ -36,8 +38,9 @@ struct [[nodiscard]] TableReadResult
     enum Outcome { Read, Damaged, Invalid, Failed };
     Outcome outcome = Read;
     QString problem; // why the read failed, or how the file is damaged
-    // Of a text file that was read: what in it the table does not hold, so a rewrite would drop
-    // it; empty when nothing was passed over.
+    // Of a file that was read: what in it the table does not hold (a text file's comments and
+    // stray lines, the data after the entries a binary file's count announces), so a rewrite
+    // would drop it; empty when nothing was passed over.
     QString passedOver;
 };
 

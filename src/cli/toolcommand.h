@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commandfiles.h"
 #include "toolconsole.h"
 
 #include <QCommandLineOption>
@@ -22,6 +23,12 @@ struct ToolCommand
     QList<std::pair<QString, QString>> arguments; // positional arguments and what they are
     int minimumArguments = 0;
     int maximumArguments = 0; // -1: any number
+    // The options that may be given more than once, each time adding to the others; any other
+    // option given twice contradicts itself.
+    QStringList repeatableOptions;
+    // The tables the arguments name to be read and written; unset: every positional argument is
+    // read and no table is written.
+    std::function<CommandFiles(const QCommandLineParser &)> files;
     // Runs the command on arguments that passed the checks above; returns the exit status.
     std::function<int(const QCommandLineParser &, ToolConsole &)> run;
 };

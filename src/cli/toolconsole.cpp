@@ -1,18 +1,29 @@
 #include "toolconsole.h"
 
-#include <cstdio>
+#include "terminaltext.h"
 
 namespace Quillet {
 
-ToolConsole::ToolConsole()
+namespace {
+
+// The standard streams by their descriptors, which are 1 and 2 on every system Qt runs on. Opened
+// by descriptor, a write goes straight to the system, and a failed one reports the system's own
+// reason ("Bad file descriptor" for a closed stream, "No space left on device").
+constexpr int standardOutput = 1;
+constexpr int standardError = 2;
+
+} // namespace
+
+ToolConsole::ToolConsole(bool outputClosed) : outputClosed(outputClosed)
 {
-    out.open(stdout, QIODevice::WriteOnly);
-    err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (!outputClosed)
+        out.open(standardOutput, QIODevice::WriteOnly);
+    err.open(standardError, QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
 void ToolConsole::printLine(QStringView line)
 {
-    out.write(line.toUtf8().append('\n'));
+    results().write(line.toUtf8().append('\n'));
 }
 
 void ToolConsole::report(const QString &file, const QString &reason)
@@ -22,14 +33,26 @@ void ToolConsole::report(const QString &file, const QString &reason)
 
 void ToolConsole::report(const QString &message)
 {
-    err.write((QStringLiteral("quillet-tool: ") + message).toUtf8().append('\n'));
+    err.write((QStringLiteral("quillet-tool: ") + singleLineText(message)).toUtf8().append('\n'));
 }
 
 bool ToolConsole::finishOutput()
 {
-    if (out.flush() && out.error() == QFileDevice::NoError)
+    // A command that wrote nothing to a closed standard output lost nothing.
+    const bool lost =
+        outputClosed ? closedOut.writeTried() : !out.flush() || out.error() != QFileDevice::NoError;
+    if (!lost)
         return true;
-    report(QStringLiteral("standard output"), QStringLiteral("cannot write: ") + out.errorString());
+    const QString cause = outputClosed ? closedOut.errorString() : out.errorString();
+    QString written;
+    if (tableToOutput)
+        written = QStringLiteral("; the table was not written whole");
+    else if (writtenTable.isEmpty())
+        written = QStringLiteral("; what was to be printed is lost or incomplete");
+    else
+        written = QStringLiteral("; the table was written to ") + writtenTable +
+                  QStringLiteral(", only what was to be printed is lost or incomplete");
+    report(QStringLiteral("standard output"), QStringLiteral("cannot write: ") + cause + written);
     return false;
 }
 

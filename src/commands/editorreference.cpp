@@ -40,6 +40,7 @@ QStringView findingTextKey(TranslationCheck check)
     case TranslationCheck::BinaryFormat:
         return u"FINDING_BINARY_FORMAT";
     case TranslationCheck::Missing:
+    case TranslationCheck::Normalization: // found by the tool's check of a whole table alone
         break;
     }
     return {};

@@ -47,6 +47,8 @@ QStringView encodingKey(TextEncodingGuess encoding)
         return u"ENCODING_UTF16_LE_NO_MARK";
     case TextEncodingGuess::Utf16BeWithoutMark:
         return u"ENCODING_UTF16_BE_NO_MARK";
+    case TextEncodingGuess::Empty:
+        return u"ENCODING_EMPTY";
     case TextEncodingGuess::EightBit:
         break;
     }

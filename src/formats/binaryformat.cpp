@@ -6,6 +6,7 @@
 #include "littleendianwriter.h"
 #include "sharedtextbuffer.h"
 #include "table/stringtable.h"
+#include "tablelimits.h"
 #include "writercursor.h"
 
 #include <algorithm>
@@ -14,28 +15,13 @@ namespace Quillet {
 
 namespace {
 
-// Checks the format's limits and measures the file the table makes.
+// Checks the bounds and measures the file the table makes: the header, the closing word, and a
+// length word and the code units of each text.
 WriteResult checkLimits(const StringTable &table, qint64 &fileSize)
 {
-    qsizetype longest = 0;
-    fileSize = 10;
-    for (const StringEntry &entry : table.entries()) {
-        longest = std::max({longest, entry.key.size(), entry.value.size()});
-        fileSize += 4 + 2 * (entry.key.size() + entry.value.size());
-    }
-    if (table.size() > binaryFormatMaxCount)
-        return WriteResult::failure(
-            WriteFailure::TooManyEntries,
-            QStringLiteral("the table has %1 entries; the format holds at most %2")
-                .arg(table.size())
-                .arg(binaryFormatMaxCount));
-    if (longest > binaryFormatMaxLength)
-        return WriteResult::failure(
-            WriteFailure::TextTooLong,
-            QStringLiteral("a key or value has %1 characters; the format holds at most %2")
-                .arg(longest)
-                .arg(binaryFormatMaxLength));
-    return WriteResult::success();
+    const TableMeasure measure = measureTable(table);
+    fileSize = 10 + 4 * qint64(measure.entries) + 2 * measure.textUnits;
+    return checkTableLimits(measure);
 }
 
 // Writes a key or value as its length word followed by its code units.

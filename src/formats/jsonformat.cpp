@@ -4,6 +4,7 @@
 #include "filereader.h"
 #include "jsontableparser.h"
 #include "table/stringtable.h"
+#include "tablelimits.h"
 #include "writercursor.h"
 
 namespace Quillet {
@@ -133,12 +134,17 @@ ReadResult readJsonTable(const QString &path, StringTable &table)
 WriteResult writeJsonTable(QIODevice &device, StringTable &table)
 {
     leaveCursorOnLastEntry(table);
+    if (WriteResult limits = checkTableLimits(table); !limits.ok)
+        return limits;
     return writeJsonEntries(device, table);
 }
 
 WriteResult writeJsonTableToPath(const QString &path, StringTable &table, ReplacePolicy policy)
 {
     leaveCursorOnLastEntry(table);
+    // Checked before any file is created, so a table the reader would refuse leaves no trace.
+    if (WriteResult limits = checkTableLimits(table); !limits.ok)
+        return limits;
     return writeFileAtomically(
         path, [&table](QIODevice &device) { return writeJsonEntries(device, table); }, policy);
 }

@@ -28,7 +28,8 @@ ReadResult readJsonTable(QIODevice &device, StringTable &table);
 // refused (CannotOpen) with the table untouched.
 ReadResult readJsonTable(const QString &path, StringTable &table);
 
-// Each writer leaves the table's cursor on its last entry, whatever the outcome.
+// The writers refuse a table beyond the readers' bounds (see tablelimits.h) before anything is
+// written. Each leaves the table's cursor on its last entry, whatever the outcome.
 
 // Writes the table to an open device.
 WriteResult writeJsonTable(QIODevice &device, StringTable &table);

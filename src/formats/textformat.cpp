@@ -3,6 +3,7 @@
 #include "atomicfilewriter.h"
 #include "littleendianwriter.h"
 #include "table/stringtable.h"
+#include "tablelimits.h"
 #include "writercursor.h"
 
 #include <algorithm>
@@ -82,6 +83,8 @@ WriteResult writeTextTable(QIODevice &device, const StringTable &table, LossWatc
 WriteResult exportText(QIODevice &device, StringTable &table)
 {
     leaveCursorOnLastEntry(table);
+    if (WriteResult limits = checkTableLimits(table); !limits.ok)
+        return limits;
     return writeTextTable(device, table);
 }
 
@@ -89,6 +92,9 @@ WriteResult exportTextToPath(const QString &path, StringTable &table, LossWatch 
                              ReplacePolicy policy)
 {
     leaveCursorOnLastEntry(table);
+    // Checked before any file is created, so a table the reader would refuse leaves no trace.
+    if (WriteResult limits = checkTableLimits(table); !limits.ok)
+        return limits;
     return writeFileAtomically(
         path, [&](QIODevice &device) { return writeTextTable(device, table, watch); }, policy);
 }

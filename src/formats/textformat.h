@@ -43,22 +43,24 @@ enum class TextEncodingGuess {
     Utf16LeWithoutMark,
     Utf16BeWithoutMark,
     EightBit, // UTF-8 without a mark, or another 8-bit encoding
+    Empty,    // no bytes at all
 };
 TextEncodingGuess guessTextEncoding(QByteArrayView start);
 
 // Reads the table from an open device, replacing the table's entries; the cursor ends on the last
 // entry. Input that does not begin with the bytes FF FE is refused (NotUtf16Le), since reading it
-// as UTF-16LE would turn it into nonsense; an empty input is an empty table. Reading stops at the
-// table's bounds (see readbounds.h): more entries (TooManyEntries), a longer key or value
-// (TextTooLong), or a line, a number of lines or a size that no table's file reaches (TooLarge).
-// A refused input leaves the table untouched. `report`, when given, receives what the reader
-// passed over.
+// as UTF-16LE would turn it into nonsense; so is an empty input, which the writer never makes.
+// Reading stops at the table's bounds (see readbounds.h): more entries (TooManyEntries), a longer
+// key or value (TextTooLong), or a line, a number of lines or a size that no table's file reaches
+// (TooLarge). A refused input leaves the table untouched. `report`, when given, receives what the
+// reader passed over.
 ReadResult importText(QIODevice &device, StringTable &table, TextReadReport *report = nullptr);
 // Reads the file at `path` (its complete name) in the same way; a file that cannot be opened is
 // refused (CannotOpen) with the table untouched.
 ReadResult importText(const QString &path, StringTable &table, TextReadReport *report = nullptr);
 
-// Each writer leaves the table's cursor on its last entry, whatever the outcome.
+// The writers refuse a table beyond the readers' bounds (see tablelimits.h) before anything is
+// written. Each leaves the table's cursor on its last entry, whatever the outcome.
 
 // Writes the table to an open device.
 WriteResult exportText(QIODevice &device, StringTable &table);

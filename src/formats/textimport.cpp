@@ -245,42 +245,45 @@ ReadResult importWhole(QIODevice &device, LineTaker &taker)
 }
 #endif
 
-// The name of a guessed encoding, for the English message.
-QString encodingName(TextEncodingGuess guess)
+// What the start of a file that lacks the mark suggests it is, for the English message.
+QString whatItLooksLike(TextEncodingGuess guess)
 {
     switch (guess) {
     case TextEncodingGuess::Utf32Le:
-        return u"UTF-32LE"_s;
+        return u"it looks like UTF-32LE"_s;
     case TextEncodingGuess::Utf32Be:
-        return u"UTF-32BE"_s;
+        return u"it looks like UTF-32BE"_s;
     case TextEncodingGuess::Utf16Be:
-        return u"UTF-16BE"_s;
+        return u"it looks like UTF-16BE"_s;
     case TextEncodingGuess::Utf8WithMark:
-        return u"UTF-8 with a byte-order mark"_s;
+        return u"it looks like UTF-8 with a byte-order mark"_s;
     case TextEncodingGuess::Utf16LeWithoutMark:
-        return u"UTF-16LE without its byte-order mark"_s;
+        return u"it looks like UTF-16LE without its byte-order mark"_s;
     case TextEncodingGuess::Utf16BeWithoutMark:
-        return u"UTF-16BE without its byte-order mark"_s;
+        return u"it looks like UTF-16BE without its byte-order mark"_s;
+    case TextEncodingGuess::Empty:
+        return u"it is empty"_s;
     case TextEncodingGuess::EightBit:
         break;
     }
-    return u"UTF-8 or another 8-bit encoding"_s;
+    return u"it looks like UTF-8 or another 8-bit encoding"_s;
 }
 
 // Refuses input that does not begin with the UTF-16LE byte-order mark, saying what it looks like.
 // UTF-32LE begins with the same two bytes but is told apart by the NUL unit after them, which no
-// text file of this format starts with.
+// text file of this format starts with. An empty input has no mark either: the writer always
+// writes one, so an empty file, or standard input that gave nothing, is not a table (read as an
+// empty one, it would let a rewrite drop every entry).
 ReadResult checkByteOrderMark(QIODevice &device)
 {
     const QByteArray start = device.peek(4);
     const bool utf16Le =
         start.startsWith("\xFF\xFE") && !start.startsWith(QByteArrayView("\xFF\xFE\0\0", 4));
-    if (start.isEmpty() || utf16Le)
+    if (utf16Le)
         return ReadResult::success();
     return ReadResult::failure(ReadFailure::NotUtf16Le,
-                               u"not a UTF-16LE text file with its byte-order mark (FF FE); it "
-                               u"looks like "_s +
-                                   encodingName(guessTextEncoding(start)));
+                               u"not a UTF-16LE text file with its byte-order mark (FF FE); "_s +
+                                   whatItLooksLike(guessTextEncoding(start)));
 }
 
 } // namespace
@@ -294,6 +297,8 @@ TextEncodingGuess guessTextEncoding(QByteArrayView start)
             return a == static_cast<unsigned char>(b);
         });
     };
+    if (start.isEmpty())
+        return TextEncodingGuess::Empty;
     if (startsWith({0xFF, 0xFE, 0x00, 0x00}))
         return TextEncodingGuess::Utf32Le;
     if (startsWith({0x00, 0x00, 0xFE, 0xFF}))

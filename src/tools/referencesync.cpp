@@ -1,9 +1,11 @@
 #include "referencesync.h"
 
 #include "keyindex.h"
+#include "normalizationpairs.h"
 #include "table/stringtable.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace Quillet {
 
@@ -13,10 +15,13 @@ QList<StringEntry *> addMissingKeys(StringTable &table, const StringTable &refer
     QList<StringEntry *> added;
     const KeyIndex own(table);
     const KeyIndex theirs(reference);
+    QSet<const StringEntry *> heldInOtherForm;
+    for (const NormalizationPair &pair : keysInOtherNormalization(table, own, reference, theirs))
+        heldInOtherForm.insert(pair.reference);
     for (const StringEntry &entry : reference.entries()) {
         // The index of the table stays valid: the entries appended carry keys it does not hold,
         // and no key of an indexed entry changes.
-        if (!theirs.isFirst(entry) || own.contains(entry.key))
+        if (!theirs.isFirst(entry) || own.contains(entry.key) || heldInOtherForm.contains(&entry))
             continue;
         table.setCurrent(added.isEmpty() ? table.lastEntry() : added.last());
         StringEntry *fresh = table.insertAfterCursor();
@@ -32,11 +37,15 @@ std::vector<std::unique_ptr<StringEntry>> takeObsoleteKeys(StringTable &table,
                                                            const StringTable &reference)
 {
     const KeyIndex theirs(reference);
+    QSet<const StringEntry *> kept;
+    for (const NormalizationPair &pair :
+         keysInOtherNormalization(table, KeyIndex(table), reference, theirs))
+        kept.insert(pair.entry);
     std::vector<std::unique_ptr<StringEntry>> taken;
     table.rewind();
     while (StringEntry *entry = table.next()) {
         // The cursor steps back to the predecessor, so the next call of next() skips nothing.
-        if (!theirs.contains(entry->key))
+        if (!theirs.contains(entry->key) && !kept.contains(entry))
             taken.push_back(table.detachCurrent());
     }
     return taken;

@@ -17,14 +17,20 @@ class StringTable;
 // What a key that the reference adds gets as its value.
 enum class MissingValue { Empty, Reference };
 
+// A key that the table holds in another Unicode normalization than the reference (see
+// normalizationpairs.h) is the same key to a person, yet not to a comparison of code units: it is
+// neither added nor taken out, since which form is right is the user's to decide.
+
 // Appends, in the reference's order, an entry for every key of the reference (its first entry of
-// each key) that the table lacks, valued empty or with the reference's value. Returns the entries
+// each key) that the table lacks, even in another normalization, valued empty or with the
+// reference's value. Returns the entries
 // added, in order; the cursor ends on the last of them (it stays where it was when none was
 // added).
 QList<StringEntry *> addMissingKeys(StringTable &table, const StringTable &reference,
                                     MissingValue value);
 
-// Takes out every entry whose key the reference lacks, repeats included. Returns the entries taken
+// Takes out every entry whose key the reference lacks, repeats included, but for the first entry
+// of a key the reference holds in another normalization. Returns the entries taken
 // out, in table order, still whole; the cursor ends on the last entry.
 std::vector<std::unique_ptr<StringEntry>> takeObsoleteKeys(StringTable &table,
                                                            const StringTable &reference);

@@ -4,8 +4,12 @@
 #include "formats/fileformat.h"
 #include "formats/textformat.h"
 #include "keyindex.h"
+#include "normalizationpairs.h"
 #include "table/stringtable.h"
 #include "texttraits.h"
+
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <bitset>
@@ -36,6 +40,7 @@ constexpr CheckName checkNames[] = {
     {TranslationCheck::RepeatedKey, u"repeated"},
     {TranslationCheck::TextFormat, u"text-format"},
     {TranslationCheck::BinaryFormat, u"binary-format"},
+    {TranslationCheck::Normalization, u"normalization"},
 };
 
 bool samePlaceholders(QStringView value, QStringView reference)
@@ -134,6 +139,13 @@ QList<TranslationFinding> checkTranslation(const StringTable &table, const Strin
     QList<TranslationFinding> findings;
     const KeyIndex ownIndex(table);
     const KeyIndex referenceIndex = reference ? KeyIndex(*reference) : KeyIndex();
+    // Each key of the table that the reference holds in another form, with the reference's entry.
+    QHash<const StringEntry *, const StringEntry *> otherForm;
+    if (reference) {
+        for (const NormalizationPair &pair :
+             keysInOtherNormalization(table, ownIndex, *reference, referenceIndex))
+            otherForm.insert(pair.entry, pair.reference);
+    }
     const bool formatsWanted =
         wanted & (TranslationCheck::TextFormat | TranslationCheck::BinaryFormat);
     int number = 0;
@@ -156,6 +168,8 @@ QList<TranslationFinding> checkTranslation(const StringTable &table, const Strin
                         if (found.testFlag(kind.check))
                             add(kind.check, theirs);
                     }
+                } else if (const StringEntry *paired = otherForm.value(&entry)) {
+                    add(TranslationCheck::Normalization, paired);
                 } else {
                     add(TranslationCheck::Obsolete, nullptr);
                 }
@@ -172,9 +186,13 @@ QList<TranslationFinding> checkTranslation(const StringTable &table, const Strin
     }
     // A translation that has every key of the reference needs no walk of the reference.
     if (reference && wanted.testFlag(TranslationCheck::Missing) &&
-        keysBothHave < referenceIndex.keyCount()) {
+        keysBothHave + otherForm.size() < referenceIndex.keyCount()) {
+        QSet<const StringEntry *> paired;
+        for (const StringEntry *theirs : std::as_const(otherForm))
+            paired.insert(theirs);
         for (const StringEntry &theirs : reference->entries()) {
-            if (referenceIndex.isFirst(theirs) && !ownIndex.contains(theirs.key))
+            if (referenceIndex.isFirst(theirs) && !ownIndex.contains(theirs.key) &&
+                !paired.contains(&theirs))
                 findings.append({TranslationCheck::Missing, nullptr, 0, &theirs, 0});
         }
     }

@@ -25,11 +25,14 @@ enum class TranslationCheck {
     RepeatedKey = 0x200,  // the key repeats an earlier entry's
     TextFormat = 0x400,   // the entry would not come back unchanged from the text exchange format
     BinaryFormat = 0x800, // ... or from the binary format
+    // The translation's key is the reference's in another Unicode normalization, so each seems to
+    // lack the other's; reported once, instead of as Missing and Obsolete.
+    Normalization = 0x1000,
 };
 Q_DECLARE_FLAGS(TranslationChecks, TranslationCheck)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TranslationChecks)
 
-inline constexpr TranslationChecks allTranslationChecks = TranslationChecks::fromInt(0xFFF);
+inline constexpr TranslationChecks allTranslationChecks = TranslationChecks::fromInt(0x1FFF);
 
 // Every check, in the order findings of one entry are listed.
 QList<TranslationCheck> translationCheckOrder();
@@ -55,8 +58,8 @@ struct TranslationFinding
     // The translation's entry, and its position counting from 1; nullptr and 0 for Missing.
     const StringEntry *entry = nullptr;
     int number = 0;
-    // The reference's entry of the key; nullptr for Obsolete and for the checks of the
-    // translation by itself.
+    // The reference's entry of the key (for Normalization, of the same key in the other form);
+    // nullptr for Obsolete and for the checks of the translation by itself.
     const StringEntry *reference = nullptr;
     // For RepeatedKey: the position of the entry whose key is repeated.
     int firstNumber = 0;
@@ -64,8 +67,9 @@ struct TranslationFinding
 
 // Checks `table` against `reference` (null: only the checks of the translation by itself) and
 // returns the findings of the kinds in `wanted`, entry by entry in table order, then the Missing
-// keys in the reference's order. One walk of each table with hashed key lookups, so it takes
-// linear time.
+// keys in the reference's order. A key that the reference holds in another normalization is one
+// Normalization finding at the translation's entry, neither Obsolete nor Missing. One walk of each
+// table with hashed key lookups, so it takes linear time.
 QList<TranslationFinding> checkTranslation(const StringTable &table, const StringTable *reference,
                                            TranslationChecks wanted = allTranslationChecks);
 

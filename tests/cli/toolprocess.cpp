@@ -2,6 +2,11 @@
 
 #include <QProcess>
 
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+
 namespace Quillet {
 
 namespace {
@@ -9,9 +14,11 @@ namespace {
 const QString toolPath = QStringLiteral(QUILLET_TOOL_PATH);
 
 ToolRun runProgram(const QString &program, const QStringList &arguments,
-                   const QByteArray &input = {})
+                   const QByteArray &input = {}, const std::function<void()> &inChild = {})
 {
     QProcess process;
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.start(program, arguments);
     process.write(input);
     process.closeWriteChannel();
@@ -51,6 +58,30 @@ ToolRun runToolUnder(const QString &program, const QStringList &programArguments
                      const QStringList &arguments)
 {
     return runProgram(program, programArguments + QStringList{toolPath} + arguments);
+}
+
+ToolRun runToolWithOutput(const QString &redirection, const QStringList &arguments)
+{
+    return runProgram(QStringLiteral("/bin/sh"),
+                      QStringList{QStringLiteral("-c"),
+                                  QStringLiteral("exec \"$@\" ") + redirection,
+                                  QStringLiteral("sh"), toolPath} +
+                          arguments);
+}
+
+ToolRun runToolOnTerminal(const QStringList &arguments)
+{
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0)
+        return {};
+    const QByteArray name(ptsname(terminal));
+    const ToolRun run = runProgram(toolPath, arguments, {}, [&name] {
+        const int side = ::open(name.constData(), O_RDWR | O_NOCTTY);
+        if (side >= 0)
+            ::dup2(side, STDOUT_FILENO);
+    });
+    ::close(terminal);
+    return run;
 }
 
 QByteArray diagnosticAbout(const QString &file)

@@ -28,6 +28,13 @@ ToolRun runToolOnFullDisk(int blocks, const QStringList &arguments);
 ToolRun runToolUnder(const QString &program, const QStringList &programArguments,
                      const QStringList &arguments);
 
+// Runs the tool with its standard output redirected as a shell redirects it: ">/dev/full" makes
+// every write fail, ">&-" closes it.
+ToolRun runToolWithOutput(const QString &redirection, const QStringList &arguments);
+
+// Runs the tool with its standard output on a terminal (a pseudo-terminal of its own).
+ToolRun runToolOnTerminal(const QStringList &arguments);
+
 // How the tool's diagnostics about a file begin: "quillet-tool: FILE: ", in UTF-8.
 QByteArray diagnosticAbout(const QString &file);
 

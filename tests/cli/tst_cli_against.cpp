@@ -193,7 +193,41 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(run.out).object(),
                  (QJsonObject{{u"removed"_s, QJsonArray{u"x"_s}},
                               {u"added"_s, QJsonArray{u"d"_s}},
+                              {u"normalization"_s, QJsonArray{}},
                               {u"reordered"_s, true}}));
+    }
+
+    // "café" with U+00E9 and with "e" and U+0301 are one key to a person: one finding names both
+    // forms, and sync neither drops the translation's form nor adds the reference's.
+    void keysInAnotherNormalizationArePaired_data()
+    {
+        QTest::addColumn<QStringList>("command"); // REF and FILE stand for the paths
+        QTest::addColumn<QString>("printed");
+        const QString detail = u"the reference has this key as \"caf\u00E9\" (NFC), the "
+                               "translation as \"cafe\u0301\" (NFD): the same text in another "
+                               "Unicode normalization\n"_s;
+        QTest::newRow("check --against")
+            << QStringList{u"check"_s, u"--against"_s, u"REF"_s, u"FILE"_s}
+            << u"FILE: cafe\u0301: normalization: "_s + detail;
+        QTest::newRow("sync --drop-obsolete")
+            << QStringList{u"sync"_s, u"--drop-obsolete"_s, u"REF"_s, u"FILE"_s}
+            << u"= cafe\u0301: kept, neither dropped nor added: "_s + detail;
+    }
+
+    void keysInAnotherNormalizationArePaired()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(QString, printed);
+        TableFixture fixture;
+        const EntryList translation{{u"cafe\u0301"_s, u"Caf\u00E9"_s}};
+        const QString reference = fixture.write(u"en.json"_s, {{u"caf\u00E9"_s, u"Coffee"_s}});
+        const QString file = fixture.write(u"fr.txt.strings.bin"_s, translation);
+        for (QString &argument : command)
+            argument.replace(u"REF"_s, reference).replace(u"FILE"_s, file);
+        const ToolRun run = runTool(command);
+        QCOMPARE(QString::fromUtf8(run.out), QString(printed).replace(u"FILE"_s, file));
+        QCOMPARE(run.exitCode, command.first() == u"check"_s ? 1 : 0);
+        QCOMPARE(fixture.readBinary(u"fr.txt.strings.bin"_s), translation);
     }
 
     void refusedCallsChangeNothing_data()
@@ -217,6 +251,9 @@ private slots:
             << QStringList{u"sync"_s, u"--order"_s, u"key"_s, u"REF"_s, u"FILE"_s}
             << u"--order takes reference"_s;
         QTest::newRow("sync of one file") << QStringList{u"sync"_s, u"REF"_s} << u"usage"_s;
+        QTest::newRow("sync over the reference, named another way")
+            << QStringList{u"sync"_s, u"REF"_s, u"FILE"_s, u"-o"_s, u"FOLDER/./en.json"_s}
+            << u"is the reference"_s;
     }
 
     void refusedCallsChangeNothing()
@@ -225,7 +262,9 @@ private slots:
         QFETCH(QString, diagnostic);
         const TranslationFiles files;
         for (QString &argument : arguments)
-            argument.replace(u"REF"_s, files.reference).replace(u"FILE"_s, files.translation);
+            argument.replace(u"REF"_s, files.reference)
+                .replace(u"FILE"_s, files.translation)
+                .replace(u"FOLDER"_s, files.fixture.folder());
         const ToolRun run = runTool(arguments);
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.out.isEmpty());

@@ -57,6 +57,22 @@ private slots:
         QTest::newRow("output of no known format")
             << QStringList{QStringLiteral("convert"), table, QStringLiteral("t.csv")}
             << QByteArray("t.csv: unknown format");
+        QTest::newRow("standard input named twice")
+            << QStringList{u"diff"_s, u"--from"_s, u"txt"_s, u"-"_s, u"-"_s}
+            << QByteArray("standard input (\"-\") is named twice");
+        QTest::newRow("--to against the output's name")
+            << QStringList{u"convert"_s, u"--to"_s, u"json"_s, table, u"out.txt"_s}
+            << QByteArray("--to json gives the format of \"-\" alone, but ");
+        QTest::newRow("--from against the input's name")
+            << QStringList{u"convert"_s, u"--from"_s, u"bin"_s, table, u"out.txt"_s}
+            << QByteArray("t.json is json by its name");
+        QTest::newRow("two outputs")
+            << QStringList{u"sort"_s, table, u"-o"_s, u"a.json"_s, u"-o"_s, u"b.json"_s}
+            << QByteArray("sort: -o is given twice");
+        QTest::newRow("--fill twice")
+            << QStringList{u"sync"_s,  table,       table,         u"--fill"_s,
+                           u"empty"_s, u"--fill"_s, u"reference"_s}
+            << QByteArray("sync: --fill is given twice");
     }
 
     void usageErrors()

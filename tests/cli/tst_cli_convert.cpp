@@ -2,6 +2,7 @@
 #include "sampletables.h"
 #include "tablefixture.h"
 #include "testbytes.h"
+#include "testfixtures.h"
 #include "toolprocess.h"
 
 #include <QTest>
@@ -201,10 +202,12 @@ private slots:
     void tableBeyondBinaryLimitsIsRefused()
     {
         TableFixture fixture;
-        EntryList entries;
+        // Written out by hand: the tool's own writers refuse such a table.
+        QByteArray json = "[";
         for (int i = 0; i <= binaryFormatMaxCount; ++i)
-            entries.append({QString::number(i), QString()});
-        const QString input = fixture.write(QStringLiteral("big.json"), entries);
+            json +=
+                (i ? ",{\"key\":\"" : "{\"key\":\"") + QByteArray::number(i) + "\",\"value\":\"\"}";
+        const QString input = fixture.writeBytes(QStringLiteral("big.json"), json + "]");
         QVERIFY(!input.isEmpty());
         const QString output =
             fixture.writeBytes(QStringLiteral("old.txt.strings.bin"), leBytes({2, 2048, 0, 0, 0}));
@@ -214,6 +217,38 @@ private slots:
         // The reader stops at the entry a table cannot hold.
         QVERIFY2(run.err.contains("more than 32767 entries"), run.err.constData());
         QCOMPARE(readWholeFile(output), leBytes({2, 2048, 0, 0, 0}));
+    }
+
+    // Two tables that each fit make one that does not: no output format takes it, since no
+    // reader would read it back, and nothing is written.
+    void mergeBeyondTheLimitsIsWrittenNowhere_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::newRow("binary") << u"m.txt.strings.bin"_s;
+        QTest::newRow("text") << u"m.txt"_s;
+        QTest::newRow("JSON") << u"m.json"_s;
+        QTest::newRow("standard output") << u"-"_s;
+    }
+
+    void mergeBeyondTheLimitsIsWrittenNowhere()
+    {
+        QFETCH(QString, output);
+        TableFixture fixture;
+        const int half = (binaryFormatMaxCount + 1) / 2;
+        const QString first = fixture.write(u"1.json"_s, numbered(u"a"_s, half));
+        const QString second = fixture.write(u"2.json"_s, numbered(u"b"_s, half));
+        QVERIFY(!first.isEmpty() && !second.isEmpty());
+        const bool toStream = output == u"-"_s;
+        QStringList arguments{u"merge"_s, first, second, u"-o"_s,
+                              toStream ? output : fixture.path(output)};
+        if (toStream)
+            arguments << u"--to"_s << u"json"_s;
+        const ToolRun run = runTool(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains("the table has 32768 entries; the format holds at most 32767"),
+                 run.err.constData());
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(fixture.files(), (QStringList{u"1.json"_s, u"2.json"_s}));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "testbytes.h"
 #include "toolprocess.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -165,6 +166,7 @@ private slots:
         QTest::newRow("UTF-16BE with its mark") << bigEndian << QByteArray("UTF-16BE");
         QTest::newRow("UTF-16LE without its mark")
             << leBytes({lines}) << QByteArray("UTF-16LE without its byte-order mark");
+        QTest::newRow("empty") << QByteArray() << QByteArray("; it is empty");
     }
 
     void textNotInUtf16LeIsRefusedAndKeptWhole()
@@ -216,6 +218,62 @@ private slots:
         run = runTool({command, QStringLiteral("--allow-lossy"), file});
         QVERIFY2(run.exitCode == 0, run.err.constData());
         QCOMPARE(readWholeFile(file), readWholeFile(copy));
+    }
+
+    // A rewrite of the input is known by the file, not by how its name is spelled, and a binary
+    // file's data past the entries its count announces is as much at stake as a text file's
+    // comments.
+    void rewriteOfTheInputUnderAnyNameKeepsWhatTheTableLacks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("command"); // IN and FOLDER stand for the paths
+        QTest::addColumn<QByteArray>("passedOver");
+        const QByteArray text = leBytes({0xFEFF, u"\u00AC keep me\r\n{b}2\r\nstray\r\n{a}1\r\n"_s});
+        const QByteArray lines("2 lines hold no entry");
+        const auto textRow = [&](const char *name, const QStringList &command) {
+            QTest::newRow(name) << u"t.txt"_s << text << command << lines;
+        };
+        textRow("sort -o ./", {u"sort"_s, u"IN"_s, u"-o"_s, u"FOLDER/./t.txt"_s});
+        textRow("sort -o through the parent",
+                {u"sort"_s, u"IN"_s, u"-o"_s, u"FOLDER/../FOLDERNAME/t.txt"_s});
+        textRow("dedupe -o a symbolic link",
+                {u"dedupe"_s, u"IN"_s, u"-o"_s, u"FOLDER/alias.txt"_s});
+        textRow("convert onto itself", {u"convert"_s, u"IN"_s, u"IN"_s});
+        textRow("merge into one of its inputs",
+                {u"merge"_s, u"IN"_s, u"FOLDER/x.json"_s, u"-o"_s, u"IN"_s});
+        // The count says 1, the file holds 2 entries: the second is never read.
+        const QByteArray countTooLow =
+            leBytes({2, 2048, 1, 0, 1, u"b"_s, 1, u"2"_s, 1, u"a"_s, 1, u"1"_s, 0});
+        QTest::newRow("binary sort in place")
+            << u"t.txt.strings.bin"_s << countTooLow << QStringList{u"sort"_s, u"IN"_s}
+            << QByteArray("8 bytes after the closing word are not read");
+    }
+
+    void rewriteOfTheInputUnderAnyNameKeepsWhatTheTableLacks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, command);
+        QFETCH(QByteArray, passedOver);
+        TableFixture fixture;
+        const QString file = fixture.writeBytes(name, bytes);
+        QVERIFY(!fixture.write(u"x.json"_s, {{u"x"_s, u"9"_s}}).isEmpty());
+        QVERIFY(QFile::link(file, fixture.path(u"alias.txt"_s)));
+        for (QString &argument : command)
+            argument.replace(u"IN"_s, file)
+                .replace(u"FOLDERNAME"_s, QFileInfo(fixture.folder()).fileName())
+                .replace(u"FOLDER"_s, fixture.folder());
+
+        ToolRun run = runTool(command);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(passedOver) && run.err.contains("nothing written"),
+                 run.err.constData());
+        QCOMPARE(readWholeFile(file), bytes);
+
+        run = runTool(command + QStringList{u"--allow-lossy"_s});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QVERIFY(readWholeFile(file) != bytes);
     }
 };
 

@@ -39,6 +39,7 @@ enum class Fixture {
     Utf16BeWithMark,
     Utf32LeWithMark,
     Utf16LeWithoutMark,
+    EmptyFile,
     TooManyTextEntries,
     TooLongTextValue,
     FillsTheDocumentBeyondLimit,
@@ -77,6 +78,8 @@ bool makeFixture(Fixture fixture, const QString &path)
         return writeWholeFile(path, QByteArray("\xFF\xFE\0\0{\0\0\0", 8));
     case Fixture::Utf16LeWithoutMark:
         return writeWholeFile(path, leBytes({u"{k}v"_s}));
+    case Fixture::EmptyFile:
+        return writeWholeFile(path, QByteArray());
     case Fixture::TooManyTextEntries:
         return writeWholeFile(path, textFileOf(32768, 1));
     case Fixture::TooLongTextValue:
@@ -183,6 +186,7 @@ private slots:
             {u"UTF-32LE"_s, Fixture::Utf32LeWithMark, u"not UTF-16LE but ENCODING_UTF32_LE"_s},
             {u"UTF-16LE without its mark"_s, Fixture::Utf16LeWithoutMark,
              u"not UTF-16LE but ENCODING_UTF16_LE_NO_MARK"_s},
+            {u"empty"_s, Fixture::EmptyFile, u"not UTF-16LE but ENCODING_EMPTY"_s},
             {u"more entries than a table holds"_s, Fixture::TooManyTextEntries,
              u"REASON_TOO_MANY_ENTRIES"_s},
             {u"a value longer than a table holds"_s, Fixture::TooLongTextValue,

@@ -4,6 +4,7 @@
 #include "table/stringtable.h"
 
 #include <QBuffer>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Quillet;
@@ -139,6 +140,64 @@ private slots:
             QVERIFY2(formatNamed(format).carries(*entry) == carried, qPrintable(format));
             QVERIFY2(roundTrips(format, *entry) == carried, qPrintable(format));
         }
+    }
+
+    // A writer never makes a file that a reader of its format refuses: a table beyond the bounds
+    // the readers keep to is refused before a byte is written, with the same words in every
+    // format, to a device and to a path alike.
+    void everyWriterRefusesWhatItsReaderWould_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("keyLength");
+        QTest::addColumn<int>("valueLength");
+        QTest::addColumn<WriteFailure>("failure");
+        QTest::addColumn<QString>("error");
+        for (const QString &format : {u"binary"_s, u"text"_s, u"json"_s}) {
+            QTest::addRow("%s: 32768 entries", qPrintable(format))
+                << format << 32768 << 1 << 0 << WriteFailure::TooManyEntries
+                << u"the table has 32768 entries; the format holds at most 32767"_s;
+            QTest::addRow("%s: a key of 32768 units", qPrintable(format))
+                << format << 1 << 32768 << 0 << WriteFailure::TextTooLong
+                << u"a key or value has 32768 characters; the format holds at most 32767"_s;
+            QTest::addRow("%s: a value of 32768 units", qPrintable(format))
+                << format << 2 << 1 << 32768 << WriteFailure::TextTooLong
+                << u"a key or value has 32768 characters; the format holds at most 32767"_s;
+        }
+    }
+
+    void everyWriterRefusesWhatItsReaderWould()
+    {
+        QFETCH(QString, format);
+        QFETCH(int, entries);
+        QFETCH(int, keyLength);
+        QFETCH(int, valueLength);
+        QFETCH(WriteFailure, failure);
+        QFETCH(QString, error);
+        StringTable table;
+        for (int i = 0; i < entries; ++i) {
+            StringEntry *entry = table.insertAfterCursor();
+            entry->key = QString(keyLength, u'k');
+            entry->value = QString(valueLength, u'v');
+        }
+        QBuffer buffer;
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        const WriteResult toDevice = format == u"binary"_s ? writeBinaryTable(buffer, table)
+                                     : format == u"text"_s ? exportText(buffer, table)
+                                                           : writeJsonTable(buffer, table);
+        QVERIFY(!toDevice.ok);
+        QCOMPARE(toDevice.reason, failure);
+        QCOMPARE(toDevice.error, error);
+        QVERIFY(buffer.data().isEmpty());
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"table"_s);
+        const WriteResult toPath = format == u"binary"_s ? writeBinaryTableToPath(path, table)
+                                   : format == u"text"_s ? exportTextToPath(path, table)
+                                                         : writeJsonTableToPath(path, table);
+        QCOMPARE(toPath.reason, failure);
+        QCOMPARE(toPath.error, error);
+        QVERIFY(QDir(dir.path()).isEmpty());
     }
 };
 

@@ -140,7 +140,6 @@ private slots:
         QTest::newRow("surrogates and U+FEFF kept")
             << file(u"{\U0001F600}\uFEFF"_s + QChar(0xD800))
             << EntryList{{u"\U0001F600"_s, u"\uFEFF"_s + QChar(0xD800)}};
-        QTest::newRow("empty file") << QByteArray() << EntryList{};
         QTest::newRow("byte-order mark and one byte") << QByteArray("\xFF\xFE{") << EntryList{};
         QTest::newRow("header only") << exportedStart() << EntryList{};
     }
@@ -162,31 +161,35 @@ private slots:
     void refusesTextWithoutItsByteOrderMark_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("looksLike");
+        QTest::addColumn<QString>("whatItIs");
         const QString lines = u"{a}b\r\n{c}d\r\n"_s;
-        QTest::newRow("UTF-8") << lines.toUtf8() << u"UTF-8 or another 8-bit"_s;
+        QTest::newRow("UTF-8") << lines.toUtf8() << u"looks like UTF-8 or another 8-bit"_s;
         QTest::newRow("UTF-8 with its byte-order mark")
-            << QByteArray("\xEF\xBB\xBF") + lines.toUtf8() << u"UTF-8 with a byte-order mark"_s;
-        QTest::newRow("UTF-16BE") << byteSwapped(leBytes({0xFEFF, lines})) << u"UTF-16BE"_s;
+            << QByteArray("\xEF\xBB\xBF") + lines.toUtf8()
+            << u"looks like UTF-8 with a byte-order mark"_s;
+        QTest::newRow("UTF-16BE") << byteSwapped(leBytes({0xFEFF, lines}))
+                                  << u"looks like UTF-16BE"_s;
         QTest::newRow("UTF-16BE without its byte-order mark")
-            << byteSwapped(leBytes({lines})) << u"UTF-16BE without its byte-order mark"_s;
+            << byteSwapped(leBytes({lines}))
+            << u"looks like UTF-16BE without its byte-order mark"_s;
         QTest::newRow("UTF-16LE without its byte-order mark")
-            << leBytes({lines}) << u"UTF-16LE without its byte-order mark"_s;
+            << leBytes({lines}) << u"looks like UTF-16LE without its byte-order mark"_s;
         QByteArray utf32Le;
         for (const QChar unit : u"\uFEFF{a}b\r\n"_s)
             utf32Le += leBytes({int(unit.unicode()), 0});
-        QTest::newRow("UTF-32LE") << utf32Le << u"UTF-32LE"_s;
+        QTest::newRow("UTF-32LE") << utf32Le << u"looks like UTF-32LE"_s;
         QByteArray utf32Be;
         for (const QChar unit : u"\uFEFF{a}b\r\n"_s)
             utf32Be += byteSwapped(leBytes({0, int(unit.unicode())}));
-        QTest::newRow("UTF-32BE") << utf32Be << u"UTF-32BE"_s;
-        QTest::newRow("one byte") << QByteArray("\xFF") << u"UTF-8 or another 8-bit"_s;
+        QTest::newRow("UTF-32BE") << utf32Be << u"looks like UTF-32BE"_s;
+        QTest::newRow("one byte") << QByteArray("\xFF") << u"looks like UTF-8 or another 8-bit"_s;
+        QTest::newRow("empty") << QByteArray() << u"is empty"_s;
     }
 
     void refusesTextWithoutItsByteOrderMark()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(QString, looksLike);
+        QFETCH(QString, whatItIs);
         QBuffer buffer(&bytes);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         StringTable table;
@@ -194,7 +197,7 @@ private slots:
         const ReadResult read = importText(buffer, table);
         QVERIFY(!read.ok);
         QCOMPARE(read.reason, ReadFailure::NotUtf16Le);
-        QVERIFY2(read.error.contains(u"looks like "_s + looksLike), qPrintable(read.error));
+        QVERIFY2(read.error.contains(u"; it "_s + whatItIs), qPrintable(read.error));
         QCOMPARE(entriesOf(table), threeEntries);
     }
 

@@ -44,6 +44,14 @@ QStringList findingLines(const QList<TranslationFinding> &findings)
     return lines;
 }
 
+EntryList entriesWithEmptyValues(const QStringList &keys)
+{
+    EntryList entries;
+    for (const QString &key : keys)
+        entries.append({key, QString()});
+    return entries;
+}
+
 QStringList keysOfTable(StringTable &table)
 {
     QStringList keys;
@@ -333,6 +341,49 @@ private slots:
         QCOMPARE(taken[0]->value, u"1"_s);
         QCOMPARE(taken[1]->value, u"3"_s);
         QCOMPARE(taken[2]->key, u"B"_s);
+    }
+
+    // Keys that are one text in two Unicode normalizations are one finding, never taken out and
+    // never added again.
+    void keysInAnotherNormalization_data()
+    {
+        QTest::addColumn<QStringList>("referenceKeys");
+        QTest::addColumn<QStringList>("tableKeys");
+        QTest::addColumn<QStringList>("findings");
+        QTest::addColumn<QStringList>("synced"); // after takeObsoleteKeys, then addMissingKeys
+        const QString composed = u"caf\u00E9"_s;
+        const QString decomposed = u"cafe\u0301"_s;
+        QTest::newRow("decomposed translation of a composed reference")
+            << QStringList{composed, u"x"_s} << QStringList{decomposed, u"y"_s}
+            << QStringList{u"1 "_s + decomposed + u" normalization"_s, u"2 y obsolete"_s,
+                           u"REF x missing"_s}
+            << QStringList{decomposed, u"x"_s};
+        QTest::newRow("composed translation of a decomposed reference")
+            << QStringList{decomposed} << QStringList{composed}
+            << QStringList{u"1 "_s + composed + u" normalization"_s} << QStringList{composed};
+        QTest::newRow("both forms in the translation")
+            << QStringList{composed} << QStringList{composed, decomposed}
+            << QStringList{u"2 "_s + decomposed + u" obsolete"_s} << QStringList{composed};
+    }
+
+    void keysInAnotherNormalization()
+    {
+        QFETCH(QStringList, referenceKeys);
+        QFETCH(QStringList, tableKeys);
+        QFETCH(QStringList, findings);
+        QFETCH(QStringList, synced);
+        StringTable reference;
+        fillTable(reference, entriesWithEmptyValues(referenceKeys));
+        StringTable table;
+        fillTable(table, entriesWithEmptyValues(tableKeys));
+        QCOMPARE(findingLines(::Quillet::checkTranslation(table, &reference)), findings);
+        const QList<TranslationFinding> paired =
+            ::Quillet::checkTranslation(table, &reference, TranslationCheck::Normalization);
+        for (const TranslationFinding &finding : paired)
+            QVERIFY(finding.reference && finding.reference->key != finding.entry->key);
+        ::Quillet::takeObsoleteKeys(table, reference);
+        ::Quillet::addMissingKeys(table, reference, MissingValue::Empty);
+        QCOMPARE(keysOfTable(table), synced);
     }
 
     void orderLikeReference_data()
