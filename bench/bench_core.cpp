@@ -3,10 +3,10 @@
 #include "benchfiles.h"
 #include "formats/binaryformat.h"
 #include "table/stringtable.h"
+#include "table/textmatch.h"
 #include "tablegenerator.h"
 #include "tools/duplicatekeys.h"
 #include "tools/sortentries.h"
-#include "tools/textmatch.h"
 
 #include <QFile>
 #include <QSaveFile>

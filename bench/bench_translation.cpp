@@ -1,5 +1,7 @@
 // Checking a translation against its reference, both max tables.
 
+#include "formats/binaryformat.h"
+#include "formats/textformat.h"
 #include "table/stringtable.h"
 #include "tablegenerator.h"
 #include "tools/translationchecks.h"
@@ -48,7 +50,8 @@ void checkAgainstReference(benchmark::State &state)
 {
     const TranslationPair &pair = sharedPair();
     for (auto _ : state)
-        benchmark::DoNotOptimize(checkTranslation(pair.translation, &pair.reference));
+        benchmark::DoNotOptimize(checkTranslation(pair.translation, &pair.reference,
+                                                  {textFileFormat, binaryFileFormat}));
 }
 BENCHMARK(checkAgainstReference)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,8 @@
 #include "commandfiles.h"
 #include "entrymessages.h"
 #include "findingtext.h"
+#include "formats/binaryformat.h"
+#include "formats/textformat.h"
 #include "table/stringtable.h"
 #include "toolconsole.h"
 #include "tools/translationchecks.h"
@@ -87,7 +89,8 @@ int runCheckAgainst(const QCommandLineParser &parser, ToolConsole &console)
             failed = true;
             continue;
         }
-        for (const TranslationFinding &finding : checkTranslation(table, &reference, wanted)) {
+        for (const TranslationFinding &finding :
+             checkTranslation(table, &reference, {textFileFormat, binaryFileFormat}, wanted)) {
             found = found || isFailure(finding.check);
             if (json) {
                 objects.append(findingObject(path, finding));

@@ -47,6 +47,8 @@ bool reportedWrite(const QString &path, const WriteResult &result, ToolConsole &
 {
     if (result.ok)
         console.noteTableWritten(path);
+    else if (result.reason == WriteFailure::WouldChangeFile)
+        console.report(path, result.error + QStringLiteral(" (--force replaces it anyway)"));
     else
         console.report(path, result.error);
     return result.ok;
@@ -137,12 +139,14 @@ bool writeOutputTable(const QString &path, StringTable &table, const WriteOption
                (!checked || reportLosses(path, fileFormat, table, options.allowLossy, console)) &&
                writeToOutput(*format, table, console);
     }
+    const ReplacePolicy policy =
+        options.force ? ReplacePolicy::ReplaceAnyway : ReplacePolicy::KeepOrRefuse;
     if (!checked)
-        return reportedWrite(path, writeTableFile(*format, path, table), console);
+        return reportedWrite(path, writeTableFile(*format, path, table, nullptr, policy), console);
     // A file is checked as it is written: one walk over the table, and a refused write leaves
     // no file behind. Only a table with losses is walked again, to name them.
     LossWatch watch(!options.allowLossy);
-    const WriteResult result = writeTableFile(*format, path, table, &watch);
+    const WriteResult result = writeTableFile(*format, path, table, &watch, policy);
     if (watch.lostEntries() > 0 &&
         !reportLosses(path, fileFormat, table, options.allowLossy, console))
         return false;
@@ -174,7 +178,9 @@ QCommandLineOption forceOption()
 {
     return QCommandLineOption(QStringLiteral("force"),
                               QStringLiteral("Write a binary or UTF-16 text table to standard "
-                                             "output even when it is a terminal."));
+                                             "output even when it is a terminal, and replace a "
+                                             "file that would not keep its owner, group or other "
+                                             "names, or that is read-only."));
 }
 
 QCommandLineOption outputOption()

@@ -33,7 +33,8 @@ bool readTableToRewrite(const QString &path, const QString &output, StringTable 
 struct WriteOptions
 {
     bool allowLossy = false; // write entries the output's format cannot carry
-    bool force = false;      // write bytes that are not text to a terminal
+    bool force = false;      // write bytes that are not text to a terminal, and replace a file that
+                             // would not stay what it was (see ReplacementConcern)
 };
 WriteOptions writeOptionsOf(const QCommandLineParser &parser);
 

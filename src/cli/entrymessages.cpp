@@ -3,7 +3,7 @@
 #include "formats/binaryformat.h"
 #include "formats/textformat.h"
 #include "table/stringtable.h"
-#include "tools/textmatch.h"
+#include "table/textmatch.h"
 
 #include <QHash>
 

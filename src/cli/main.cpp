@@ -6,12 +6,7 @@
 #include "platform/replacementfile.h"
 #include "quilletversion.h"
 
-#include "table/stringtable.h"
-
 #include <QCoreApplication>
-
-#include <cstdio>
-#include <cstdlib>
 
 using namespace Quillet;
 
@@ -31,11 +26,5 @@ int main(int argc, char *argv[])
                                             "under it; rename the file"));
     if (!arguments.unreadable.isEmpty())
         return ExitFailure;
-    // The process ends right after its one command: its tables, and Qt's own state, are left to
-    // the system instead of being taken apart piece by piece. The command has flushed standard
-    // output; what the C streams still hold is flushed here.
-    StringTable::leaveTablesToProcessEnd();
-    const int status = runQuilletTool(arguments.texts, console);
-    std::fflush(nullptr);
-    std::_Exit(status);
+    return runQuilletTool(arguments.texts, console);
 }

@@ -100,7 +100,8 @@ QString toolHelp()
         "  --from FORMAT    After a command: the format of standard input (bin, txt or json).\n"
         "  --to FORMAT      After a command: the format of standard output (bin, txt or json).\n"
         "  --force          For the commands that write a table: write a binary or .txt table to\n"
-        "                   standard output even when it is a terminal.\n");
+        "                   standard output even when it is a terminal, and replace a file that\n"
+        "                   would not keep its owner, group or other names, or is read-only.\n");
     return text;
 }
 

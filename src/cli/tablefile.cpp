@@ -216,15 +216,15 @@ WriteResult writeTableTo(TableFormat format, QIODevice &device, StringTable &tab
 }
 
 WriteResult writeTableFile(TableFormat format, const QString &path, StringTable &table,
-                           LossWatch *watch)
+                           LossWatch *watch, ReplacePolicy policy)
 {
     switch (format) {
     case TableFormat::Binary:
-        return writeBinaryTableToPath(path, table, watch);
+        return writeBinaryTableToPath(path, table, watch, policy);
     case TableFormat::Text:
-        return exportTextToPath(path, table, watch);
+        return exportTextToPath(path, table, watch, policy);
     case TableFormat::Json:
-        return writeJsonTableToPath(path, table);
+        return writeJsonTableToPath(path, table, policy);
     }
     Q_UNREACHABLE();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/atomicfilewriter.h"
 #include "formats/formatresult.h"
 
 #include <QIODevice>
@@ -64,8 +65,9 @@ TableReadResult readTableFile(const QString &path, StringTable &table,
 // Writes the table to a device such as standard output, in `format`.
 WriteResult writeTableTo(TableFormat format, QIODevice &device, StringTable &table);
 // Writes the table atomically to exactly `path`, in `format`; `watch`, when given, looks at each
-// entry as it is written (JSON carries every entry, so it never looks).
+// entry as it is written (JSON carries every entry, so it never looks). `policy` says whether a
+// file that would not stay what it was may be replaced.
 WriteResult writeTableFile(TableFormat format, const QString &path, StringTable &table,
-                           LossWatch *watch = nullptr);
+                           LossWatch *watch, ReplacePolicy policy);
 
 } // namespace Quillet

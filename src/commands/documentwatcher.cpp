@@ -2,18 +2,7 @@
 
 #include <QFile>
 
-#include <sys/stat.h>
-
 namespace Quillet {
-
-FileState FileState::of(const QString &filePath)
-{
-    struct stat status;
-    if (filePath.isEmpty() || ::stat(QFile::encodeName(filePath).constData(), &status) != 0)
-        return {};
-    return {true, quint64(status.st_ino), qint64(status.st_size),
-            qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
-}
 
 DocumentWatcher::DocumentWatcher(std::function<void()> changed) : changed(std::move(changed))
 {
@@ -28,19 +17,19 @@ void DocumentWatcher::follow(const QString &path)
     if (!watcher.files().isEmpty())
         watcher.removePaths(watcher.files());
     filePath = path;
-    known = FileState::of(filePath);
+    known = fileStampOf(filePath);
     acknowledged = known;
     watchAgain();
 }
 
 bool DocumentWatcher::changedSinceKnown() const
 {
-    return !filePath.isEmpty() && FileState::of(filePath) != known;
+    return !filePath.isEmpty() && fileStampOf(filePath) != known;
 }
 
 bool DocumentWatcher::takeUnheardChange()
 {
-    const FileState now = FileState::of(filePath);
+    const FileStamp now = fileStampOf(filePath);
     if (filePath.isEmpty() || now == acknowledged)
         return false;
     acknowledged = now;

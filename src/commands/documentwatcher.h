@@ -1,25 +1,13 @@
 #pragma once
 
+#include "platform/filestamp.h"
+
 #include <QFileSystemWatcher>
 #include <QString>
 
 #include <functional>
 
 namespace Quillet {
-
-// What tells one state of a file from another: whether it is there, and its inode, size and time
-// of last change. A save that replaces the file gives a new inode, so even a change within the
-// file system's time resolution is seen.
-struct FileState
-{
-    bool exists = false;
-    quint64 inode = 0;
-    qint64 size = 0;
-    qint64 changedNanoseconds = 0;
-
-    static FileState of(const QString &filePath);
-    friend bool operator==(const FileState &, const FileState &) = default;
-};
 
 // Follows the document's file so the editor notices when another program changes or removes it.
 // It remembers the file as the editor last read or wrote it (`known`) and as the user last heard
@@ -48,8 +36,11 @@ private:
     QFileSystemWatcher watcher;
     std::function<void()> changed;
     QString filePath;
-    FileState known;
-    FileState acknowledged;
+    // The file's stamp as the editor last read or wrote it, and as the user last heard of it. A
+    // save that replaces the file gives a new inode, so even a change within the file system's time
+    // resolution is seen.
+    FileStamp known;
+    FileStamp acknowledged;
 };
 
 } // namespace Quillet

@@ -1,6 +1,6 @@
 #include "editor.h"
 
-#include "tools/textmatch.h"
+#include "table/textmatch.h"
 
 using namespace Qt::StringLiterals;
 

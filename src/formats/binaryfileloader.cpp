@@ -1,5 +1,7 @@
 #include "binaryfileloader.h"
 
+#include "readbounds.h"
+
 #include "sharedtextbuffer.h"
 
 #include <QByteArray>

@@ -8,10 +8,6 @@ namespace Quillet {
 
 class SharedTextBuffer;
 
-// The largest file the binary format can make: the header, 32,767 entries of two texts of 32,767
-// code units each with their length words, and the closing word.
-inline constexpr qint64 binaryFormatMaxFileSize = 8 + qint64(32767) * 2 * (2 + 2 * 32767) + 2;
-
 // Loads a binary table's bytes from `device` into `buffer`. A file of known size is read whole in
 // one go; a pipe is read only as far as the entries its header announces reach (with
 // `throughToEnd`, on to its end, the bytes after the closing word counted but not kept).

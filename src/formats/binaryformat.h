@@ -21,8 +21,8 @@ inline constexpr int binaryFormatMaxLength = 32767; // code units per key or val
 
 // The reader cuts a text at its first U+0000.
 inline constexpr QStringView binaryTextCannotHold[] = {nulText};
-inline constexpr FileFormat binaryFileFormat{u".txt.strings.bin", binaryTextCannotHold,
-                                             binaryTextCannotHold};
+inline constexpr FileFormat binaryFileFormat{{binaryTextCannotHold, binaryTextCannotHold},
+                                             u".txt.strings.bin"};
 
 // What a read met besides the entries, for a validator; the reader accepts all of it.
 struct BinaryReadReport

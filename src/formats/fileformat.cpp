@@ -1,7 +1,6 @@
 #include "fileformat.h"
 
-#include "table/stringtable.h"
-#include "tools/textmatch.h"
+#include "table/textmatch.h"
 
 namespace Quillet {
 
@@ -32,12 +31,6 @@ WriteResult lossRefused()
     return WriteResult::failure(WriteFailure::WouldLose,
                                 QStringLiteral("an entry would not come back unchanged from the "
                                                "format; nothing written"));
-}
-
-bool FileFormat::carries(const StringEntry &entry) const
-{
-    return !containsAnyText(entry.key, keyCannotHold) &&
-           !containsAnyText(entry.value, valueCannotHold);
 }
 
 } // namespace Quillet

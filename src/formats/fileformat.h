@@ -1,11 +1,10 @@
 #pragma once
 
 #include "formatresult.h"
+#include "table/carriedtexts.h"
 
 #include <QString>
 #include <QStringView>
-
-#include <span>
 
 namespace Quillet {
 
@@ -15,16 +14,13 @@ class StringEntry;
 // a to z (lowerText's folding, so no other letter and no locale plays a part).
 enum class EndingCase { Exact, IgnoreAtoZ };
 
-// What one file format knows about itself besides its reader and writer: the ending of its files'
-// names, the file type its requesters offer, and which texts of an entry it cannot carry. Every
-// format has one beside its reader and writer; nothing else spells an ending.
-struct FileFormat
+// What one file format knows about itself besides its reader and writer: which texts of an entry
+// it cannot carry (the CarriedTexts it is), the ending of its files' names and the file type its
+// requesters offer. Every format has one beside its reader and writer; nothing else spells an
+// ending.
+struct FileFormat : CarriedTexts
 {
     QStringView ending; // in small letters, starting with "."
-    // Texts that do not come back unchanged from a file of this format when a key, or a value,
-    // holds them.
-    std::span<const QStringView> keyCannotHold;
-    std::span<const QStringView> valueCannotHold;
 
     bool hasEnding(QStringView path, EndingCase endingCase) const;
     // `path` less the ending when it has one, else the whole path.
@@ -34,8 +30,6 @@ struct FileFormat
     // The one file type a requester offers for the format: the description, then "|" and the
     // filter, as "Tables (*.ext)|*.ext".
     QString requesterPattern(const QString &description) const;
-    // True when both texts of the entry come back unchanged from a file of this format.
-    bool carries(const StringEntry &entry) const;
 };
 
 // A writer's look at each entry as it writes it, for a caller that must know which entries the

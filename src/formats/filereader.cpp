@@ -1,13 +1,12 @@
 #include "filereader.h"
 
+#include "platform/filestamp.h"
 #include "systemcause.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-
-#include <sys/stat.h>
 
 namespace Quillet {
 
@@ -28,8 +27,7 @@ ReadResult readFile(const QString &path, const std::function<ReadResult(QIODevic
     }
     // A device gives data without end (/dev/zero, /dev/urandom) or a whole disk; neither is a
     // table. Pipes stay allowed: their readers stop where a table must end.
-    struct stat status = {};
-    if (fstat(file.handle(), &status) == 0 && (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)))
+    if (isDevice(file.handle()))
         return ReadResult::failure(ReadFailure::NotRegularFile,
                                    QStringLiteral("cannot read: a device, not a file"),
                                    SystemCause::NotRegularFile);

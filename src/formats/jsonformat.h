@@ -15,7 +15,7 @@ class StringTable;
 // every table losslessly: characters outside printable ASCII are written as UTF-8 or escaped, and a
 // lone surrogate, which UTF-8 cannot hold, is always written as a \uXXXX escape.
 
-inline constexpr FileFormat jsonFileFormat{u".json", {}, {}};
+inline constexpr FileFormat jsonFileFormat{{{}, {}}, u".json"};
 
 // Reads a table from an open device, replacing the table's entries; the cursor ends on the last
 // entry. Accepts exactly an array of objects that each hold the string members "key" and "value"

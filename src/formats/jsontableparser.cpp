@@ -11,11 +11,6 @@ namespace {
 // Bytes asked of the device at a time; passed bytes are dropped once they fill as much.
 constexpr qsizetype chunkSize = 1 << 20;
 
-// The most the JSON of the largest table can take: every unit of every text escaped as \uXXXX,
-// and room for the structure of each entry however it is laid out.
-constexpr qint64 jsonReaderMaxFileSize =
-    3 + qint64(readerMaxEntries) * (256 + 2 * readerMaxTextLength * 6);
-
 // Bytes that stand for themselves inside a string: printable ASCII but the quote and backslash.
 bool isPlainAscii(uchar byte)
 {

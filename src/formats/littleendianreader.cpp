@@ -1,7 +1,5 @@
 #include "littleendianreader.h"
 
-#include <QtEndian>
-
 #include <algorithm>
 
 namespace Quillet {
@@ -11,7 +9,7 @@ LittleEndianReader::LittleEndianReader(QIODevice &device) : device(device)
 
 bool LittleEndianReader::fill()
 {
-    // Keep the unread tail (at most one byte when called from the readers below) in front.
+    // Keep the unread tail (at most one byte of a code unit) in front.
     buffer.remove(0, position);
     bufferOffset += position;
     position = 0;
@@ -29,45 +27,6 @@ bool LittleEndianReader::fill()
 bool LittleEndianReader::atEnd()
 {
     return available() == 0 && !fill();
-}
-
-int LittleEndianReader::readWord()
-{
-    while (available() < 2 && fill()) {
-    }
-    if (available() == 0)
-        return 0;
-    const auto *bytes = reinterpret_cast<const uchar *>(buffer.constData() + position);
-    if (available() == 1) {
-        ++position;
-        return bytes[0];
-    }
-    position += 2;
-    return qint16(qFromLittleEndian<quint16>(bytes));
-}
-
-QString LittleEndianReader::readText(int length)
-{
-    QString text(length, Qt::Uninitialized);
-    char16_t *units = reinterpret_cast<char16_t *>(text.data());
-    qsizetype done = 0;
-    while (done < length) {
-        if (available() < 2 && !fill() && available() < 2)
-            break;
-        const qsizetype take = std::min<qsizetype>(length - done, available() / 2);
-        qFromLittleEndian<quint16>(buffer.constData() + position, take, units + done);
-        position += take * 2;
-        done += take;
-    }
-    if (done < length && available() == 1) {
-        units[done++] = uchar(buffer.at(position));
-        ++position;
-    }
-    text.truncate(done);
-    const qsizetype zero = QStringView(text).indexOf(QChar(u'\0'));
-    if (zero >= 0)
-        text.truncate(zero);
-    return text;
 }
 
 void LittleEndianReader::skip(qint64 count)

@@ -9,10 +9,8 @@
 
 namespace Quillet {
 
-// Reads 16-bit little-endian words and UTF-16LE texts from a device through a large buffer, so a
-// file is read in one pass with few system calls and each text is built once, straight from the
-// buffer. A read past the end yields what was there: a word of one byte is that byte, a text is
-// cut where the data ends.
+// Reads UTF-16LE text from a device through a large buffer, so a file is read in one pass with few
+// system calls and a caller scans the buffer itself for what it looks for.
 class LittleEndianReader
 {
 public:
@@ -22,11 +20,6 @@ public:
     explicit LittleEndianReader(QIODevice &device);
 
     bool atEnd();
-    // Reads one word as a signed 16-bit number.
-    int readWord();
-    // Reads `length` code units (fewer when the data ends) and cuts the text at its first U+0000;
-    // an odd last byte counts as a code unit whose high byte is 0.
-    QString readText(int length);
     // Skips up to `count` bytes.
     void skip(qint64 count);
     // How many bytes of the device have been read or skipped so far.

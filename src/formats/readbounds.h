@@ -1,16 +1,37 @@
 #pragma once
 
 #include "binaryformat.h"
+#include "textformat.h"
 
 namespace Quillet {
 
-// How far the text and JSON readers go before they stop, so that no input, not even an endless one
-// from a pipe, costs more time or memory than the largest table. The bounds are the table's own:
-// what the binary format, and so Save, can hold.
+// How far the readers go before they stop, so that no input, not even an endless one from a pipe,
+// costs more time or memory than the largest table. The bounds are the table's own: what the
+// binary format, and so Save, can hold, and the largest file each writer makes of it.
 
-// More entries than this end the read with TooManyEntries.
+// More entries than this end a text or JSON read with TooManyEntries.
 inline constexpr int readerMaxEntries = binaryFormatMaxCount;
-// A key or value longer than this ends the read with TextTooLong.
+// A key or value longer than this ends a text or JSON read with TextTooLong.
 inline constexpr qsizetype readerMaxTextLength = binaryFormatMaxLength;
+
+// The largest file the binary format can make: the header, 32,767 entries of two texts of 32,767
+// code units each with their length words, and the closing word.
+inline constexpr qint64 binaryFormatMaxFileSize =
+    8 + qint64(binaryFormatMaxCount) * 2 * (2 + 2 * binaryFormatMaxLength) + 2;
+
+// The longest line the text writer makes: a key and a value of the most a table holds, with every
+// line feed of the value written as two units. The reader takes no longer line.
+inline constexpr qsizetype longestEntryLine = 1 + readerMaxTextLength + 1 + 2 * readerMaxTextLength;
+// A table's text file has a line per entry and the header; hand-written files add comments and
+// blank lines, but not eight to every entry. Past this many lines, or past the largest file the
+// writer makes from the largest table, the input is not a table: endless input ends here.
+inline constexpr qsizetype textReaderMaxLines = 8 * (qsizetype(readerMaxEntries) + 1);
+inline constexpr qint64 textReaderMaxFileSize =
+    2 + 2 * (textHeaderLine.size() + 2) + qint64(readerMaxEntries) * 2 * (longestEntryLine + 2);
+
+// The most the JSON of the largest table can take: every unit of every text escaped as \uXXXX,
+// and room for the structure of each entry however it is laid out.
+inline constexpr qint64 jsonReaderMaxFileSize =
+    3 + qint64(readerMaxEntries) * (256 + 2 * readerMaxTextLength * 6);
 
 } // namespace Quillet

@@ -1,38 +1,36 @@
 #include "sharedtextbuffer.h"
 
+#include "platform/hugepages.h"
+#include "table/unitblock.h"
+
 #include <QtEndian>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
-#include <sys/mman.h>
+// A text is cut out of the storage through QString::DataPointer, Qt's own array pointer rather
+// than its stable interface. It was written against Qt 6.4 and holds for the Qt 6 series; a new
+// major version must be checked again (tst_sharedtexts is the test of it).
+static_assert(QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(7, 0, 0),
+              "check SharedTextBuffer::text against this Qt's QString::DataPointer");
 
 namespace Quillet {
 
 namespace {
 
-// The size of a transparent huge page on the hosts this runs on.
-constexpr qint64 hugePage = qint64(2) << 20;
+constexpr qint64 hugePage = qint64(hugePageSize);
 
-// The place of the first U+0000 among `count` units, else `count`. Inline and eight units at a
+// The place of the first U+0000 among `count` units, else `count`. Inline and a block at a
 // time: every key and value of a file passes through here, most of them short, and a call into
 // Qt's search for each cost more than the search.
 qsizetype firstZeroUnit(const char16_t *units, qsizetype count)
 {
     qsizetype at = 0;
-#ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128();
-    for (; at + 8 <= count; at += 8) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + at));
-        if (const uint zeros = uint(_mm_movemask_epi8(_mm_cmpeq_epi16(block, zero))); zeros != 0)
-            return at + std::countr_zero(zeros) / 2; // two mask bits per unit
+    const UnitBlock zero = UnitBlock::filled(0);
+    for (; at + UnitBlock::units <= count; at += UnitBlock::units) {
+        if (const uint zeros = UnitBlock::load(units + at).equals(zero).hits(); zeros != 0)
+            return at + firstHit(zeros);
     }
-#endif
     while (at < count && units[at] != 0)
         ++at;
     return at;
@@ -51,7 +49,6 @@ char *SharedTextBuffer::reserve(qint64 count)
 
 char *SharedTextBuffer::reserveWhole(qint64 count)
 {
-#ifdef MADV_HUGEPAGE
     // Every 4 KiB page touched for the first time is a page fault, and on a virtual machine each
     // costs far more than copying the page: reading a large file into fresh memory spent most of
     // its time there. Huge pages cut those faults 512-fold. The bytes start at the first huge-page
@@ -64,10 +61,9 @@ char *SharedTextBuffer::reserveWhole(qint64 count)
         const std::uintptr_t aligned = (address + hugePage - 1) & ~std::uintptr_t(hugePage - 1);
         firstUnit = qsizetype(aligned - address) / 2;
         // Only advice: where the system has no huge pages the read works the same, page by page.
-        madvise(reinterpret_cast<void *>(aligned), size_t(count + 2), MADV_HUGEPAGE);
+        adviseHugePages(reinterpret_cast<void *>(aligned), size_t(count + 2));
         return raw + 2 * firstUnit;
     }
-#endif
     return reserve(count);
 }
 

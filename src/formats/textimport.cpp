@@ -5,7 +5,8 @@
 #include "readbounds.h"
 #include "sharedtextbuffer.h"
 #include "table/stringtable.h"
-#include "tools/textmatch.h"
+#include "table/textmatch.h"
+#include "table/unitblock.h"
 
 #include <QtEndian>
 
@@ -22,16 +23,6 @@ namespace {
 
 constexpr QStringView escapedLineFeed = u"\\n";
 
-// The longest line the writer makes: a key and a value of the most a table holds, with every line
-// feed of the value written as two units. The reader takes no longer line.
-constexpr qsizetype longestEntryLine = 1 + readerMaxTextLength + 1 + 2 * readerMaxTextLength;
-// A table's text file has a line per entry and the header; hand-written files add comments and
-// blank lines, but not eight to every entry. Past this many lines, or past the largest file the
-// writer makes from the largest table, the input is not a table: endless input ends here.
-constexpr qsizetype textReaderMaxLines = 8 * (qsizetype(readerMaxEntries) + 1);
-constexpr qint64 textReaderMaxFileSize =
-    2 + 2 * (textHeaderLine.size() + 2) + qint64(readerMaxEntries) * 2 * (longestEntryLine + 2);
-
 ReadResult tooLarge(const QString &error)
 {
     return ReadResult::failure(ReadFailure::TooLarge, error);
@@ -45,16 +36,16 @@ bool isLineTerminator(char16_t unit)
 // The index of the first line terminator among `count` UTF-16LE code units at `bytes`, or `count`.
 qsizetype findLineTerminator(const char *bytes, qsizetype count)
 {
-    // Four units at a time: the subtraction sets a lane's top bit (or, after a borrow, a higher
-    // lane's) only when the lane holds a unit below U+000E, the classic "has a lane less than n"
-    // test. Text units almost never are, so the exact check below runs only near a terminator.
-    constexpr quint64 lanes = 0x0001000100010001;
     qsizetype index = 0;
-    for (; index + 4 <= count; index += 4) {
-        const quint64 block = qFromLittleEndian<quint64>(bytes + 2 * index);
-        if (((block - 0x000E * lanes) & ~block & 0x8000 * lanes) != 0)
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // A block at a time, where the bytes are the machine's own units: text units almost never are
+    // control characters up to U+000D, so the exact check below runs only near a terminator.
+    const UnitBlock lastTerminator = UnitBlock::filled(u'\r');
+    for (; index + UnitBlock::units <= count; index += UnitBlock::units) {
+        if (UnitBlock::loadBytes(bytes + 2 * index).atMost(lastTerminator).hits() != 0)
             break;
     }
+#endif
     for (; index < count; ++index) {
         if (isLineTerminator(qFromLittleEndian<quint16>(bytes + 2 * index)))
             break;

@@ -1,10 +1,9 @@
 #include "entrystore.h"
 
-#include <cstdlib>
+#include "platform/hugepages.h"
+
 #include <mutex>
 #include <new>
-
-#include <sys/mman.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QUILLET_ENTRIES_ON_THE_HEAP
@@ -33,7 +32,7 @@ void giveBackEntryPlace(void *place)
 namespace {
 
 // One huge page: its first touch maps all of it at once, where 4 KiB pages fault 512 times.
-constexpr std::size_t slabSize = std::size_t(2) << 20;
+constexpr std::size_t slabSize = hugePageSize;
 
 struct FreePlace
 {
@@ -68,12 +67,7 @@ void *takeEntryPlace(std::size_t size)
         return place;
     }
     if (entries.slabNext == nullptr || std::size_t(entries.slabEnd - entries.slabNext) < size) {
-        void *slab = std::aligned_alloc(slabSize, slabSize);
-        if (!slab)
-            throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-        madvise(slab, slabSize, MADV_HUGEPAGE); // only advice: small pages work the same
-#endif
+        void *slab = takeHugePages(slabSize);
         entries.slabNext = static_cast<char *>(slab);
         entries.slabEnd = entries.slabNext + slabSize;
     }

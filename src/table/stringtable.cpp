@@ -6,21 +6,9 @@
 
 namespace Quillet {
 
-namespace {
-
-bool tablesLeftToProcessEnd = false;
-
-} // namespace
-
 StringTable::~StringTable()
 {
-    if (!tablesLeftToProcessEnd)
-        clear();
-}
-
-void StringTable::leaveTablesToProcessEnd()
-{
-    tablesLeftToProcessEnd = true;
+    clear();
 }
 
 void StringTable::clear()

@@ -94,11 +94,6 @@ public:
 
     // Destroys every entry; the cursor goes before the first.
     void clear();
-    // For a process that ends as soon as its work is done, and ends through std::_Exit: from this
-    // call on, a table that goes out of scope leaves its entries in place rather than destroying
-    // them one by one. The system takes all of a process's memory back at once when it ends,
-    // where freeing a table entry by entry walks it once more, in its possibly shuffled order.
-    static void leaveTablesToProcessEnd();
     // Trades every entry and the cursor with `other`; no entry is copied or moved in memory.
     void swap(StringTable &other) noexcept;
     // Puts the cursor before the first entry.

@@ -1,11 +1,8 @@
 #include "texttraits.h"
 
-#include <algorithm>
-#include <bit>
+#include "table/unitblock.h"
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include <algorithm>
 
 namespace Quillet {
 
@@ -138,28 +135,24 @@ TextCounts countsOf(QStringView text)
     TextCounts counts;
     const qsizetype size = text.size();
     qsizetype at = 0;
-#ifdef __SSE2__
-    // Eight units at a time: most blocks of a text hold none of the signs and cost four compares.
-    const auto *units = reinterpret_cast<const __m128i *>(text.utf16());
-    const __m128i lineFeed = _mm_set1_epi16(u'\n');
-    const __m128i ampersand = _mm_set1_epi16(u'&');
-    const __m128i percent = _mm_set1_epi16(u'%');
-    const __m128i brace = _mm_set1_epi16(u'{');
-    for (qsizetype block = 0; block + 8 <= size; block += 8) {
-        const __m128i unit = _mm_loadu_si128(units + block / 8);
-        const __m128i signs = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi16(unit, lineFeed), _mm_cmpeq_epi16(unit, ampersand)),
-            _mm_or_si128(_mm_cmpeq_epi16(unit, percent), _mm_cmpeq_epi16(unit, brace)));
-        // Two mask bits per unit; a sign already passed over (the second "&" of a pair) is skipped.
-        for (uint found = uint(_mm_movemask_epi8(signs)); found != 0; found &= found - 1) {
-            const qsizetype sign = block + std::countr_zero(found) / 2;
-            found &= found - 1;
+    // A block at a time: most blocks of a text hold none of the signs and cost four compares.
+    const char16_t *units = text.utf16();
+    const UnitBlock lineFeed = UnitBlock::filled(u'\n');
+    const UnitBlock ampersand = UnitBlock::filled(u'&');
+    const UnitBlock percent = UnitBlock::filled(u'%');
+    const UnitBlock brace = UnitBlock::filled(u'{');
+    for (qsizetype block = 0; block + UnitBlock::units <= size; block += UnitBlock::units) {
+        const UnitBlock unit = UnitBlock::load(units + block);
+        const UnitBlock signs = unit.equals(lineFeed) | unit.equals(ampersand) |
+                                unit.equals(percent) | unit.equals(brace);
+        // A sign already passed over (the second "&" of a pair) is skipped.
+        for (uint found = signs.hits(); found != 0; found &= found - 1) {
+            const qsizetype sign = block + firstHit(found);
             if (sign >= at)
                 at = countSign(text, sign, counts);
         }
-        at = std::max(at, block + 8);
+        at = std::max(at, block + UnitBlock::units);
     }
-#endif
     while (at < size)
         at = countSign(text, at, counts);
     return counts;

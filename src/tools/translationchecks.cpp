@@ -1,10 +1,8 @@
 #include "translationchecks.h"
 
-#include "formats/binaryformat.h"
-#include "formats/fileformat.h"
-#include "formats/textformat.h"
 #include "keyindex.h"
 #include "normalizationpairs.h"
+#include "table/carriedtexts.h"
 #include "table/stringtable.h"
 #include "texttraits.h"
 
@@ -62,9 +60,9 @@ struct TroubleStarts
     std::bitset<65536> inKey;
     std::bitset<65536> inValue;
 
-    TroubleStarts()
+    explicit TroubleStarts(const CheckedFormats &formats)
     {
-        for (const FileFormat *format : {&textFileFormat, &binaryFileFormat}) {
+        for (const CarriedTexts *format : {&formats.text, &formats.binary}) {
             for (const QStringView trouble : format->keyCannotHold)
                 inKey.set(trouble.front().unicode());
             for (const QStringView trouble : format->valueCannotHold)
@@ -80,9 +78,8 @@ bool holdsAny(QStringView text, const std::bitset<65536> &units)
 }
 
 // False when neither format can lose anything of the entry.
-bool mayBeLost(const StringEntry &entry)
+bool mayBeLost(const StringEntry &entry, const TroubleStarts &starts)
 {
-    static const TroubleStarts starts;
     return holdsAny(entry.key, starts.inKey) || holdsAny(entry.value, starts.inValue);
 }
 
@@ -134,8 +131,9 @@ TranslationChecks compareWithReference(QStringView value, QStringView reference)
 }
 
 QList<TranslationFinding> checkTranslation(const StringTable &table, const StringTable *reference,
-                                           TranslationChecks wanted)
+                                           const CheckedFormats &formats, TranslationChecks wanted)
 {
+    const TroubleStarts troubleStarts(formats);
     QList<TranslationFinding> findings;
     const KeyIndex ownIndex(table);
     const KeyIndex referenceIndex = reference ? KeyIndex(*reference) : KeyIndex();
@@ -177,10 +175,10 @@ QList<TranslationFinding> checkTranslation(const StringTable &table, const Strin
         } else {
             add(TranslationCheck::RepeatedKey, nullptr, ownIndex.firstNumber(entry.key));
         }
-        if (formatsWanted && mayBeLost(entry)) {
-            if (!textFileFormat.carries(entry))
+        if (formatsWanted && mayBeLost(entry, troubleStarts)) {
+            if (!formats.text.carries(entry))
                 add(TranslationCheck::TextFormat, nullptr);
-            if (!binaryFileFormat.carries(entry))
+            if (!formats.binary.carries(entry))
                 add(TranslationCheck::BinaryFormat, nullptr);
         }
     }

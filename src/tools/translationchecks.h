@@ -8,6 +8,15 @@ namespace Quillet {
 
 class StringEntry;
 class StringTable;
+struct CarriedTexts;
+
+// The two file formats an entry is checked against (TextFormat and BinaryFormat): what each cannot
+// carry, as the caller's formats describe it.
+struct CheckedFormats
+{
+    const CarriedTexts &text;
+    const CarriedTexts &binary;
+};
 
 // What a translation is checked for. The first group compares an entry with the reference's
 // entry of the same key (the first entry of each key on both sides); the second needs the
@@ -67,10 +76,12 @@ struct TranslationFinding
 
 // Checks `table` against `reference` (null: only the checks of the translation by itself) and
 // returns the findings of the kinds in `wanted`, entry by entry in table order, then the Missing
-// keys in the reference's order. A key that the reference holds in another normalization is one
-// Normalization finding at the translation's entry, neither Obsolete nor Missing. One walk of each
-// table with hashed key lookups, so it takes linear time.
+// keys in the reference's order; `formats` say what TextFormat and BinaryFormat look for. A key
+// that the reference holds in another normalization is one Normalization finding at the
+// translation's entry, neither Obsolete nor Missing. One walk of each table with hashed key
+// lookups, so it takes linear time.
 QList<TranslationFinding> checkTranslation(const StringTable &table, const StringTable *reference,
+                                           const CheckedFormats &formats,
                                            TranslationChecks wanted = allTranslationChecks);
 
 } // namespace Quillet

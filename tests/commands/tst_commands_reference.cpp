@@ -1,4 +1,6 @@
 #include "documentcommandtest.h"
+#include "formats/binaryformat.h"
+#include "formats/textformat.h"
 #include "testfixtures.h"
 #include "tools/translationchecks.h"
 
@@ -258,8 +260,8 @@ private slots:
         StringTable reference;
         fillTable(reference, frenchReference);
         QSet<const StringEntry *> failing;
-        for (const TranslationFinding &finding :
-             checkTranslation(state.documentTable, &reference)) {
+        for (const TranslationFinding &finding : checkTranslation(
+                 state.documentTable, &reference, {textFileFormat, binaryFileFormat})) {
             if (finding.entry && isFailure(finding.check))
                 failing.insert(finding.entry);
         }

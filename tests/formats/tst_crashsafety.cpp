@@ -3,14 +3,11 @@
 #include "testbytes.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <chrono>
-#include <climits>
 #include <csignal>
 #include <sys/wait.h>
 #include <thread>
@@ -53,8 +50,8 @@ public:
             prctl(PR_SET_PDEATHSIG, SIGKILL); // nor may it outlive the test
 #endif
             close(ready[0]);
-            // One save before the clock starts, so that the kill moments measure saving rather
-            // than the new process getting its own copies of the memory it writes.
+            // One save before the parent looks, so that the kills find it saving rather than
+            // getting its own copies of the memory it writes.
             static_cast<void>(writeBinaryTable(base, second));
             const char started = 1;
             if (write(ready[1], &started, 1) != 1)
@@ -88,13 +85,20 @@ public:
         return running;
     }
 
-    // Freezes the child where it stands: from here on it does nothing until it is killed, so what
-    // it holds now is what it holds when it dies.
+    // Freezes the child where it stands: until it resumes it does nothing, so what it holds now
+    // is what it holds if it is killed.
     bool stop()
     {
         int status = 0;
         return ::kill(pid, SIGSTOP) == 0 && waitpid(pid, &status, WUNTRACED) == pid &&
                WIFSTOPPED(status);
+    }
+    // Lets a frozen child go on.
+    bool resume()
+    {
+        int status = 0;
+        return ::kill(pid, SIGCONT) == 0 && waitpid(pid, &status, WCONTINUED) == pid &&
+               WIFCONTINUED(status);
     }
 
     // Kills the child and waits for its end; true when the kill is what ended it.
@@ -112,41 +116,20 @@ private:
     bool running = false;
 };
 
-// Whether the process `pid` holds a file in `folder` open. A save keeps its temporary file open
-// beside the target from the start of the save until it is complete. On Linux Qt makes that file
-// without a name (O_TMPFILE) and it vanishes with the killed process, so only the process's
-// descriptors show it; elsewhere the killed save leaves it behind under a name.
-bool holdsFileIn(pid_t pid, const QString &folder)
+// Whether `folder` holds a file beside the table: the temporary file of a save, which exists under
+// its hidden name from the start of the save until it replaces the table.
+bool holdsTemporaryFile(const QString &folder)
 {
-#ifdef Q_OS_LINUX
-    const QDir descriptors(u"/proc/%1/fd"_s.arg(pid));
-    for (const QString &name :
-         descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        char target[PATH_MAX];
-        const ssize_t size = readlink(QFile::encodeName(descriptors.filePath(name)).constData(),
-                                      target, sizeof target);
-        if (size > 0 && QFile::decodeName(QByteArray(target, size)).startsWith(folder + u'/'))
-            return true;
-    }
-#else
-    Q_UNUSED(pid);
-    Q_UNUSED(folder);
-#endif
-    return false;
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden) != QStringList{tableName};
 }
 
-// Removes every file in `folder` but the table and tells whether there was one: the temporary
-// file of a save that was killed after its file got a name and before it replaced the table.
-bool removeLeftTemporaryFiles(const QString &folder)
+// Removes every file in `folder` but the table: what a save killed before it completed left.
+void removeLeftTemporaryFiles(const QString &folder)
 {
-    bool found = false;
     for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
-        if (name != tableName) {
-            found = true;
+        if (name != tableName)
             QFile::remove(QDir(folder).filePath(name));
-        }
     }
-    return found;
 }
 
 } // namespace
@@ -157,9 +140,10 @@ class TestCrashSafety : public QObject
     Q_OBJECT
 
 private slots:
-    // The kill moments are drawn from twice the time one save takes here and now, so they fall
-    // inside the saves on a fast machine, a busy one and under the sanitizers alike; whether a
-    // kill did land inside a save is read from what the save holds, not from the clock.
+    // Half the kills land inside a save: the child is frozen, looked at, and let go on until it
+    // is caught with its temporary file beside the table. The other half land wherever the child
+    // is after a few random turns of the scheduler. No clock decides anything, so the test is the
+    // same on a fast machine, a busy one and under the sanitizers.
     void killedSaveLeavesAWholeVersion()
     {
         QTemporaryDir dir;
@@ -172,39 +156,34 @@ private slots:
         fillLargeTable(second, QChar(u'b'));
         QVERIFY(writeBinaryTable(base, second).ok);
         const QByteArray secondBytes = readWholeFile(file);
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY(writeBinaryTable(base, first).ok);
-        const qint64 saveTime = clock.nsecsElapsed();
         const QByteArray firstBytes = readWholeFile(file);
         QVERIFY(firstBytes != secondBytes);
 
         QRandomGenerator random(20261213);
         const int rounds = 200;
-        int killsInsideASave = 0;
         for (int round = 0; round < rounds; ++round) {
             SavingChild child(base, first, second);
             QVERIFY2(child.isRunning(), "the saving process did not start");
-            std::this_thread::sleep_for(std::chrono::nanoseconds(random.bounded(2 * saveTime)));
+            const bool insideASave = round % 2 == 0;
+            for (int turn = random.bounded(64); turn > 0; --turn)
+                std::this_thread::yield();
             QVERIFY(child.stop());
-            const bool holdsTemporaryFile = holdsFileIn(child.id(), dir.path());
+            // The child saves nearly all the time, so a few looks find it inside a save; the
+            // bound only keeps a broken writer from looping here forever.
+            for (int look = 0; insideASave && !holdsTemporaryFile(dir.path()); ++look) {
+                QVERIFY2(look < 100000, "the child was never caught inside a save");
+                QVERIFY(child.resume());
+                std::this_thread::yield();
+                QVERIFY(child.stop());
+            }
             QVERIFY(child.kill());
 
             const QByteArray now = readWholeFile(file);
             QVERIFY2(now == firstBytes || now == secondBytes,
                      qPrintable(u"round %1: %2 bytes"_s.arg(round).arg(now.size())));
-            if (removeLeftTemporaryFiles(dir.path()) || holdsTemporaryFile)
-                ++killsInsideASave;
+            removeLeftTemporaryFiles(dir.path());
         }
-        qInfo("%d of %d kills landed inside a save of %.1f ms", killsInsideASave, rounds,
-              double(saveTime) / 1e6);
-        // Outside a save the child spends only the moments between completing one file and
-        // opening the next, so a good share of the kills must have found it saving (with the
-        // sanitizers on a busy machine, more than four in five did).
-        QVERIFY2(
-            killsInsideASave >= rounds / 4,
-            qPrintable(
-                u"only %1 of %2 kills landed inside a save"_s.arg(killsInsideASave).arg(rounds)));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "testbytes.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,6 +87,29 @@ private slots:
         QVERIFY(storage != nullptr);
         QCOMPARE(table.firstEntry()->value.data_ptr().d_ptr(), storage);
         QCOMPARE(table.lastEntry()->key.data_ptr().d_ptr(), storage);
+    }
+
+    // A shared text is not followed by U+0000, as a QString's own storage is: utf16() shows the
+    // file's next unit. Everything that hands a text on to the system or to C code goes by its
+    // size and gives a copy of its own, so nothing reads past the text.
+    void sharedTextsAreNotTerminatedYetNothingReadsPastThem_data() { addBothFormats(); }
+
+    void sharedTextsAreNotTerminatedYetNothingReadsPastThem()
+    {
+        QFETCH(QByteArray, file);
+        StringTable table;
+        readFromFile(file, table);
+        const QString key = table.firstEntry()->key;
+        QCOMPARE(key, QStringLiteral("one"));
+        QVERIFY(key.utf16()[key.size()] != 0);
+
+        QCOMPARE(key.toUtf8(), QByteArray("one"));
+        QCOMPARE(QFile::encodeName(key), QByteArray("one"));
+        QCOMPARE(key.toStdU16String(), std::u16string(u"one"));
+        QCOMPARE(QString(key).append(u'!'), QStringLiteral("one!"));
+        const QString own = QStringView(key).toString();
+        QCOMPARE(own.utf16()[own.size()], char16_t(0));
+        QCOMPARE(table.firstEntry()->key, QStringLiteral("one"));
     }
 
     void copiesOutliveTheTable_data() { addBothFormats(); }

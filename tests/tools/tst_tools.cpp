@@ -1,9 +1,9 @@
 #include "table/stringtable.h"
+#include "table/textmatch.h"
 #include "tabletoolcases.h"
 #include "testfixtures.h"
 #include "tools/duplicatekeys.h"
 #include "tools/sortentries.h"
-#include "tools/textmatch.h"
 
 #include <QTest>
 

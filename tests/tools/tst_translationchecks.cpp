@@ -1,3 +1,5 @@
+#include "formats/binaryformat.h"
+#include "formats/textformat.h"
 #include "table/stringtable.h"
 #include "testbytes.h"
 #include "tools/keyindex.h"
@@ -255,7 +257,8 @@ private slots:
                           {u"k\n"_s, u"x"_s},
                           {u"z"_s, units({u'\\', u'n', 0})}});
         const QList<TranslationFinding> found = ::Quillet::checkTranslation(
-            table, withReference ? &reference : nullptr, TranslationChecks::fromInt(wanted));
+            table, withReference ? &reference : nullptr, {textFileFormat, binaryFileFormat},
+            TranslationChecks::fromInt(wanted));
         QCOMPARE(findingLines(found), findings);
     }
 
@@ -265,7 +268,8 @@ private slots:
         fillTable(reference, {{u"a"_s, u"%1"_s}});
         StringTable table;
         fillTable(table, {{u"a"_s, u"x"_s}});
-        const QList<TranslationFinding> found = ::Quillet::checkTranslation(table, &reference);
+        const QList<TranslationFinding> found =
+            ::Quillet::checkTranslation(table, &reference, {textFileFormat, binaryFileFormat});
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.first().entry, table.firstEntry());
         QCOMPARE(found.first().reference, reference.firstEntry());
@@ -376,9 +380,11 @@ private slots:
         fillTable(reference, entriesWithEmptyValues(referenceKeys));
         StringTable table;
         fillTable(table, entriesWithEmptyValues(tableKeys));
-        QCOMPARE(findingLines(::Quillet::checkTranslation(table, &reference)), findings);
-        const QList<TranslationFinding> paired =
-            ::Quillet::checkTranslation(table, &reference, TranslationCheck::Normalization);
+        QCOMPARE(findingLines(::Quillet::checkTranslation(table, &reference,
+                                                          {textFileFormat, binaryFileFormat})),
+                 findings);
+        const QList<TranslationFinding> paired = ::Quillet::checkTranslation(
+            table, &reference, {textFileFormat, binaryFileFormat}, TranslationCheck::Normalization);
         for (const TranslationFinding &finding : paired)
             QVERIFY(finding.reference && finding.reference->key != finding.entry->key);
         ::Quillet::takeObsoleteKeys(table, reference);

@@ -1,13 +1,7 @@
 #include "textmatch.h"
 
-#include "scanahead.h"
-#include "table/stringtable.h"
-
-#include <bit>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "stringtable.h"
+#include "unitblock.h"
 
 namespace Quillet {
 
@@ -64,52 +58,47 @@ bool isFirstUnitOfAny(char16_t unit, std::span<const QStringView> needles)
     return false;
 }
 
-#ifdef __SSE2__
-// The first units of up to this many needles are looked for eight text units at a time; a longer
+// The first units of up to this many needles are looked for a block of units at a time; a longer
 // list is looked for one unit at a time.
 constexpr std::size_t blockwiseNeedles = 8;
 
-// Looks at eight units at a time for the first unit of any needle, and at each such unit for the
-// whole needles. Returns the first unit not yet looked at, or -1 when a needle was found.
+// Looks at a block of units at a time for the first unit of any needle, and at each such unit for
+// the whole needles. Returns the first unit not yet looked at, or -1 when a needle was found.
 qsizetype findAnyBlockwise(QStringView haystack, std::span<const QStringView> needles)
 {
-    __m128i firsts[blockwiseNeedles];
+    UnitBlock firsts[blockwiseNeedles];
     std::size_t count = 0;
     for (const QStringView needle : needles) {
         if (!needle.isEmpty())
-            firsts[count++] = _mm_set1_epi16(short(needle.front().unicode()));
+            firsts[count++] = UnitBlock::filled(needle.front().unicode());
     }
+    if (count == 0)
+        return haystack.size(); // an empty needle is never found
     const char16_t *text = haystack.utf16();
     qsizetype start = 0;
-    for (; start + 8 <= haystack.size(); start += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + start));
-        __m128i hits = _mm_setzero_si128();
-        for (std::size_t i = 0; i < count; ++i)
-            hits = _mm_or_si128(hits, _mm_cmpeq_epi16(units, firsts[i]));
-        // Two mask bits per unit.
-        for (uint candidates = uint(_mm_movemask_epi8(hits)); candidates != 0;
-             candidates &= candidates - 1) {
-            if (anyStartsAt(haystack, start + std::countr_zero(candidates) / 2, needles))
+    for (; start + UnitBlock::units <= haystack.size(); start += UnitBlock::units) {
+        const UnitBlock units = UnitBlock::load(text + start);
+        UnitBlock found = units.equals(firsts[0]);
+        for (std::size_t i = 1; i < count; ++i)
+            found = found | units.equals(firsts[i]);
+        for (uint candidates = found.hits(); candidates != 0; candidates &= candidates - 1) {
+            if (anyStartsAt(haystack, start + firstHit(candidates), needles))
                 return -1;
-            candidates &= candidates - 1; // the unit's second bit
         }
     }
     return start;
 }
-#endif
 
 } // namespace
 
 bool containsAnyText(QStringView haystack, std::span<const QStringView> needles)
 {
     qsizetype start = 0;
-#ifdef __SSE2__
     if (needles.size() <= blockwiseNeedles) {
         start = findAnyBlockwise(haystack, needles);
         if (start < 0)
             return true;
     }
-#endif
     for (; start < haystack.size(); ++start) {
         if (isFirstUnitOfAny(haystack[start].unicode(), needles) &&
             anyStartsAt(haystack, start, needles))
@@ -130,79 +119,66 @@ bool foldedMatchAt(const char16_t *text, qsizetype start, const char16_t *needle
     return i == needleSize;
 }
 
-#ifdef __SSE2__
-__m128i loadBlock(const char16_t *units)
-{
-    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(units));
-}
-
-// Where in a block of eight units a folded needle unit stands: the unit itself, or for a small
-// letter a to z its capital too. Two compares cost less than folding the block first.
+// Where in a block a folded needle unit stands: the unit itself, or for a small letter a to z its
+// capital too. Two compares cost less than folding the block first.
 struct FoldedUnitTest
 {
-    __m128i unit;
-    __m128i capital; // the same unit where it has no capital
+    UnitBlock unit;
+    UnitBlock capital; // the same unit where it has no capital
 
     explicit FoldedUnitTest(char16_t folded)
-        : unit(_mm_set1_epi16(short(folded))),
-          capital(_mm_set1_epi16(
-              short(folded >= u'a' && folded <= u'z' ? char16_t(folded - 0x20) : folded)))
+        : unit(UnitBlock::filled(folded)),
+          capital(UnitBlock::filled(folded >= u'a' && folded <= u'z' ? char16_t(folded - 0x20)
+                                                                     : folded))
     {}
-    __m128i in(__m128i block) const
-    {
-        return _mm_or_si128(_mm_cmpeq_epi16(block, unit), _mm_cmpeq_epi16(block, capital));
-    }
+    UnitBlock in(UnitBlock block) const { return block.equals(unit) | block.equals(capital); }
 };
 
-// Looks at eight starts at a time: a start is a candidate only when both the needle's first and
-// its last unit stand where they must, which rules out nearly every start of real text at the
+// Looks at a block of starts at a time: a start is a candidate only when both the needle's first
+// and its last unit stand where they must, which rules out nearly every start of real text at the
 // cost of a few compares, so the search runs near the speed of reading the text. Returns the
 // first start not yet looked at, or -1 when the needle was found.
 qsizetype findFoldedBlockwise(const char16_t *text, qsizetype lastStart, const char16_t *needle,
                               qsizetype needleSize)
 {
+    constexpr qsizetype block = UnitBlock::units;
     const FoldedUnitTest first(needle[0]);
     const FoldedUnitTest last(needle[needleSize - 1]);
     const auto candidatesAt = [&](qsizetype start) {
-        return _mm_and_si128(first.in(loadBlock(text + start)),
-                             last.in(loadBlock(text + start + needleSize - 1)));
+        return first.in(UnitBlock::load(text + start)) &
+               last.in(UnitBlock::load(text + start + needleSize - 1));
     };
-    // Two mask bits per unit.
     const auto matchAmong = [&](qsizetype start, uint candidates) {
         for (; candidates != 0; candidates &= candidates - 1) {
-            const qsizetype at = start + std::countr_zero(candidates) / 2;
-            candidates &= candidates - 1; // the unit's second bit
-            if (foldedMatchAt(text, at, needle, needleSize))
+            if (foldedMatchAt(text, start + firstHit(candidates), needle, needleSize))
                 return true;
         }
         return false;
     };
     qsizetype start = 0;
-    // Sixteen starts a turn, with one test for both halves: candidates are rare.
-    for (; start + 15 <= lastStart; start += 16) {
+    // Two blocks a turn, with one test for both: candidates are rare.
+    for (; start + 2 * block - 1 <= lastStart; start += 2 * block) {
         askForUnitsAhead(text + start);
-        const __m128i low = candidatesAt(start);
-        const __m128i high = candidatesAt(start + 8);
-        if (_mm_movemask_epi8(_mm_or_si128(low, high)) == 0)
+        const UnitBlock low = candidatesAt(start);
+        const UnitBlock high = candidatesAt(start + block);
+        if ((low | high).hits() == 0)
             continue;
-        if (matchAmong(start, uint(_mm_movemask_epi8(low))) ||
-            matchAmong(start + 8, uint(_mm_movemask_epi8(high))))
+        if (matchAmong(start, low.hits()) || matchAmong(start + block, high.hits()))
             return -1;
     }
-    for (; start + 7 <= lastStart; start += 8) {
-        if (matchAmong(start, uint(_mm_movemask_epi8(candidatesAt(start)))))
+    for (; start + block - 1 <= lastStart; start += block) {
+        if (matchAmong(start, candidatesAt(start).hits()))
             return -1;
     }
     // The last starts as one more block that overlaps starts already looked at, where the text
     // is long enough, rather than one by one.
-    if (start <= lastStart && lastStart >= 7) {
-        if (matchAmong(lastStart - 7, uint(_mm_movemask_epi8(candidatesAt(lastStart - 7)))))
+    if (start <= lastStart && lastStart >= block - 1) {
+        if (matchAmong(lastStart - (block - 1), candidatesAt(lastStart - (block - 1)).hits()))
             return -1;
         return lastStart + 1;
     }
     return start;
 }
-#endif
 
 } // namespace
 
@@ -214,12 +190,9 @@ bool containsFoldedText(QStringView haystack, QStringView foldedNeedle)
     const char16_t *needle = foldedNeedle.utf16();
     const char16_t *text = haystack.utf16();
     const qsizetype lastStart = haystack.size() - needleSize;
-    qsizetype start = 0;
-#ifdef __SSE2__
-    start = findFoldedBlockwise(text, lastStart, needle, needleSize);
+    qsizetype start = findFoldedBlockwise(text, lastStart, needle, needleSize);
     if (start < 0)
         return true;
-#endif
     for (; start <= lastStart; ++start) {
         if (foldUnit(text[start]) == needle[0] && foldedMatchAt(text, start, needle, needleSize))
             return true;
