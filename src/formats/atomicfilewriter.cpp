@@ -104,18 +104,8 @@ WriteResult fillReplacement(ReplacementFile &file, const QString &target, bool t
                             ReplacePolicy policy,
                             const std::function<WriteResult(QIODevice &)> &writeContent)
 {
-    // Unbuffered, so that a failing write reaches the device at once with the system's own
-    // reason (a short write inside Qt's buffer would report "Unknown error"); the writers hand
-    // over large chunks anyway.
-    QFile device;
-    if (!device.open(file.handle(), QIODevice::WriteOnly | QIODevice::Unbuffered,
-                     QFileDevice::DontCloseHandle))
-        return WriteResult::failure(WriteFailure::CannotWrite,
-                                    QStringLiteral("cannot write the file: ") +
-                                        device.errorString());
-    if (WriteResult written = writeContent(device); !written.ok)
+    if (WriteResult written = writeContent(file.device()); !written.ok)
         return written;
-    device.close();
     int error = 0;
     if (!file.sync(error))
         return failed(WriteFailure::CannotWrite, QStringLiteral("cannot write the file: "), error);

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(QUILLET_PORTABLE_PLATFORM)
 #include <sys/stat.h>
 #else
 #include <QDateTime>
@@ -11,7 +11,7 @@
 
 namespace Quillet {
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(QUILLET_PORTABLE_PLATFORM)
 
 FileStamp fileStampOf(const QString &path)
 {
@@ -42,8 +42,7 @@ FileStamp fileStampOf(const QString &path)
     const QFileInfo file(path);
     if (path.isEmpty() || !file.exists())
         return {};
-    return {true, 0, file.size(),
-            file.lastModified(QTimeZone::UTC).toMSecsSinceEpoch() * 1'000'000};
+    return {true, 0, file.size(), file.lastModified().toMSecsSinceEpoch() * 1'000'000};
 }
 
 // Qt opens no devices on these systems' plain paths that this question would be about.

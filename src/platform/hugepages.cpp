@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <new>
 
-#ifdef Q_OS_LINUX
+#if defined(Q_OS_LINUX) && !defined(QUILLET_PORTABLE_PLATFORM)
 #include <sys/mman.h>
 #endif
 
@@ -35,7 +35,7 @@ void giveBackHugePages(void *block)
 
 void adviseHugePages([[maybe_unused]] void *start, [[maybe_unused]] std::size_t bytes)
 {
-#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+#if defined(Q_OS_LINUX) && !defined(QUILLET_PORTABLE_PLATFORM) && defined(MADV_HUGEPAGE)
     madvise(start, bytes, MADV_HUGEPAGE);
 #endif
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QFlags>
 #include <QString>
 
@@ -34,7 +35,8 @@ public:
 
     // Creates the file in `folder`; false with the system's error number in `error`.
     bool createIn(const QString &folder, int &error);
-    int handle() const { return descriptor; }
+    // The open file, unbuffered, for the content to be written to.
+    QFileDevice &device() { return file; }
     QString path() const { return name; }
 
     // Puts the file's data on the disk, so that after the rename a power cut cannot leave an empty
@@ -53,7 +55,8 @@ public:
 private:
     void discard();
 
-    int descriptor = -1;
+    int descriptor = -1; // where the system has descriptors of its own
+    QFile file;
     QString name;
 };
 

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(QUILLET_PORTABLE_PLATFORM)
 #include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,7 +16,7 @@
 
 namespace Quillet {
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(QUILLET_PORTABLE_PLATFORM)
 
 namespace {
 
