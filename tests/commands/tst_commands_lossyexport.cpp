@@ -66,30 +66,30 @@ private slots:
         const QString base = folder->filePath(u"list"_s);
 
         // Cancel: nothing asked after the question, nothing written.
-        view.promptAnswers = {PromptAnswer::Cancel};
-        view.pathAnswers = {base};
-        editor.exportDocument();
+        requesters.promptAnswers = {PromptAnswer::Cancel};
+        requesters.pathAnswers = {base};
+        editor.document().exportDocument();
         if (question.isEmpty()) {
-            QCOMPARE(view.requesterKinds(), QList{RequesterKind::Save});
+            QCOMPARE(requesters.requesterKinds(), QList{RequesterKind::Save});
             QVERIFY(QFileInfo::exists(base + u".txt"_s));
             return;
         }
-        QCOMPARE(view.requesterKinds(), QList{RequesterKind::Proceed});
-        QCOMPARE(view.requesters[0].title, u"WINDOW_LOSSY_EXPORT"_s);
-        QCOMPARE(view.requesters[0].text, question);
-        QCOMPARE(view.requesters[0].pattern, u"BUTTON_EXPORT_ANYWAY"_s);
+        QCOMPARE(requesters.requesterKinds(), QList{RequesterKind::Proceed});
+        QCOMPARE(requesters.asked[0].title, u"WINDOW_LOSSY_EXPORT"_s);
+        QCOMPARE(requesters.asked[0].text, question);
+        QCOMPARE(requesters.asked[0].pattern, u"BUTTON_EXPORT_ANYWAY"_s);
         QVERIFY(!QFileInfo::exists(base + u".txt"_s));
         QCOMPARE(state.documentBase, QString());
 
         // Export anyway: the file is written as the format can hold it.
-        view.requesters.clear();
-        view.promptAnswers = {PromptAnswer::Yes};
-        view.pathAnswers = {base};
-        editor.exportDocument();
-        QCOMPARE(view.requesterKinds(), (QList{RequesterKind::Proceed, RequesterKind::Save}));
+        requesters.asked.clear();
+        requesters.promptAnswers = {PromptAnswer::Yes};
+        requesters.pathAnswers = {base};
+        editor.document().exportDocument();
+        QCOMPARE(requesters.requesterKinds(), (QList{RequesterKind::Proceed, RequesterKind::Save}));
         QVERIFY(QFileInfo::exists(base + u".txt"_s));
         QCOMPARE(state.documentBase, base);
-        QVERIFY(view.warnings.isEmpty());
+        QVERIFY(requesters.warnings.isEmpty());
     }
 };
 

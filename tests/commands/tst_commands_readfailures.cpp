@@ -101,19 +101,19 @@ private:
 
     void run(Reader reader, const QString &path)
     {
-        view.pathAnswers = {path};
+        requesters.pathAnswers = {path};
         switch (reader) {
         case Reader::Open:
-            editor.openDocument();
+            editor.document().openDocument();
             break;
         case Reader::Merge:
-            editor.mergeDocument();
+            editor.document().mergeDocument();
             break;
         case Reader::Import:
-            editor.importDocument();
+            editor.document().importDocument();
             break;
         case Reader::StartUp:
-            editor.openStartupDocument(path);
+            editor.document().openStartupDocument(path);
             break;
         }
     }
@@ -140,7 +140,7 @@ private:
     {
         fillTable(state.documentTable, document);
         state.documentBase = folder->filePath(u"menu"_s);
-        editor.displayAll();
+        editor.listing().displayAll();
         view.selectIndex(1);
         view.setKeyText(u"typed key"_s);
         view.setValueText(u"typed value"_s);
@@ -220,9 +220,9 @@ private slots:
 
         run(reader, path);
 
-        QCOMPARE(view.warnings.size(), 1);
-        QCOMPARE(view.warnings[0].title, u"Error"_s);
-        QCOMPARE(view.warnings[0].text.split(u'\n'),
+        QCOMPARE(requesters.warnings.size(), 1);
+        QCOMPARE(requesters.warnings[0].title, u"Error"_s);
+        QCOMPARE(requesters.warnings[0].text.split(u'\n'),
                  (QStringList{failureKey(reader, name), path, reason}));
         QCOMPARE(entriesOf(state.documentTable), document);
         QCOMPARE(tableEntries(state.documentTable), listed);
@@ -248,7 +248,7 @@ private slots:
         showDocument();
         view.windowTitle = plainTitle;
         run(reader, QString());
-        QVERIFY(view.warnings.isEmpty());
+        QVERIFY(requesters.warnings.isEmpty());
         QCOMPARE(entriesOf(state.documentTable), document);
         QCOMPARE(view.itemTexts(), keysOf(document));
         QCOMPARE(view.windowTitle, plainTitle);
@@ -286,7 +286,7 @@ private slots:
         QVERIFY(writeWholeFile(path, bytes));
         if (reader == Reader::Merge) {
             fillTable(state.documentTable, document);
-            editor.displayAll();
+            editor.listing().displayAll();
         }
 
         run(reader, path);
@@ -295,9 +295,9 @@ private slots:
         QCOMPARE(entriesOf(state.documentTable), expected);
         if (reader != Reader::StartUp)
             QCOMPARE(view.itemTexts(), keysOf(expected));
-        QCOMPARE(view.warnings.size(), 1);
-        QCOMPARE(view.warnings[0].title, u"WINDOW_WARNING"_s);
-        QCOMPARE(view.warnings[0].text.split(u'\n'), (QStringList{path, warning}));
+        QCOMPARE(requesters.warnings.size(), 1);
+        QCOMPARE(requesters.warnings[0].title, u"WINDOW_WARNING"_s);
+        QCOMPARE(requesters.warnings[0].text.split(u'\n'), (QStringList{path, warning}));
     }
 };
 

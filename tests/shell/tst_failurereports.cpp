@@ -1,6 +1,6 @@
-#include "commands/editorstate.h"
-#include "scriptedmainwindow.h"
+#include "shell/dialogrequesters.h"
 #include "testfixtures.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,37 +56,18 @@ QAbstractButton *buttonWorded(QMessageBox &box, const QString &text)
 // Failures as the user meets them in the real window: a start-up parameter or a chosen file that
 // cannot be a table is reported and the window shows; a pipe never keeps it from showing; an
 // export that would change entries asks with the catalogue's words.
-class TestFailureReports : public QObject
+class TestFailureReports : public WindowFixture
 {
     Q_OBJECT
 
 private:
-    EditorState state;
-    std::unique_ptr<ScriptedMainWindow> window;
-    std::unique_ptr<QTemporaryDir> folder;
-
-    QString pathOf(const QString &name) const { return folder->filePath(name); }
-
-    void startWindow(const QString &parameter)
-    {
-        window = std::make_unique<ScriptedMainWindow>(state);
-        window->editor().openStartupDocument(parameter);
-        window->editor().displayAll();
-        window->showActive();
-    }
-
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-        state.documentTable.clear();
-        state.catalogueTable.clear();
+        QVERIFY(resetWindowTest());
         fillTable(state.catalogueTable, {{u"WINDOW_ERROR"_s, u"Error"_s},
                                          {u"BUTTON_CANCEL"_s, u"Annuler"_s},
                                          {u"BUTTON_EXPORT_ANYWAY"_s, u"Exporter quand même"_s}});
-        state.documentBase.clear();
-        state.chosenPath.clear();
     }
 
     void cleanup() { window.reset(); }
@@ -121,9 +102,9 @@ private slots:
         startWindow(path);
 
         QVERIFY(window->isVisible());
-        QCOMPARE(window->warnings.size(), 1);
-        QCOMPARE(window->warnings[0].title, u"Error"_s);
-        QCOMPARE(window->warnings[0].text.split(u'\n').value(2), reason);
+        QCOMPARE(requesters.warnings.size(), 1);
+        QCOMPARE(requesters.warnings[0].title, u"Error"_s);
+        QCOMPARE(requesters.warnings[0].text.split(u'\n').value(2), reason);
         QCOMPARE(window->statusText(), u"0/0"_s);
         QCOMPARE(window->windowTitle(), plainTitle);
         QCOMPARE(state.documentBase, QString());
@@ -137,11 +118,11 @@ private slots:
         const QString damaged = pathOf(u"damaged.txt.strings.bin"_s);
         QVERIFY(writeWholeFile(damaged, leBytes({2, 2048, 0x8000, 0})));
         startWindow(file);
-        window->pathAnswers = {damaged};
+        requesters.pathAnswers = {damaged};
         QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
 
-        QCOMPARE(window->warnings.size(), 1);
-        QCOMPARE(window->warnings[0].text.split(u'\n'),
+        QCOMPARE(requesters.warnings.size(), 1);
+        QCOMPARE(requesters.warnings[0].text.split(u'\n'),
                  (QStringList{u"TEXT_OPEN_ERROR"_s, damaged, u"REASON_NEGATIVE_COUNT"_s}));
         QCOMPARE(window->statusText(), u"3/3"_s);
         QCOMPARE(state.documentBase, tableBaseOf(file));
@@ -152,10 +133,10 @@ private slots:
     {
         fillTable(state.documentTable, {{u"a}b"_s, u"v"_s}});
         startWindow(QString());
-        window->promptAnswers = {PromptAnswer::Cancel};
-        window->pathAnswers = {pathOf(u"list"_s)};
+        requesters.promptAnswers = {PromptAnswer::Cancel};
+        requesters.pathAnswers = {pathOf(u"list"_s)};
         QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(window->requesterKinds(), QList{RequesterKind::Proceed});
+        QCOMPARE(requesters.requesterKinds(), QList{RequesterKind::Proceed});
         QVERIFY(!QFileInfo::exists(pathOf(u"list.txt"_s)));
     }
 
@@ -173,12 +154,13 @@ private slots:
         QFETCH(bool, proceed);
         MainWindow realWindow(state);
         realWindow.show();
+        DialogRequesters dialogs(realWindow, lookUpDialogTexts(state.catalogueTable));
         bool answered = !proceed;
         QString shownText;
         const bool seen = answerModalBox(
             [&] {
-                answered = realWindow.askToProceed(u"Title"_s, u"<b>2</b> entries"_s,
-                                                   u"Exporter quand même"_s);
+                answered = dialogs.askToProceed(u"Title"_s, u"<b>2</b> entries"_s,
+                                                u"Exporter quand même"_s);
             },
             [&](QMessageBox &box) {
                 shownText = box.text();

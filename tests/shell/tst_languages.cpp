@@ -4,6 +4,7 @@
 #include "commands/titlemark.h"
 #include "scratchhome.h"
 #include "shell/commanddispatch.h"
+#include "shell/dialogrequesters.h"
 #include "shell/keyfield.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
@@ -316,11 +317,12 @@ private:
         const auto text = [&state](QStringView key) {
             return interfaceText(state.catalogueTable, key);
         };
+        DialogRequesters windowDialogs(window, lookUpDialogTexts(state.catalogueTable));
         QVERIFY2(inspectModalDialog(
                      [&] {
-                         window.askChoice(text(u"WINDOW_ADD_MISSING"), text(u"TEXT_ADD_MISSING"),
-                                          text(u"BUTTON_REFERENCE_VALUE"),
-                                          text(u"BUTTON_EMPTY_VALUE"));
+                         windowDialogs.askChoice(
+                             text(u"WINDOW_ADD_MISSING"), text(u"TEXT_ADD_MISSING"),
+                             text(u"BUTTON_REFERENCE_VALUE"), text(u"BUTTON_EMPTY_VALUE"));
                      },
                      inspect(u"choice of values"_s)),
                  "no choice of values");
