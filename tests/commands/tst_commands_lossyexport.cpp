@@ -1,37 +1,29 @@
-#include "commandtest.h"
+#include "documentcommandtest.h"
 #include "testfixtures.h"
 
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace Quillet;
 
 namespace {
 
-const EntryList catalogue{{u"TEXT_LOSSY_EXPORT"_s, u"%1 changed: %2"_s}};
+const EntryList lossyExportCatalogue{{u"TEXT_LOSSY_EXPORT"_s, u"%1 changed: %2"_s}};
 
 } // namespace
 
 // Export asks before it writes entries that the text format cannot bring back unchanged, naming
 // how many and the first few keys; Cancel writes nothing and asks for no name.
-class TestCommandsLossyExport : public Quillet::CommandTest
+class TestCommandsLossyExport : public Quillet::DocumentCommandTest
 {
     Q_OBJECT
-
-private:
-    std::unique_ptr<QTemporaryDir> folder;
 
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-        resetEditor();
-        fillTable(state.catalogueTable, catalogue);
+        QVERIFY(resetDocumentTest());
+        fillTable(state.catalogueTable, lossyExportCatalogue);
     }
 
     void exportAsksBeforeChangingEntries_data()
@@ -63,7 +55,7 @@ private slots:
         QFETCH(EntryList, entries);
         QFETCH(QString, question);
         fillTable(state.documentTable, entries);
-        const QString base = folder->filePath(u"list"_s);
+        const QString base = pathOf(u"list"_s);
 
         // Cancel: nothing asked after the question, nothing written.
         requesters.promptAnswers = {PromptAnswer::Cancel};

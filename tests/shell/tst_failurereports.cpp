@@ -1,3 +1,4 @@
+#include "modaldialogwatch.h"
 #include "shell/dialogrequesters.h"
 #include "testfixtures.h"
 #include "windowfixture.h"
@@ -10,7 +11,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -21,26 +21,6 @@ using namespace Qt::StringLiterals;
 using namespace Quillet;
 
 namespace {
-
-// Answers the question box that `trigger` opens with `answer`, once it is up; false when no box
-// came.
-bool answerModalBox(const std::function<void()> &trigger,
-                    const std::function<void(QMessageBox &)> &answer)
-{
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || seen)
-            return;
-        seen = true;
-        answer(*box);
-    });
-    poll.start();
-    trigger();
-    return seen;
-}
 
 QAbstractButton *buttonWorded(QMessageBox &box, const QString &text)
 {
@@ -157,20 +137,22 @@ private slots:
         DialogRequesters dialogs(realWindow, lookUpDialogTexts(state.catalogueTable));
         bool answered = !proceed;
         QString shownText;
-        const bool seen = answerModalBox(
+        const bool seen = handleModalDialog(
             [&] {
                 answered = dialogs.askToProceed(u"Title"_s, u"<b>2</b> entries"_s,
                                                 u"Exporter quand même"_s);
             },
-            [&](QMessageBox &box) {
-                shownText = box.text();
-                QAbstractButton *goOn = buttonWorded(box, u"Exporter quand même"_s);
+            [&](QWidget &dialog) {
+                auto *box = qobject_cast<QMessageBox *>(&dialog);
+                QVERIFY(box);
+                shownText = box->text();
+                QAbstractButton *goOn = buttonWorded(*box, u"Exporter quand même"_s);
                 QVERIFY(goOn);
-                QVERIFY(buttonWorded(box, u"Annuler"_s));
+                QVERIFY(buttonWorded(*box, u"Annuler"_s));
                 if (proceed)
                     goOn->click();
                 else
-                    QTest::keyClick(&box, Qt::Key_Escape);
+                    QTest::keyClick(box, Qt::Key_Escape);
             });
         QVERIFY(seen);
         QCOMPARE(answered, proceed);
