@@ -32,7 +32,14 @@ const EntryList historyCatalogue{{u"MENU_UNDO"_s, u"Undo %1"_s},  {u"MENU_REDO"_
 
 } // namespace
 
-using Command = std::function<void(Editor &, FakeEditorView &, ScriptedRequesters &)>;
+// What a command of a data row works with.
+struct Hands
+{
+    Editor &editor;
+    FakeEditorView &view;
+    ScriptedRequesters &requesters;
+};
+using Command = std::function<void(const Hands &)>;
 
 // Every change of the table can be undone and redone, any number of steps, and the title mark
 // follows the saved point.
@@ -72,77 +79,53 @@ private slots:
         const auto select = [](FakeEditorView &view, int index) {
             view.selectIndex(index);
         };
-        QTest::newRow("Add") << abc
-                             << Command(
-                                    [](Editor &editor, FakeEditorView &view, ScriptedRequesters &) {
-                                        view.key = u"n"_s;
-                                        view.value = u"new\nlines"_s;
-                                        editor.addEntry();
-                                    })
-                             << u"n"_s;
-        QTest::newRow("Modify") << abc
-                                << Command([select](Editor &editor, FakeEditorView &view,
-                                                    ScriptedRequesters &) {
-                                       select(view, 1);
-                                       view.key = u"B"_s;
-                                       view.value = u"two\r"_s;
-                                       editor.modifyEntry();
-                                   })
-                                << u"B"_s;
-        QTest::newRow("Delete") << abc
-                                << Command([select](Editor &editor, FakeEditorView &view,
-                                                    ScriptedRequesters &) {
-                                       select(view, 1);
-                                       editor.deleteEntry();
-                                   })
-                                << QString();
-        QTest::newRow("Move up") << abc
-                                 << Command([select](Editor &editor, FakeEditorView &view,
-                                                     ScriptedRequesters &) {
-                                        select(view, 2);
-                                        editor.moveEntryUp();
-                                    })
-                                 << u"c"_s;
-        QTest::newRow("Move down")
-            << abc << Command([select](Editor &editor, FakeEditorView &view, ScriptedRequesters &) {
-                   select(view, 0);
-                   editor.moveEntryDown();
-               })
-            << u"a"_s;
+        QTest::newRow("Add") << abc << Command([](const Hands &hands) {
+            hands.view.key = u"n"_s;
+            hands.view.value = u"new\nlines"_s;
+            hands.editor.addEntry();
+        }) << u"n"_s;
+        QTest::newRow("Modify") << abc << Command([select](const Hands &hands) {
+            select(hands.view, 1);
+            hands.view.key = u"B"_s;
+            hands.view.value = u"two\r"_s;
+            hands.editor.modifyEntry();
+        }) << u"B"_s;
+        QTest::newRow("Delete") << abc << Command([select](const Hands &hands) {
+            select(hands.view, 1);
+            hands.editor.deleteEntry();
+        }) << QString();
+        QTest::newRow("Move up") << abc << Command([select](const Hands &hands) {
+            select(hands.view, 2);
+            hands.editor.moveEntryUp();
+        }) << u"c"_s;
+        QTest::newRow("Move down") << abc << Command([select](const Hands &hands) {
+            select(hands.view, 0);
+            hands.editor.moveEntryDown();
+        }) << u"a"_s;
         const EntryList unsorted{{u"c"_s, u"3"_s}, {u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}};
-        QTest::newRow("Sort A to Z")
-            << unsorted
-            << Command([select](Editor &editor, FakeEditorView &view, ScriptedRequesters &) {
-                   select(view, 0);
-                   editor.sortTable(SortDirection::Ascending);
-               })
-            << u"c"_s;
-        QTest::newRow("Sort Z to A")
-            << unsorted << Command([](Editor &editor, FakeEditorView &, ScriptedRequesters &) {
-                   editor.sortTable(SortDirection::Descending);
-               })
-            << QString();
+        QTest::newRow("Sort A to Z") << unsorted << Command([select](const Hands &hands) {
+            select(hands.view, 0);
+            hands.editor.sortTable(SortDirection::Ascending);
+        }) << u"c"_s;
+        QTest::newRow("Sort Z to A") << unsorted << Command([](const Hands &hands) {
+            hands.editor.sortTable(SortDirection::Descending);
+        }) << QString();
         const EntryList repeated{{u"a"_s, u"1"_s},
                                  {u"b"_s, u"2"_s},
                                  {u"a"_s, u"3"_s},
                                  {u"c"_s, u"4"_s},
                                  {u"b"_s, u"5"_s}};
         QTest::newRow("Remove duplicate keys")
-            << repeated << Command([](Editor &editor, FakeEditorView &, ScriptedRequesters &) {
-                   editor.removeDuplicates();
-               })
+            << repeated << Command([](const Hands &hands) { hands.editor.removeDuplicates(); })
             << QString();
         const QString other = folder.filePath(u"other.txt.strings.bin"_s);
-        QTest::newRow("Merge") << abc
-                               << Command([other](Editor &editor, FakeEditorView &,
-                                                  ScriptedRequesters &requesters) {
-                                      StringTable more;
-                                      fillTable(more, {{u"m"_s, u"9"_s}, {u"a"_s, u"0"_s}});
-                                      QVERIFY(writeBinaryTable(other.chopped(16), more).ok);
-                                      requesters.pathAnswers = {other};
-                                      editor.document().mergeDocument();
-                                  })
-                               << QString();
+        QTest::newRow("Merge") << abc << Command([other](const Hands &hands) {
+            StringTable more;
+            fillTable(more, {{u"m"_s, u"9"_s}, {u"a"_s, u"0"_s}});
+            QVERIFY(writeBinaryTable(other.chopped(16), more).ok);
+            hands.requesters.pathAnswers = {other};
+            hands.editor.document().mergeDocument();
+        }) << QString();
     }
 
     void everyCommandUndoesAndRedoes()
@@ -152,7 +135,7 @@ private slots:
         QFETCH(QString, touchedAfterRedo);
         start(entries);
         const QStringList before = snapshot(state.documentTable);
-        command(*editor, view, requesters);
+        command({*editor, view, requesters});
         const QStringList after = snapshot(state.documentTable);
         QVERIFY(before != after);
         QCOMPARE(view.windowTitle, markedTitle);
@@ -302,21 +285,19 @@ private slots:
     void replacingTheTableStartsAFreshHistory_data()
     {
         QTest::addColumn<Command>("command");
-        QTest::newRow("New") << Command(
-            [](Editor &editor, FakeEditorView &, ScriptedRequesters &requesters) {
-                requesters.promptAnswers = {PromptAnswer::No};
-                editor.document().newDocument();
-            });
+        QTest::newRow("New") << Command([](const Hands &hands) {
+            hands.requesters.promptAnswers = {PromptAnswer::No};
+            hands.editor.document().newDocument();
+        });
         const QString opened = folder.filePath(u"opened.txt.strings.bin"_s);
-        QTest::newRow("Open") << Command(
-            [opened](Editor &editor, FakeEditorView &, ScriptedRequesters &requesters) {
-                StringTable table;
-                fillTable(table, {{u"o"_s, u"1"_s}});
-                QVERIFY(writeBinaryTable(opened.chopped(16), table).ok);
-                requesters.promptAnswers = {PromptAnswer::No};
-                requesters.pathAnswers = {opened};
-                editor.document().openDocument();
-            });
+        QTest::newRow("Open") << Command([opened](const Hands &hands) {
+            StringTable table;
+            fillTable(table, {{u"o"_s, u"1"_s}});
+            QVERIFY(writeBinaryTable(opened.chopped(16), table).ok);
+            hands.requesters.promptAnswers = {PromptAnswer::No};
+            hands.requesters.pathAnswers = {opened};
+            hands.editor.document().openDocument();
+        });
     }
 
     void replacingTheTableStartsAFreshHistory()
@@ -326,7 +307,7 @@ private slots:
         view.key = u"b"_s;
         editor->addEntry();
         QVERIFY(view.history.canUndo);
-        command(*editor, view, requesters);
+        command({*editor, view, requesters});
         QVERIFY(!view.history.canUndo);
         QVERIFY(!view.history.canRedo);
         const QStringList now = snapshot(state.documentTable);
