@@ -34,7 +34,7 @@ void listAllIntoView(benchmark::State &state)
     window.show();
     waitUntilExposed(window);
     for (auto _ : state) {
-        window.editor().displayAll();
+        window.editor().listing().displayAll();
         QCoreApplication::processEvents(); // lays out and paints the list
     }
 }

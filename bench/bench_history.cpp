@@ -34,24 +34,24 @@ void historyCase(benchmark::State &state, const TableShape &shape, Direction tim
     generateTable(editorState.documentTable, shape);
     BenchWindow window(editorState);
     waitUntilShown(window);
-    window.editor().displayAll();
+    window.editor().listing().displayAll();
     change(window);
     QCoreApplication::processEvents();
     Editor &editor = window.editor();
     for (auto _ : state) {
         if (timed == Direction::Undo) {
-            editor.undo();
+            editor.history().undo();
             QCoreApplication::processEvents();
             state.PauseTiming();
-            editor.redo();
+            editor.history().redo();
             QCoreApplication::processEvents();
             state.ResumeTiming();
         } else {
             state.PauseTiming();
-            editor.undo();
+            editor.history().undo();
             QCoreApplication::processEvents();
             state.ResumeTiming();
-            editor.redo();
+            editor.history().redo();
             QCoreApplication::processEvents();
         }
     }
@@ -89,7 +89,7 @@ const QString &secondHalfOfMaxTablePath()
 void mergeHalfTable(BenchWindow &window)
 {
     window.openAnswer = secondHalfOfMaxTablePath();
-    window.editor().mergeDocument();
+    window.editor().document().mergeDocument();
     if (window.entryCount() != maxTable.entries)
         qFatal("the merge did not make a max table");
 }
@@ -153,7 +153,7 @@ void historyOfModifySteps(benchmark::State &state)
         EditorState editorState;
         generateTable(editorState.documentTable, maxTable);
         BenchWindow window(editorState);
-        window.editor().displayAll();
+        window.editor().listing().displayAll();
         const int stride = window.entryCount() / steps;
         std::size_t replaced = 0;
         const std::size_t before = heapInUse();

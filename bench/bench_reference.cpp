@@ -38,10 +38,10 @@ void selectEntries(benchmark::State &state, bool withReference)
     BenchWindow window(editorState);
     waitUntilShown(window);
     Editor &editor = window.editor();
-    editor.displayAll();
+    editor.listing().displayAll();
     if (withReference) {
         window.openAnswer = BenchFiles::instance().maxBinaryPath();
-        editor.chooseReference();
+        editor.reference().chooseReference();
     }
     const int count = window.entryCount();
     int index = 0;
@@ -67,9 +67,9 @@ void referenceAfterModify(benchmark::State &state)
     BenchWindow window(editorState);
     waitUntilShown(window);
     Editor &editor = window.editor();
-    editor.displayAll();
+    editor.listing().displayAll();
     window.openAnswer = BenchFiles::instance().maxBinaryPath();
-    editor.chooseReference();
+    editor.reference().chooseReference();
     const int count = window.entryCount();
     int index = 0;
     for (auto _ : state) {

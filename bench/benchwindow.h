@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/requesters.h"
 #include "shell/mainwindow.h"
 
 #include <QCoreApplication>
@@ -8,19 +9,40 @@
 
 namespace Quillet {
 
-// The window with the file requester answered by the benchmark, so that Merge and Reference table
-// run without a dialog.
-class BenchWindow : public MainWindow
+// The requesters of a benchmark: the file requester answers what the benchmark set, so that Merge
+// and Reference table run without a dialog; every other question is cancelled and every message
+// passed over, so no benchmark waits on a dialog.
+class BenchRequesters : public Requesters
 {
 public:
-    using MainWindow::MainWindow;
-
     QString askOpenPath(const QString &, const QString &, const QString &) override
     {
         return openAnswer;
     }
+    QString askSavePath(const QString &, const QString &, const QString &) override { return {}; }
+    QString askSearchText(const QString &, const QString &) override { return {}; }
+    void showInformation(const QString &, const QString &) override {}
+    void showWarning(const QString &, const QString &) override {}
+    PromptAnswer askYesNoCancel(const QString &, const QString &) override
+    {
+        return PromptAnswer::Cancel;
+    }
+    PromptAnswer askYesNo(const QString &, const QString &) override { return PromptAnswer::No; }
+    bool askToProceed(const QString &, const QString &, const QString &) override { return false; }
+    PromptAnswer askChoice(const QString &, const QString &, const QString &,
+                           const QString &) override
+    {
+        return PromptAnswer::Cancel;
+    }
 
     QString openAnswer;
+};
+
+// The window with the benchmark's requesters, which are made first so the window can hold them.
+class BenchWindow : public BenchRequesters, public MainWindow
+{
+public:
+    explicit BenchWindow(EditorState &state) : MainWindow(state, this) {}
 };
 
 // Shows the window and returns once it is on screen, laid out.

@@ -1,111 +1,194 @@
 #include "editor.h"
 
+#include "editorstate.h"
+#include "editorview.h"
+#include "entryfields.h"
 #include "interfacetext.h"
+#include "requesters.h"
 #include "tablesteps.h"
 #include "titlemark.h"
+#include "tools/duplicatekeys.h"
 
-using namespace Qt::StringLiterals;
+#include <utility>
 
 namespace Quillet {
 
-Editor::Editor(EditorState &state, EditorView &view) : state(state), view(view)
+namespace {
+
+// The entry the selected item refers to; nullptr when nothing is selected. Commands reach entries
+// only this way, never by the item's position, so they work alike on a full and a search listing.
+StringEntry *selectedEntry(const EditorView &view)
+{
+    const int selected = view.selectedIndex();
+    return selected >= 0 ? view.entryAt(selected) : nullptr;
+}
+
+KeyCase otherKeyCase(KeyCase mark)
+{
+    return mark == KeyCase::Upper ? KeyCase::Lower : KeyCase::Upper;
+}
+
+// Exchanges the entries of the selected item and its neighbour in the table and in the list; the
+// selection follows the moved entry. After a search the two items may refer to entries far apart
+// in the table: only those two change places, and the table's cursor stays on its entry.
+std::unique_ptr<TableStep> swapWithNeighbour(StringTable &table, EditorView &view, int selected,
+                                             int neighbour, const QString &name)
+{
+    StringEntry *moving = view.entryAt(selected);
+    StringEntry *other = view.entryAt(neighbour);
+    table.swapEntries(moving, other);
+    view.setEntryAt(selected, other);
+    view.setEntryAt(neighbour, moving);
+    view.selectIndex(neighbour);
+    setTitleMark(view);
+    return std::make_unique<EntrySwapStep>(table, name, moving, other);
+}
+
+} // namespace
+
+Editor::Editor(EditorState &state, EditorView &view, EntryFields &fields, Requesters &requesters)
+    : state(state), view(view), fields(fields), requesters(requesters),
+      documentKeys(state.documentTable), reader(state.catalogueTable, requesters),
+      referenceTable(state, view, fields, requesters, reader, documentKeys),
+      entryListing(state, view, fields, requesters, referenceTable, documentKeys),
+      tableHistory(view, state.catalogueTable, entryListing, documentKeys),
+      documentFiles(state, view, requesters, reader, documentKeys, tableHistory, entryListing),
+      referenceSyncCommands(state, view, requesters, referenceTable, documentKeys, tableHistory,
+                            entryListing)
 {}
 
-QString Editor::text(QStringView key)
+QString Editor::text(QStringView key) const
 {
     return interfaceText(state.catalogueTable, key);
 }
 
-void Editor::showInFields(const StringEntry *entry)
+void Editor::selectEntry()
 {
-    view.setKeyText(entry ? entry->key : QString());
-    view.setValueText(entry ? entry->value : QString());
-    showReferenceOf(entry);
+    entryListing.showInFields(selectedEntry(view));
 }
 
-void Editor::reportFailure(QStringView textKey, const QString &fileName, const QString &reason)
+void Editor::addEntry()
 {
-    view.showWarning(text(u"WINDOW_ERROR"), text(textKey) + u'\n' + fileName + u'\n' + reason);
-}
-
-QList<StringEntry *> Editor::allEntries()
-{
-    QList<StringEntry *> entries;
-    entries.reserve(state.documentTable.size());
-    state.documentTable.rewind();
-    while (StringEntry *entry = state.documentTable.next())
-        entries.append(entry);
-    return entries;
-}
-
-void Editor::record(std::unique_ptr<QUndoCommand> step)
-{
-    forgetDocumentKeys();
-    history.push(step.release()); // the stack owns its steps
-    refreshHistoryActions();
-}
-
-void Editor::startFreshHistory()
-{
-    forgetDocumentKeys();
-    history.clear();
-    clearTitleMark(view);
-    refreshHistoryActions();
-}
-
-void Editor::loseSavedPoint()
-{
-    history.resetClean();
+    const QString key = fields.keyText();
+    if (key.isEmpty())
+        return;
+    // Lands after the table's cursor, which the command before decided; the item always goes to
+    // the end of the list.
+    StringEntry *anchor = state.documentTable.currentEntry();
+    StringEntry *entry = state.documentTable.insertAfterCursor();
+    entry->key = key;
+    entry->value = fields.valueText();
+    view.appendEntry(entry);
+    view.selectIndex(view.entryCount() - 1);
+    entryListing.updateStatusCounter();
     setTitleMark(view);
+    tableHistory.record(
+        EntryPresenceStep::added(state.documentTable, text(u"STEP_ADD"), entry, anchor));
+    fields.endFieldTyping();
+    referenceTable.showReferenceOf(entry);
 }
 
-void Editor::undo()
+void Editor::modifyEntry()
 {
-    if (!history.canUndo())
+    const int selected = view.selectedIndex();
+    StringEntry *entry = selectedEntry(view);
+    if (!entry)
         return;
-    forgetDocumentKeys();
-    history.undo();
-    showHistoryStep(
-        static_cast<const TableStep *>(history.command(history.index()))->touchedEntry());
-}
-
-void Editor::redo()
-{
-    if (!history.canRedo())
-        return;
-    forgetDocumentKeys();
-    history.redo();
-    showHistoryStep(
-        static_cast<const TableStep *>(history.command(history.index() - 1))->touchedEntry());
-}
-
-void Editor::showHistoryStep(StringEntry *touched)
-{
-    const QList<StringEntry *> entries = allEntries();
-    view.showEntries(entries);
-    const int selected = touched ? int(entries.indexOf(touched)) : -1;
+    QString oldKey = std::exchange(entry->key, fields.keyText()); // an empty key is accepted here
+    QString oldValue = std::exchange(entry->value, fields.valueText());
+    view.setEntryAt(selected, entry);
     view.selectIndex(selected);
-    showInFields(selected >= 0 ? touched : nullptr);
-    updateStatusCounter();
-    if (history.isClean())
-        clearTitleMark(view);
-    else
-        setTitleMark(view);
-    refreshHistoryActions();
+    setTitleMark(view);
+    tableHistory.record(std::make_unique<EntryTextStep>(
+        state.documentTable, text(u"STEP_MODIFY"), entry, std::move(oldKey), std::move(oldValue)));
+    fields.endFieldTyping();
+    referenceTable.showReferenceOf(entry);
 }
 
-void Editor::refreshHistoryActions()
+void Editor::deleteEntry()
 {
-    // With nothing to name, the item reads "Undo" alone: the place of the step's name goes, and
-    // with it a separator some languages put before it ("Rückgängig: %1").
-    auto itemText = [this](QStringView key, const QString &step) {
-        QString item = text(key).replace(u"%1"_s, step).trimmed();
-        if (step.isEmpty() && item.endsWith(u':'))
-            item.chop(1);
-        return item.trimmed();
-    };
-    view.setHistoryActions(history.canUndo(), itemText(u"MENU_UNDO", history.undoText()),
-                           history.canRedo(), itemText(u"MENU_REDO", history.redoText()));
+    int selected = view.selectedIndex();
+    if (StringEntry *entry = selectedEntry(view)) {
+        // The entry before it in the table becomes current (or none), so a following Add puts its
+        // entry where this one stood.
+        state.documentTable.setCurrent(entry);
+        std::unique_ptr<StringEntry> taken = state.documentTable.detachCurrent();
+        view.removeEntryAt(selected);
+        if (selected >= view.entryCount())
+            --selected;
+        view.selectIndex(selected);
+        setTitleMark(view);
+        entryListing.updateStatusCounter();
+        tableHistory.record(EntryPresenceStep::removed(state.documentTable, text(u"STEP_DELETE"),
+                                                       std::move(taken),
+                                                       state.documentTable.currentEntry()));
+        entryListing.showInFields(selectedEntry(view));
+        return;
+    }
+    entryListing.updateStatusCounter();
+}
+
+void Editor::moveEntryUp()
+{
+    const int selected = view.selectedIndex();
+    if (selected < 1)
+        return;
+    tableHistory.record(swapWithNeighbour(state.documentTable, view, selected, selected - 1,
+                                          text(u"STEP_MOVE_UP")));
+}
+
+void Editor::moveEntryDown()
+{
+    const int selected = view.selectedIndex();
+    if (selected < 0 || selected + 1 >= view.entryCount())
+        return;
+    tableHistory.record(swapWithNeighbour(state.documentTable, view, selected, selected + 1,
+                                          text(u"STEP_MOVE_DOWN")));
+}
+
+void Editor::toggleKeyCase(KeyCase chosen)
+{
+    const bool checked = !fields.isKeyCaseChecked(chosen);
+    fields.setKeyCaseChecked(chosen, checked);
+    // At most one of the two marks is on; the key field keeps its text either way and converts
+    // only what is typed from now on.
+    if (checked)
+        fields.setKeyCaseChecked(otherKeyCase(chosen), false);
+    fields.setKeyCase(checked ? chosen : KeyCase::None);
+}
+
+void Editor::sortTable(SortDirection direction)
+{
+    const int selected = view.selectedIndex();
+    StringEntry *remembered = selected >= 0 ? view.entryAt(selected) : nullptr;
+    QList<StringEntry *> before = entriesInOrder(state.documentTable);
+    sortEntries(state.documentTable, direction);
+    const QList<StringEntry *> entries = entryListing.allEntries();
+    view.showEntries(entries);
+    // Re-selecting from code raises no list event, so the fields keep what they showed; the
+    // status counter is left alone too, even when the list showed a search before.
+    if (remembered)
+        view.selectIndex(int(entries.indexOf(remembered)));
+    setTitleMark(view);
+    const QStringView name =
+        direction == SortDirection::Ascending ? u"STEP_SORT_AZ" : u"STEP_SORT_ZA";
+    tableHistory.record(
+        std::make_unique<TableOrderStep>(state.documentTable, text(name), std::move(before),
+                                         std::vector<std::unique_ptr<StringEntry>>(), remembered));
+}
+
+void Editor::removeDuplicates()
+{
+    QList<StringEntry *> before = entriesInOrder(state.documentTable);
+    std::vector<std::unique_ptr<StringEntry>> taken = takeDuplicateKeys(state.documentTable);
+    const bool removedAny = !taken.empty();
+    if (removedAny)
+        setTitleMark(view);
+    entryListing.displayAll();
+    if (removedAny)
+        tableHistory.record(
+            std::make_unique<TableOrderStep>(state.documentTable, text(u"STEP_DUPLICATES"),
+                                             std::move(before), std::move(taken), nullptr));
 }
 
 void Editor::showHelp()
@@ -116,7 +199,7 @@ void Editor::showHelp()
 
 void Editor::showAbout()
 {
-    view.showInformation(text(u"WINDOW_ABOUT"), programName() + text(u"TEXT_ABOUT"));
+    requesters.showInformation(text(u"WINDOW_ABOUT"), programName() + text(u"TEXT_ABOUT"));
 }
 
 } // namespace Quillet

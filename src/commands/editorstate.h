@@ -12,7 +12,6 @@ struct EditorState
     StringTable documentTable;  // the table being edited
     StringTable catalogueTable; // the interface texts, read once at start-up
     QString documentBase;       // the document's path without its ending; empty while untitled
-    QString chosenPath;         // what the last requester or the command line gave
 };
 
 } // namespace Quillet

@@ -17,6 +17,17 @@ template <auto command, auto argument> void runWith(Editor &editor)
     (editor.*command)(argument);
 }
 
+// The same for a command of one of the Editor's collaborators, which `part` hands out.
+template <auto part, auto command> void runOn(Editor &editor)
+{
+    ((editor.*part)().*command)();
+}
+
+template <auto part, auto command, auto argument> void runOnWith(Editor &editor)
+{
+    ((editor.*part)().*command)(argument);
+}
+
 } // namespace
 
 // Switches without a default: the compiler (-Wswitch, an error in every warning-checked build)
@@ -27,25 +38,25 @@ CommandHandler menuCommandHandler(MenuCommand command)
     using enum MenuCommand;
     switch (command) {
     case New:
-        return run<&Editor::newDocument>;
+        return runOn<&Editor::document, &Document::newDocument>;
     case Open:
-        return run<&Editor::openDocument>;
+        return runOn<&Editor::document, &Document::openDocument>;
     case Save:
-        return run<&Editor::saveDocument>;
+        return runOn<&Editor::document, &Document::saveDocument>;
     case SaveAs:
-        return run<&Editor::saveDocumentAs>;
+        return runOn<&Editor::document, &Document::saveDocumentAs>;
     case Import:
-        return run<&Editor::importDocument>;
+        return runOn<&Editor::document, &Document::importDocument>;
     case Export:
-        return run<&Editor::exportDocument>;
+        return runOn<&Editor::document, &Document::exportDocument>;
     case Merge:
-        return run<&Editor::mergeDocument>;
+        return runOn<&Editor::document, &Document::mergeDocument>;
     case Quit:
-        return run<&Editor::quitProgram>;
+        return runOn<&Editor::document, &Document::quitProgram>;
     case Search:
-        return run<&Editor::searchCommand>;
+        return runOn<&Editor::listing, &Listing::searchCommand>;
     case DisplayAll:
-        return run<&Editor::displayAll>;
+        return runOn<&Editor::listing, &Listing::displayAll>;
     case SortAscending:
         return runWith<&Editor::sortTable, SortDirection::Ascending>;
     case SortDescending:
@@ -61,29 +72,29 @@ CommandHandler menuCommandHandler(MenuCommand command)
     case About:
         return run<&Editor::showAbout>;
     case Undo:
-        return run<&Editor::undo>;
+        return runOn<&Editor::history, &History::undo>;
     case Redo:
-        return run<&Editor::redo>;
+        return runOn<&Editor::history, &History::redo>;
     case FindNext:
-        return runWith<&Editor::findNext, FindDirection::Forward>;
+        return runOnWith<&Editor::listing, &Listing::findNext, FindDirection::Forward>;
     case FindPrevious:
-        return runWith<&Editor::findNext, FindDirection::Backward>;
+        return runOnWith<&Editor::listing, &Listing::findNext, FindDirection::Backward>;
     case ChooseReference:
-        return run<&Editor::chooseReference>;
+        return runOn<&Editor::reference, &Reference::chooseReference>;
     case DropReference:
-        return run<&Editor::dropReference>;
+        return runOn<&Editor::reference, &Reference::dropReference>;
     case ShowProblems:
-        return run<&Editor::showProblems>;
+        return runOn<&Editor::listing, &Listing::showProblems>;
     case ShowUntranslated:
-        return run<&Editor::showUntranslated>;
+        return runOn<&Editor::listing, &Listing::showUntranslated>;
     case ShowKeysReferenceLacks:
-        return run<&Editor::showKeysReferenceLacks>;
+        return runOn<&Editor::listing, &Listing::showKeysReferenceLacks>;
     case AddKeysReferenceHas:
-        return run<&Editor::addKeysReferenceHas>;
+        return runOn<&Editor::referenceSync, &ReferenceSyncCommands::addKeysReferenceHas>;
     case RemoveKeysReferenceLacks:
-        return run<&Editor::removeKeysReferenceLacks>;
+        return runOn<&Editor::referenceSync, &ReferenceSyncCommands::removeKeysReferenceLacks>;
     case OrderLikeReference:
-        return run<&Editor::orderLikeTheReference>;
+        return runOn<&Editor::referenceSync, &ReferenceSyncCommands::orderLikeTheReference>;
     }
     return nullptr;
 }

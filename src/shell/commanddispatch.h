@@ -51,8 +51,9 @@ enum class Control {
     DownButton = 8,
 };
 
-// The two dispatch tables: which Editor handler a menu command or a control event runs. Every
-// menu command has one; the two fields' own events have none (nullptr).
+// The two dispatch tables: which handler of the Editor or of one of its collaborators a menu
+// command or a control event runs. Every menu command has one; the two fields' own events have
+// none (nullptr).
 using CommandHandler = void (*)(Editor &);
 
 CommandHandler menuCommandHandler(MenuCommand command);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/editorview.h"
+#include "commands/entryfields.h"
 
 #include <QClipboard>
 #include <QLineEdit>

@@ -8,11 +8,8 @@
 #include "entrylistmodel.h"
 #include "entrylistview.h"
 #include "filedrop.h"
-#include "filerequester.h"
 #include "keyfield.h"
 #include "menudefinitions.h"
-#include "questionbox.h"
-#include "searchrequester.h"
 #include "valuefield.h"
 
 #include <QCloseEvent>
@@ -20,7 +17,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -50,18 +46,18 @@ QIcon applicationIcon()
 
 } // namespace
 
-MainWindow::MainWindow(EditorState &state, QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      commands(std::make_unique<Editor>(state, *this)),
-      dialogTexts(lookUpDialogTexts(state.catalogueTable))
+MainWindow::MainWindow(EditorState &state, Requesters *requesters)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      dialogs(*this, lookUpDialogTexts(state.catalogueTable)),
+      commands(std::make_unique<Editor>(state, *this, *this, requesters ? *requesters : dialogs))
 {
     setWindowTitle(programName());
     setWindowIcon(applicationIcon());
     buildControls(state);
     buildMenus(state);
-    commands->refreshHistoryActions();
+    commands->history().refreshHistoryActions();
     statusField = new QLabel(this);
     statusField->setObjectName(QStringLiteral("statusCounter"));
     statusField->setIndent(4);
@@ -80,8 +76,8 @@ MainWindow::MainWindow(EditorState &state, QWidget *parent)
 void MainWindow::acceptFileDrops()
 {
     setAcceptDrops(true);
-    auto *filter =
-        new FileDropFilter(this, [this](const QString &path) { commands->openDroppedFile(path); });
+    auto *filter = new FileDropFilter(
+        this, [this](const QString &path) { commands->document().openDroppedFile(path); });
     // The fields take drops of text themselves, so each is watched where drops reach it first.
     for (QObject *target :
          {static_cast<QObject *>(this), static_cast<QObject *>(keyField),
@@ -251,7 +247,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!ending) {
         closing = true;
-        commands->quitProgram();
+        commands->document().quitProgram();
         closing = false;
     }
     event->setAccepted(ending);
@@ -272,11 +268,6 @@ void MainWindow::centreOnScreen()
         frame.moveCenter(display->availableGeometry().center());
         move(frame.topLeft());
     }
-}
-
-void MainWindow::clearEntries()
-{
-    listModel->showEntries({});
 }
 
 void MainWindow::showEntries(const QList<StringEntry *> &entries)
@@ -408,78 +399,6 @@ void MainWindow::setReferenceText(const QString &text)
 void MainWindow::setFindingsText(const QString &text)
 {
     findingsField->setText(text);
-}
-
-QString MainWindow::askOpenPath(const QString &title, const QString &defaultPath,
-                                const QString &pattern)
-{
-    return FileRequester::ask(this, FileRequesterKind::Open, title, defaultPath, pattern,
-                              dialogTexts);
-}
-
-QString MainWindow::askSavePath(const QString &title, const QString &defaultPath,
-                                const QString &pattern)
-{
-    return FileRequester::ask(this, FileRequesterKind::Save, title, defaultPath, pattern,
-                              dialogTexts);
-}
-
-QString MainWindow::askSearchText(const QString &title, const QString &prompt)
-{
-    return SearchRequester::ask(this, title, prompt, dialogTexts);
-}
-
-void MainWindow::showInformation(const QString &title, const QString &text)
-{
-    showMessage(QMessageBox::Information, title, text);
-}
-
-void MainWindow::showWarning(const QString &title, const QString &text)
-{
-    showMessage(QMessageBox::Warning, title, text);
-}
-
-void MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text)
-{
-    // Plain text: a catalogue text or a file name is shown as it is, never read as markup.
-    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    setButtonTexts(box, dialogTexts);
-    box.exec();
-}
-
-PromptAnswer MainWindow::askYesNoCancel(const QString &title, const QString &text)
-{
-    return QuestionBox::ask(this, QuestionBox::Choices::YesNoCancel, title, text, dialogTexts);
-}
-
-PromptAnswer MainWindow::askYesNo(const QString &title, const QString &text)
-{
-    return QuestionBox::ask(this, QuestionBox::Choices::YesNo, title, text, dialogTexts);
-}
-
-bool MainWindow::askToProceed(const QString &title, const QString &text, const QString &proceedText)
-{
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Cancel, this);
-    box.setTextFormat(Qt::PlainText);
-    setButtonTexts(box, dialogTexts);
-    const QPushButton *proceed = box.addButton(proceedText, QMessageBox::AcceptRole);
-    // Going on is the step that loses something, so Enter alone does not take it.
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.setEscapeButton(QMessageBox::Cancel);
-    box.exec();
-    return box.clickedButton() == proceed;
-}
-
-PromptAnswer MainWindow::askChoice(const QString &title, const QString &text,
-                                   const QString &yesText, const QString &noText)
-{
-    QuestionBox box(this, QuestionBox::Choices::YesNoCancel, title, text, dialogTexts);
-    box.setIcon(QMessageBox::Question);
-    box.button(QMessageBox::Yes)->setText(yesText);
-    box.button(QMessageBox::No)->setText(noText);
-    box.exec();
-    return box.answer();
 }
 
 void MainWindow::openWithDefaultApplication(const QString &path)

@@ -3,10 +3,10 @@
 #include "commanddispatch.h"
 #include "commands/editor.h"
 #include "commands/editorview.h"
-#include "dialogtexts.h"
+#include "commands/entryfields.h"
+#include "dialogrequesters.h"
 
 #include <QMainWindow>
-#include <QMessageBox>
 
 #include <memory>
 
@@ -26,20 +26,22 @@ class ValueField;
 // The editor's one window: the entry list, the key and value fields, the five buttons, the menus
 // with their shortcuts and the status counter. It opens at its classic size with every control at
 // its classic place, and the controls grow with the window when the user makes it larger. It
-// implements EditorView for the commands and hands every menu command, control event and close
+// implements EditorView and EntryFields for the commands, asks their questions with its own Qt
+// dialogs unless given other Requesters, and hands every menu command, control event and close
 // request to the Editor through the dispatch tables.
-class MainWindow : public QMainWindow, public EditorView
+class MainWindow : public QMainWindow, public EditorView, public EntryFields
 {
     Q_OBJECT
 
 public:
-    // Builds the window with every caption looked up in the state's catalogue.
-    explicit MainWindow(EditorState &state, QWidget *parent = nullptr);
+    // Builds the window with every caption looked up in the state's catalogue. The commands' modal
+    // questions go to `requesters` where given (a script, which must outlive the window), else to
+    // the window's own dialogs.
+    explicit MainWindow(EditorState &state, Requesters *requesters = nullptr);
     ~MainWindow() override;
 
     Editor &editor() { return *commands; }
 
-    void clearEntries() override;
     void showEntries(const QList<StringEntry *> &entries) override;
     void appendEntry(StringEntry *entry) override;
     void setEntryAt(int index, StringEntry *entry) override;
@@ -67,19 +69,6 @@ public:
     void setReferenceText(const QString &text) override;
     void setFindingsText(const QString &text) override;
 
-    QString askOpenPath(const QString &title, const QString &defaultPath,
-                        const QString &pattern) override;
-    QString askSavePath(const QString &title, const QString &defaultPath,
-                        const QString &pattern) override;
-    QString askSearchText(const QString &title, const QString &prompt) override;
-    void showInformation(const QString &title, const QString &text) override;
-    void showWarning(const QString &title, const QString &text) override;
-    PromptAnswer askYesNoCancel(const QString &title, const QString &text) override;
-    PromptAnswer askYesNo(const QString &title, const QString &text) override;
-    bool askToProceed(const QString &title, const QString &text,
-                      const QString &proceedText) override;
-    PromptAnswer askChoice(const QString &title, const QString &text, const QString &yesText,
-                           const QString &noText) override;
     void openWithDefaultApplication(const QString &path) override;
     void endProgram() override;
 
@@ -109,10 +98,9 @@ private:
     void runMenuCommand(MenuCommand command);
     void runControlEvent(Control control);
     QAction *keyCaseAction(KeyCase mark) const;
-    void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text);
 
+    DialogRequesters dialogs;
     std::unique_ptr<Editor> commands;
-    const DialogTexts dialogTexts;
     EntryListModel *listModel = nullptr;
     EntryListView *entryList = nullptr;
     KeyField *keyField = nullptr;

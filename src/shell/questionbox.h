@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/editorview.h"
+#include "commands/requesters.h"
 #include "dialogtexts.h"
 
 #include <QMessageBox>

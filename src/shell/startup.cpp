@@ -124,8 +124,8 @@ QString fromStartingFolder(const QString &parameter)
 
 void showEditorWindow(MainWindow &window, const QString &parameter)
 {
-    window.editor().openStartupDocument(parameter);
-    window.editor().displayAll();
+    window.editor().document().openStartupDocument(parameter);
+    window.editor().listing().displayAll();
     window.show();
     window.centreOnScreen();
 }

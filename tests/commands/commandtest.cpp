@@ -7,11 +7,11 @@ void CommandTest::resetEditor()
     state.documentTable.clear();
     state.catalogueTable.clear();
     state.documentBase.clear();
-    state.chosenPath.clear();
     // The last test's file is no longer followed, so its removal cannot speak in this test.
-    editor.followDocumentFile();
-    editor.dropReference();
+    editor.document().followDocumentFile();
+    editor.reference().dropReference();
     view = FakeEditorView();
+    requesters = ScriptedRequesters();
 }
 
 } // namespace Quillet

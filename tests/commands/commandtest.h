@@ -3,13 +3,14 @@
 #include "commands/editor.h"
 #include "commands/editorstate.h"
 #include "fakeeditorview.h"
+#include "scriptedrequesters.h"
 
 #include <QObject>
 
 namespace Quillet {
 
-// The base of the command test classes: the editor with the state and the in-memory view it works
-// on, kept across the test functions and reset before each one.
+// The base of the command test classes: the editor with the state, the in-memory view and the
+// scripted requesters it works with, kept across the test functions and reset before each one.
 class CommandTest : public QObject
 {
     Q_OBJECT
@@ -17,10 +18,11 @@ class CommandTest : public QObject
 protected:
     EditorState state;
     FakeEditorView view;
-    Editor editor{state, view};
+    ScriptedRequesters requesters;
+    Editor editor{state, view, view, requesters};
 
-    // Empties both tables, forgets the document's name and the chosen file, and gives the view
-    // back as new, so no test sees what the one before it left.
+    // Empties both tables, forgets the document's name and the reference, and gives the view and
+    // the requesters back as new, so no test sees what the one before it left.
     void resetEditor();
 };
 

@@ -27,7 +27,7 @@ void DocumentCommandTest::showDocument(const EntryList &entries, const QString &
 {
     fillTable(state.documentTable, entries);
     state.documentBase = base;
-    editor.displayAll();
+    editor.listing().displayAll();
     view.windowTitle = title;
 }
 

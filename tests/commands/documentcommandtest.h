@@ -11,9 +11,9 @@
 
 namespace Quillet {
 
-// The base of the document command tests (New, Open, Merge, Save, Save As, Quit): CommandTest
-// with a fresh folder for the files of each test function and a catalogue for the requesters'
-// and boxes' texts.
+// The base of the document command tests (New, Open, Merge, Save, Save As, Quit, Export and the
+// reads that fail): CommandTest with a fresh folder for the files of each test function and a
+// catalogue for the requesters' and boxes' texts.
 class DocumentCommandTest : public CommandTest
 {
     Q_OBJECT

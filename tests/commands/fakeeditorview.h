@@ -1,8 +1,8 @@
 #pragma once
 
 #include "commands/editorview.h"
+#include "commands/entryfields.h"
 #include "quilletversion.h"
-#include "scriptedrequesters.h"
 
 #include <QList>
 #include <QString>
@@ -10,9 +10,9 @@
 
 namespace Quillet {
 
-// An EditorView held in memory: it keeps what the commands show, and answers the requesters from
-// a script and records them and the message boxes, so command tests run without a window.
-class FakeEditorView : public EditorView, public ScriptedRequesters
+// The window and its entry fields held in memory: it keeps what the commands show, so command
+// tests run without a window.
+class FakeEditorView : public EditorView, public EntryFields
 {
 public:
     struct Item
@@ -21,7 +21,6 @@ public:
         QString text;
     };
 
-    void clearEntries() override { showEntries({}); }
     void showEntries(const QList<StringEntry *> &entries) override;
     void appendEntry(StringEntry *entry) override;
     void setEntryAt(int index, StringEntry *entry) override;
@@ -57,46 +56,6 @@ public:
     void setReferenceText(const QString &text) override { referenceText = text; }
     void setFindingsText(const QString &text) override { findingsText = text; }
 
-    QString askOpenPath(const QString &title, const QString &defaultPath,
-                        const QString &pattern) override
-    {
-        return ScriptedRequesters::askOpenPath(title, defaultPath, pattern);
-    }
-    QString askSavePath(const QString &title, const QString &defaultPath,
-                        const QString &pattern) override
-    {
-        return ScriptedRequesters::askSavePath(title, defaultPath, pattern);
-    }
-    QString askSearchText(const QString &title, const QString &prompt) override
-    {
-        return ScriptedRequesters::askSearchText(title, prompt);
-    }
-    void showInformation(const QString &title, const QString &text) override
-    {
-        ScriptedRequesters::showInformation(title, text);
-    }
-    void showWarning(const QString &title, const QString &text) override
-    {
-        ScriptedRequesters::showWarning(title, text);
-    }
-    PromptAnswer askYesNoCancel(const QString &title, const QString &text) override
-    {
-        return ScriptedRequesters::askYesNoCancel(title, text);
-    }
-    PromptAnswer askYesNo(const QString &title, const QString &text) override
-    {
-        return ScriptedRequesters::askYesNo(title, text);
-    }
-    bool askToProceed(const QString &title, const QString &text,
-                      const QString &proceedText) override
-    {
-        return ScriptedRequesters::askToProceed(title, text, proceedText);
-    }
-    PromptAnswer askChoice(const QString &title, const QString &text, const QString &yesText,
-                           const QString &noText) override
-    {
-        return ScriptedRequesters::askChoice(title, text, yesText, noText);
-    }
     void openWithDefaultApplication(const QString &path) override { openedFiles.append(path); }
     void endProgram() override { ended = true; }
 

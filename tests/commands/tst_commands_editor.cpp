@@ -62,9 +62,9 @@ private slots:
         QFETCH(QString, message);
         fillTable(state.catalogueTable, catalogue);
         editor.showAbout();
-        QCOMPARE(view.informations.size(), 1);
-        QCOMPARE(view.informations[0].title, title);
-        QCOMPARE(view.informations[0].text, message);
+        QCOMPARE(requesters.informations.size(), 1);
+        QCOMPARE(requesters.informations[0].title, title);
+        QCOMPARE(requesters.informations[0].text, message);
     }
 
     void helpOpensTheReadmeOfTheProgramFolder()
@@ -75,12 +75,12 @@ private slots:
 
     void quitEndsOnlyWithoutUnsavedChanges()
     {
-        editor.quitProgram();
+        editor.document().quitProgram();
         QVERIFY(view.ended);
         resetEditor();
         view.windowTitle = markedTitle;
-        view.promptAnswers = {PromptAnswer::Cancel};
-        editor.quitProgram();
+        requesters.promptAnswers = {PromptAnswer::Cancel};
+        editor.document().quitProgram();
         QVERIFY(!view.ended);
         QCOMPARE(view.windowTitle, markedTitle);
     }
@@ -125,14 +125,13 @@ private slots:
         QVERIFY2(written.ok, qPrintable(written.error));
         WorkingFolderGuard workingFolder;
         QVERIFY(workingFolder.enter(folder.path()));
-        editor.openStartupDocument(parameter);
+        editor.document().openStartupDocument(parameter);
 
-        QCOMPARE(state.chosenPath, parameter);
         QCOMPARE(state.documentBase, documentBase);
         QCOMPARE(entriesOf(state.documentTable), loads ? entriesOf(stored) : EntryList{});
         QCOMPARE(view.windowTitle, plainTitle);
         // Only the absent parameter is silent.
-        QCOMPARE(view.warnings.isEmpty(), loads || parameter.isEmpty());
+        QCOMPARE(requesters.warnings.isEmpty(), loads || parameter.isEmpty());
     }
 
     void startupDocumentByAbsolutePath()
@@ -143,7 +142,7 @@ private slots:
         fillTable(stored, {{QStringLiteral("k"), QStringLiteral("v")}});
         const QString base = folder.filePath(QStringLiteral("table"));
         QVERIFY(writeBinaryTable(base, stored).ok);
-        editor.openStartupDocument(binaryFileFormat.fileName(base));
+        editor.document().openStartupDocument(binaryFileFormat.fileName(base));
         QCOMPARE(state.documentBase, base);
         QCOMPARE(entriesOf(state.documentTable), entriesOf(stored));
     }

@@ -35,14 +35,14 @@ private:
     void listTable(const QString &keys)
     {
         fillTable(state.documentTable, letteredEntries(keys));
-        editor.displayAll();
+        editor.listing().displayAll();
     }
 
     // Lists the entries whose key or value holds `text`.
     void search(const QString &text)
     {
-        view.searchAnswers = {text};
-        editor.searchCommand();
+        requesters.searchAnswers = {text};
+        editor.listing().searchCommand();
     }
 
 private slots:
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(view.itemTexts().join(QString()), listOrder);
         QCOMPARE(view.selected, view.entryCount() - 1);
         // The next full listing shows the table's order.
-        editor.displayAll();
+        editor.listing().displayAll();
         QCOMPARE(view.itemTexts().join(QString()), tableOrder);
     }
 

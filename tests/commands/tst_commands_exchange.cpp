@@ -45,7 +45,7 @@ private:
     // with an edit in progress, and unsaved changes.
     void showDocumentWithChanges()
     {
-        editor.displayAll();
+        editor.listing().displayAll();
         view.selectIndex(1);
         view.setKeyText(u"typed key"_s);
         view.setValueText(u"typed value"_s);
@@ -87,23 +87,23 @@ private slots:
     {
         QFETCH(bool, importing);
         QFETCH(QString, title);
-        importing ? editor.importDocument() : editor.exportDocument();
-        QCOMPARE(view.requesterKinds(),
+        importing ? editor.document().importDocument() : editor.document().exportDocument();
+        QCOMPARE(requesters.requesterKinds(),
                  QList{importing ? RequesterKind::Open : RequesterKind::Save});
-        QCOMPARE(view.requesters[0].title, title);
-        QCOMPARE(view.requesters[0].text, documentBase);
-        QCOMPARE(view.requesters[0].pattern, u"Text files (*.txt)|*.txt"_s);
+        QCOMPARE(requesters.asked[0].title, title);
+        QCOMPARE(requesters.asked[0].text, documentBase);
+        QCOMPARE(requesters.asked[0].pattern, u"Text files (*.txt)|*.txt"_s);
     }
 
     void requestersShowTheKeysWithoutCatalogue()
     {
         state.catalogueTable.clear();
-        editor.importDocument();
-        editor.exportDocument();
-        QCOMPARE(view.requesters.size(), 2);
-        QCOMPARE(view.requesters[0].title, u"WINDOW_IMPORT"_s);
-        QCOMPARE(view.requesters[1].title, u"WINDOW_EXPORT"_s);
-        QCOMPARE(view.filePatterns(), QStringList(2, u"FILE_TEXT (*.txt)|*.txt"_s));
+        editor.document().importDocument();
+        editor.document().exportDocument();
+        QCOMPARE(requesters.asked.size(), 2);
+        QCOMPARE(requesters.asked[0].title, u"WINDOW_IMPORT"_s);
+        QCOMPARE(requesters.asked[1].title, u"WINDOW_EXPORT"_s);
+        QCOMPARE(requesters.filePatterns(), QStringList(2, u"FILE_TEXT (*.txt)|*.txt"_s));
     }
 
     void importReplacesTheDocument_data()
@@ -126,11 +126,10 @@ private slots:
         QFETCH(QString, base);
         QVERIFY(writeWholeFile(pathOf(fileName), storedAsText));
         showDocumentWithChanges();
-        view.pathAnswers = {pathOf(fileName)};
-        editor.importDocument();
+        requesters.pathAnswers = {pathOf(fileName)};
+        editor.document().importDocument();
 
         QCOMPARE(entriesOf(state.documentTable), stored);
-        QCOMPARE(state.chosenPath, pathOf(fileName));
         QCOMPARE(state.documentBase, pathOf(base));
         QCOMPARE(view.itemTexts(), (QStringList{u"a"_s, u"b"_s}));
         QCOMPARE(view.selected, -1);
@@ -138,15 +137,15 @@ private slots:
         QCOMPARE(view.value, QString());
         QCOMPARE(view.statusText, u"2/2"_s);
         QCOMPARE(view.windowTitle, plainTitle); // a fresh table, with a fresh history
-        QVERIFY(view.warnings.isEmpty());
+        QVERIFY(requesters.warnings.isEmpty());
     }
 
     void importOfAFileWithoutEntriesEmptiesTheDocument()
     {
         QVERIFY(writeWholeFile(pathOf(u"empty.txt"_s), textFileBytes({})));
         showDocumentWithChanges();
-        view.pathAnswers = {pathOf(u"empty.txt"_s)};
-        editor.importDocument();
+        requesters.pathAnswers = {pathOf(u"empty.txt"_s)};
+        editor.document().importDocument();
         QCOMPARE(state.documentTable.size(), 0);
         QCOMPARE(state.documentBase, pathOf(u"empty"_s));
         QVERIFY(view.items.isEmpty());
@@ -172,18 +171,18 @@ private slots:
         QVERIFY(QDir(folder->path()).mkdir(u"folder.txt"_s));
         QVERIFY(writeWholeFile(pathOf(u"old.txt"_s), storedAsText));
         showDocumentWithChanges();
-        view.pathAnswers = {answer.isEmpty() ? answer : pathOf(answer)};
-        editor.importDocument();
+        requesters.pathAnswers = {answer.isEmpty() ? answer : pathOf(answer)};
+        editor.document().importDocument();
 
         QCOMPARE(entriesOf(state.documentTable), document);
         QCOMPARE(state.documentBase, documentBase);
         verifyWindowUntouched();
         if (reason.isEmpty()) {
-            QVERIFY(view.warnings.isEmpty());
+            QVERIFY(requesters.warnings.isEmpty());
             return;
         }
-        QCOMPARE(view.warnings.size(), 1);
-        QCOMPARE(view.warnings[0].text.split(u'\n'),
+        QCOMPARE(requesters.warnings.size(), 1);
+        QCOMPARE(requesters.warnings[0].text.split(u'\n'),
                  (QStringList{u"TEXT_IMPORT_ERROR"_s, pathOf(answer), reason}));
     }
 
@@ -210,8 +209,8 @@ private slots:
         QFETCH(QString, base);
         QVERIFY(writeWholeFile(pathOf(u"old.txt"_s), storedAsText));
         showDocumentWithChanges();
-        view.pathAnswers = {pathOf(answer)};
-        editor.exportDocument();
+        requesters.pathAnswers = {pathOf(answer)};
+        editor.document().exportDocument();
 
         QCOMPARE(readWholeFile(pathOf(written)), documentAsText);
         // Nothing else is left behind, such as a temporary file.
@@ -223,7 +222,7 @@ private slots:
         QCOMPARE(state.documentBase, pathOf(base));
         QCOMPARE(entriesOf(state.documentTable), document);
         verifyWindowUntouched();
-        QVERIFY(view.warnings.isEmpty());
+        QVERIFY(requesters.warnings.isEmpty());
     }
 
     void exportWithoutANameChangesNothing_data()
@@ -240,14 +239,14 @@ private slots:
         WorkingFolderGuard workingFolder;
         QVERIFY(workingFolder.enter(folder->path()));
         showDocumentWithChanges();
-        view.pathAnswers = {answer};
-        editor.exportDocument();
+        requesters.pathAnswers = {answer};
+        editor.document().exportDocument();
 
         QVERIFY(
             QDir(folder->path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
         QCOMPARE(state.documentBase, documentBase);
         verifyWindowUntouched();
-        QVERIFY(view.warnings.isEmpty());
+        QVERIFY(requesters.warnings.isEmpty());
     }
 
     // The document must not take the name of a file that was never written, and the user is told.
@@ -257,12 +256,12 @@ private slots:
             prepareWriteFault(WriteFault::FolderAtTarget, folder->path(), u"list.txt"_s);
         QVERIFY(!file.isEmpty());
         showDocumentWithChanges();
-        view.pathAnswers = {file};
-        editor.exportDocument();
+        requesters.pathAnswers = {file};
+        editor.document().exportDocument();
 
-        QCOMPARE(view.warnings.size(), 1);
-        QCOMPARE(view.warnings[0].title, u"Error"_s);
-        const QStringList lines = view.warnings[0].text.split(u'\n');
+        QCOMPARE(requesters.warnings.size(), 1);
+        QCOMPARE(requesters.warnings[0].title, u"Error"_s);
+        const QStringList lines = requesters.warnings[0].text.split(u'\n');
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], u"The file could not be exported:"_s);
         QCOMPARE(lines[1], file);
@@ -307,14 +306,13 @@ private slots:
         state.documentBase.clear();
         WorkingFolderGuard workingFolder;
         QVERIFY(workingFolder.enter(folder->path()));
-        editor.openStartupDocument(parameter);
+        editor.document().openStartupDocument(parameter);
 
-        QCOMPARE(state.chosenPath, parameter);
         QCOMPARE(state.documentBase, base);
         QCOMPARE(entriesOf(state.documentTable), loads ? stored : EntryList{});
         QCOMPARE(view.windowTitle, plainTitle);
         // A file that is not there, and a name of another ending, are reported.
-        QCOMPARE(view.warnings.size(), loads ? 0 : 1);
+        QCOMPARE(requesters.warnings.size(), loads ? 0 : 1);
     }
 
     void startupImportByAbsolutePath()
@@ -322,7 +320,7 @@ private slots:
         QVERIFY(writeWholeFile(pathOf(u"Menu.TXT"_s), storedAsText));
         state.documentTable.clear();
         state.documentBase.clear();
-        editor.openStartupDocument(pathOf(u"Menu.TXT"_s));
+        editor.document().openStartupDocument(pathOf(u"Menu.TXT"_s));
         QCOMPARE(state.documentBase, pathOf(u"Menu"_s));
         QCOMPARE(entriesOf(state.documentTable), stored);
     }

@@ -3,6 +3,7 @@
 #include "commands/tablesteps.h"
 #include "fakeeditorview.h"
 #include "formats/binaryformat.h"
+#include "scriptedrequesters.h"
 #include "testfixtures.h"
 
 #include <QTemporaryDir>
@@ -31,7 +32,14 @@ const EntryList historyCatalogue{{u"MENU_UNDO"_s, u"Undo %1"_s},  {u"MENU_REDO"_
 
 } // namespace
 
-using Command = std::function<void(Editor &, FakeEditorView &)>;
+// What a command of a data row works with.
+struct Hands
+{
+    Editor &editor;
+    FakeEditorView &view;
+    ScriptedRequesters &requesters;
+};
+using Command = std::function<void(const Hands &)>;
 
 // Every change of the table can be undone and redone, any number of steps, and the title mark
 // follows the saved point.
@@ -42,6 +50,7 @@ class TestCommandsHistory : public QObject
 private:
     EditorState state;
     FakeEditorView view;
+    ScriptedRequesters requesters;
     std::unique_ptr<Editor> editor;
     QTemporaryDir folder;
 
@@ -49,11 +58,12 @@ private:
     {
         editor.reset();
         view = FakeEditorView();
+        requesters = ScriptedRequesters();
         state.documentBase.clear();
         fillTable(state.catalogueTable, historyCatalogue);
         fillTable(state.documentTable, entries);
-        editor = std::make_unique<Editor>(state, view);
-        editor->displayAll();
+        editor = std::make_unique<Editor>(state, view, view, requesters);
+        editor->listing().displayAll();
     }
 
 private slots:
@@ -69,40 +79,36 @@ private slots:
         const auto select = [](FakeEditorView &view, int index) {
             view.selectIndex(index);
         };
-        QTest::newRow("Add") << abc << Command([](Editor &editor, FakeEditorView &view) {
-            view.key = u"n"_s;
-            view.value = u"new\nlines"_s;
-            editor.addEntry();
+        QTest::newRow("Add") << abc << Command([](const Hands &hands) {
+            hands.view.key = u"n"_s;
+            hands.view.value = u"new\nlines"_s;
+            hands.editor.addEntry();
         }) << u"n"_s;
-        QTest::newRow("Modify") << abc << Command([select](Editor &editor, FakeEditorView &view) {
-            select(view, 1);
-            view.key = u"B"_s;
-            view.value = u"two\r"_s;
-            editor.modifyEntry();
+        QTest::newRow("Modify") << abc << Command([select](const Hands &hands) {
+            select(hands.view, 1);
+            hands.view.key = u"B"_s;
+            hands.view.value = u"two\r"_s;
+            hands.editor.modifyEntry();
         }) << u"B"_s;
-        QTest::newRow("Delete") << abc << Command([select](Editor &editor, FakeEditorView &view) {
-            select(view, 1);
-            editor.deleteEntry();
+        QTest::newRow("Delete") << abc << Command([select](const Hands &hands) {
+            select(hands.view, 1);
+            hands.editor.deleteEntry();
         }) << QString();
-        QTest::newRow("Move up") << abc << Command([select](Editor &editor, FakeEditorView &view) {
-            select(view, 2);
-            editor.moveEntryUp();
+        QTest::newRow("Move up") << abc << Command([select](const Hands &hands) {
+            select(hands.view, 2);
+            hands.editor.moveEntryUp();
         }) << u"c"_s;
-        QTest::newRow("Move down")
-            << abc << Command([select](Editor &editor, FakeEditorView &view) {
-                   select(view, 0);
-                   editor.moveEntryDown();
-               })
-            << u"a"_s;
+        QTest::newRow("Move down") << abc << Command([select](const Hands &hands) {
+            select(hands.view, 0);
+            hands.editor.moveEntryDown();
+        }) << u"a"_s;
         const EntryList unsorted{{u"c"_s, u"3"_s}, {u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}};
-        QTest::newRow("Sort A to Z")
-            << unsorted << Command([select](Editor &editor, FakeEditorView &view) {
-                   select(view, 0);
-                   editor.sortTable(SortDirection::Ascending);
-               })
-            << u"c"_s;
-        QTest::newRow("Sort Z to A") << unsorted << Command([](Editor &editor, FakeEditorView &) {
-            editor.sortTable(SortDirection::Descending);
+        QTest::newRow("Sort A to Z") << unsorted << Command([select](const Hands &hands) {
+            select(hands.view, 0);
+            hands.editor.sortTable(SortDirection::Ascending);
+        }) << u"c"_s;
+        QTest::newRow("Sort Z to A") << unsorted << Command([](const Hands &hands) {
+            hands.editor.sortTable(SortDirection::Descending);
         }) << QString();
         const EntryList repeated{{u"a"_s, u"1"_s},
                                  {u"b"_s, u"2"_s},
@@ -110,16 +116,15 @@ private slots:
                                  {u"c"_s, u"4"_s},
                                  {u"b"_s, u"5"_s}};
         QTest::newRow("Remove duplicate keys")
-            << repeated
-            << Command([](Editor &editor, FakeEditorView &) { editor.removeDuplicates(); })
+            << repeated << Command([](const Hands &hands) { hands.editor.removeDuplicates(); })
             << QString();
         const QString other = folder.filePath(u"other.txt.strings.bin"_s);
-        QTest::newRow("Merge") << abc << Command([other](Editor &editor, FakeEditorView &view) {
+        QTest::newRow("Merge") << abc << Command([other](const Hands &hands) {
             StringTable more;
             fillTable(more, {{u"m"_s, u"9"_s}, {u"a"_s, u"0"_s}});
             QVERIFY(writeBinaryTable(other.chopped(16), more).ok);
-            view.pathAnswers = {other};
-            editor.mergeDocument();
+            hands.requesters.pathAnswers = {other};
+            hands.editor.document().mergeDocument();
         }) << QString();
     }
 
@@ -130,14 +135,14 @@ private slots:
         QFETCH(QString, touchedAfterRedo);
         start(entries);
         const QStringList before = snapshot(state.documentTable);
-        command(*editor, view);
+        command({*editor, view, requesters});
         const QStringList after = snapshot(state.documentTable);
         QVERIFY(before != after);
         QCOMPARE(view.windowTitle, markedTitle);
         QVERIFY(view.history.canUndo);
         QVERIFY(!view.history.canRedo);
 
-        editor->undo();
+        editor->history().undo();
         QCOMPARE(snapshot(state.documentTable), before);
         QCOMPARE(view.windowTitle, plainTitle);           // back at the point the table was opened
         QCOMPARE(view.itemTexts().size(), before.size()); // the whole table is listed
@@ -146,14 +151,14 @@ private slots:
         QVERIFY(!view.history.canUndo);
         QVERIFY(view.history.canRedo);
 
-        editor->redo();
+        editor->history().redo();
         QCOMPARE(snapshot(state.documentTable), after);
         QCOMPARE(view.windowTitle, markedTitle);
         const int selected = view.selectedIndex();
         QCOMPARE(selected >= 0 ? view.entryAt(selected)->key : QString(), touchedAfterRedo);
         QCOMPARE(view.key, touchedAfterRedo);
 
-        editor->undo();
+        editor->history().undo();
         QCOMPARE(snapshot(state.documentTable), before);
     }
 
@@ -164,7 +169,7 @@ private slots:
         StringEntry *deleted = view.entryAt(1);
         editor->deleteEntry();
         QCOMPARE(view.history.undoText, u"Undo Delete"_s);
-        editor->undo();
+        editor->history().undo();
         QCOMPARE(view.entryAt(view.selectedIndex()), deleted); // the very entry, by address
         QCOMPARE(view.key, u"b"_s);
         QCOMPARE(view.value, u"2"_s);
@@ -193,14 +198,14 @@ private slots:
         editor->sortTable(SortDirection::Descending);
         states.append(snapshot(state.documentTable));
         for (qsizetype i = states.size() - 2; i >= 0; --i) {
-            editor->undo();
+            editor->history().undo();
             QCOMPARE(snapshot(state.documentTable), states[i]);
         }
         QVERIFY(!view.history.canUndo);
-        editor->undo(); // nothing left: changes nothing
+        editor->history().undo(); // nothing left: changes nothing
         QCOMPARE(snapshot(state.documentTable), states[0]);
         for (qsizetype i = 1; i < states.size(); ++i) {
-            editor->redo();
+            editor->history().redo();
             QCOMPARE(snapshot(state.documentTable), states[i]);
         }
         QVERIFY(!view.history.canRedo);
@@ -212,11 +217,11 @@ private slots:
         state.documentBase = folder.filePath(u"saved"_s);
         view.key = u"b"_s;
         editor->addEntry();
-        QVERIFY(editor->saveDocument());
+        QVERIFY(editor->document().saveDocument());
         QCOMPARE(view.windowTitle, plainTitle);
-        editor->undo();
+        editor->history().undo();
         QCOMPARE(view.windowTitle, markedTitle);
-        editor->redo();
+        editor->history().redo();
         QCOMPARE(view.windowTitle, plainTitle);
     }
 
@@ -227,31 +232,71 @@ private slots:
         state.documentBase = folder.filePath(u"taken"_s);
         view.key = u"b"_s;
         editor->addEntry();
-        QVERIFY(!editor->saveDocument());
+        QVERIFY(!editor->document().saveDocument());
         QCOMPARE(view.windowTitle, markedTitle);
         view.key = u"c"_s;
         editor->addEntry();
-        editor->undo();
+        editor->history().undo();
         QCOMPARE(view.windowTitle, markedTitle); // the saved point is still the opened table
-        editor->undo();
+        editor->history().undo();
         QCOMPARE(view.windowTitle, plainTitle);
+    }
+
+    // The history keeps the last History::defaultUndoLimit steps, and the oldest goes when a new
+    // step would pass them. The saved point stays where it was while its step is kept, and
+    // nothing counts as saved once the table it marked cannot be reached again.
+    void theOldestStepGoesPastTheLimit_data()
+    {
+        QTest::addColumn<bool>("savedAfterFirstStep");
+        QTest::newRow("saved before the step that goes") << false;
+        QTest::newRow("saved after the step that goes") << true;
+    }
+
+    void theOldestStepGoesPastTheLimit()
+    {
+        QFETCH(bool, savedAfterFirstStep);
+        start({{u"k"_s, u"0"_s}});
+        state.documentBase = folder.filePath(u"limit"_s);
+        const auto modify = [this](int step) {
+            view.selectIndex(0);
+            view.key = u"k"_s;
+            view.value = QString::number(step);
+            editor->modifyEntry();
+        };
+        modify(1);
+        if (savedAfterFirstStep)
+            QVERIFY(editor->document().saveDocument());
+        for (int step = 2; step <= History::defaultUndoLimit + 1; ++step)
+            modify(step);
+        int undone = 0;
+        while (view.history.canUndo) {
+            editor->history().undo();
+            ++undone;
+        }
+        QCOMPARE(undone, History::defaultUndoLimit);
+        // The first step went, and with it the value it replaced.
+        QCOMPARE(snapshot(state.documentTable), QStringList{u"k=1"_s});
+        QCOMPARE(view.windowTitle, savedAfterFirstStep ? plainTitle : markedTitle);
+        editor->history().redo();
+        QCOMPARE(snapshot(state.documentTable), QStringList{u"k=2"_s});
+        QCOMPARE(view.windowTitle, markedTitle);
     }
 
     void replacingTheTableStartsAFreshHistory_data()
     {
         QTest::addColumn<Command>("command");
-        QTest::newRow("New") << Command([](Editor &editor, FakeEditorView &view) {
-            view.promptAnswers = {PromptAnswer::No};
-            editor.newDocument();
+        QTest::newRow("New") << Command([](const Hands &hands) {
+            hands.requesters.promptAnswers = {PromptAnswer::No};
+            hands.editor.document().newDocument();
         });
         const QString opened = folder.filePath(u"opened.txt.strings.bin"_s);
-        QTest::newRow("Open") << Command([opened](Editor &editor, FakeEditorView &view) {
+        QTest::newRow("Open") << Command([opened](const Hands &hands) {
             StringTable table;
             fillTable(table, {{u"o"_s, u"1"_s}});
             QVERIFY(writeBinaryTable(opened.chopped(16), table).ok);
-            view.promptAnswers = {PromptAnswer::No};
-            view.pathAnswers = {opened};
-            editor.openDocument();
+            hands.requesters.promptAnswers = {PromptAnswer::No};
+            hands.requesters.pathAnswers = {opened};
+            hands.editor.document().openDocument();
         });
     }
 
@@ -262,11 +307,11 @@ private slots:
         view.key = u"b"_s;
         editor->addEntry();
         QVERIFY(view.history.canUndo);
-        command(*editor, view);
+        command({*editor, view, requesters});
         QVERIFY(!view.history.canUndo);
         QVERIFY(!view.history.canRedo);
         const QStringList now = snapshot(state.documentTable);
-        editor->undo();
+        editor->history().undo();
         QCOMPARE(snapshot(state.documentTable), now);
     }
 };

@@ -18,7 +18,7 @@ private slots:
         view.key = QStringLiteral("typed");
         view.value = QStringLiteral("typed too");
         view.selected = 3;
-        editor.displayAll();
+        editor.listing().displayAll();
         QCOMPARE(view.entryCount(), 40);
         state.documentTable.rewind();
         for (int i = 0; i < 40; ++i)
@@ -35,11 +35,11 @@ private slots:
 
     void emptyTableListsNothing()
     {
-        editor.displayAll();
+        editor.listing().displayAll();
         QCOMPARE(view.entryCount(), 0);
         QCOMPARE(view.statusText, QStringLiteral("0/0"));
-        view.searchAnswers = {QStringLiteral("a")};
-        editor.searchCommand();
+        requesters.searchAnswers = {QStringLiteral("a")};
+        editor.listing().searchCommand();
         QCOMPARE(view.entryCount(), 0);
         QCOMPARE(view.statusText, QStringLiteral("0/0"));
         QCOMPARE(state.documentTable.currentEntry(), nullptr);
@@ -86,8 +86,8 @@ private slots:
         QFETCH(QString, searchText);
         QFETCH(QStringList, listedKeys);
         fillTable(state.documentTable, entries);
-        view.searchAnswers = {searchText};
-        editor.searchCommand();
+        requesters.searchAnswers = {searchText};
+        editor.listing().searchCommand();
         QCOMPARE(view.itemTexts(), listedKeys);
         QCOMPARE(view.statusText,
                  QStringLiteral("%1/%2").arg(listedKeys.size()).arg(entries.size()));
@@ -103,8 +103,8 @@ private slots:
         fillTable(state.documentTable, entries);
         view.key = QStringLiteral("typed");
         view.value = QStringLiteral("typed");
-        view.searchAnswers = {QStringLiteral("Needle")};
-        editor.searchCommand();
+        requesters.searchAnswers = {QStringLiteral("Needle")};
+        editor.listing().searchCommand();
 
         QCOMPARE(view.itemTexts(),
                  (QStringList{QStringLiteral("key4"), QStringLiteral("NEEDLE key"),
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(view.statusText, QStringLiteral("3/40"));
         QCOMPARE(state.documentTable.currentEntry(), state.documentTable.lastEntry());
 
-        editor.displayAll();
+        editor.listing().displayAll();
         QCOMPARE(view.entryCount(), 40);
         QCOMPARE(view.statusText, QStringLiteral("40/40"));
     }
@@ -125,10 +125,10 @@ private slots:
     void secondSearchLooksThroughTheWholeTable()
     {
         fillTable(state.documentTable, numbered(QStringLiteral("key"), 12));
-        view.searchAnswers = {QStringLiteral("key1"), QStringLiteral("v2")};
-        editor.searchCommand();
+        requesters.searchAnswers = {QStringLiteral("key1"), QStringLiteral("v2")};
+        editor.listing().searchCommand();
         QCOMPARE(view.statusText, QStringLiteral("3/12")); // key1, key10, key11
-        editor.searchCommand();
+        editor.listing().searchCommand();
         QCOMPARE(view.itemTexts(), QStringList{QStringLiteral("key2")});
         QCOMPARE(view.statusText, QStringLiteral("1/12"));
     }
@@ -136,14 +136,14 @@ private slots:
     void emptySearchTextChangesNothing()
     {
         fillTable(state.documentTable, numbered(QStringLiteral("key"), 5));
-        editor.displayAll();
+        editor.listing().displayAll();
         view.selected = 2;
         view.key = QStringLiteral("typed key");
         view.value = QStringLiteral("typed value");
         view.statusText = QStringLiteral("earlier");
         state.documentTable.setCurrent(state.documentTable.firstEntry());
-        view.searchAnswers = {QString()}; // Escape, or OK on an empty field
-        editor.searchCommand();
+        requesters.searchAnswers = {QString()}; // Escape, or OK on an empty field
+        editor.listing().searchCommand();
         QCOMPARE(view.entryCount(), 5);
         QCOMPARE(view.selected, 2);
         QCOMPARE(view.key, QStringLiteral("typed key"));
@@ -156,10 +156,10 @@ private slots:
     {
         fillTable(state.catalogueTable, {{QStringLiteral("WINDOW_INPUT"), QStringLiteral("Find")},
                                          {QStringLiteral("TEXT_INPUT"), QStringLiteral("Text:")}});
-        editor.searchCommand();
-        QCOMPARE(view.requesterKinds(), QList{RequesterKind::Search});
-        QCOMPARE(view.requesters[0].title, QStringLiteral("Find"));
-        QCOMPARE(view.requesters[0].text, QStringLiteral("Text:"));
+        editor.listing().searchCommand();
+        QCOMPARE(requesters.requesterKinds(), QList{RequesterKind::Search});
+        QCOMPARE(requesters.asked[0].title, QStringLiteral("Find"));
+        QCOMPARE(requesters.asked[0].text, QStringLiteral("Text:"));
     }
 };
 

@@ -1,37 +1,29 @@
-#include "commandtest.h"
+#include "documentcommandtest.h"
 #include "testfixtures.h"
 
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace Quillet;
 
 namespace {
 
-const EntryList catalogue{{u"TEXT_LOSSY_EXPORT"_s, u"%1 changed: %2"_s}};
+const EntryList lossyExportCatalogue{{u"TEXT_LOSSY_EXPORT"_s, u"%1 changed: %2"_s}};
 
 } // namespace
 
 // Export asks before it writes entries that the text format cannot bring back unchanged, naming
 // how many and the first few keys; Cancel writes nothing and asks for no name.
-class TestCommandsLossyExport : public Quillet::CommandTest
+class TestCommandsLossyExport : public Quillet::DocumentCommandTest
 {
     Q_OBJECT
-
-private:
-    std::unique_ptr<QTemporaryDir> folder;
 
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-        resetEditor();
-        fillTable(state.catalogueTable, catalogue);
+        QVERIFY(resetDocumentTest());
+        fillTable(state.catalogueTable, lossyExportCatalogue);
     }
 
     void exportAsksBeforeChangingEntries_data()
@@ -63,33 +55,33 @@ private slots:
         QFETCH(EntryList, entries);
         QFETCH(QString, question);
         fillTable(state.documentTable, entries);
-        const QString base = folder->filePath(u"list"_s);
+        const QString base = pathOf(u"list"_s);
 
         // Cancel: nothing asked after the question, nothing written.
-        view.promptAnswers = {PromptAnswer::Cancel};
-        view.pathAnswers = {base};
-        editor.exportDocument();
+        requesters.promptAnswers = {PromptAnswer::Cancel};
+        requesters.pathAnswers = {base};
+        editor.document().exportDocument();
         if (question.isEmpty()) {
-            QCOMPARE(view.requesterKinds(), QList{RequesterKind::Save});
+            QCOMPARE(requesters.requesterKinds(), QList{RequesterKind::Save});
             QVERIFY(QFileInfo::exists(base + u".txt"_s));
             return;
         }
-        QCOMPARE(view.requesterKinds(), QList{RequesterKind::Proceed});
-        QCOMPARE(view.requesters[0].title, u"WINDOW_LOSSY_EXPORT"_s);
-        QCOMPARE(view.requesters[0].text, question);
-        QCOMPARE(view.requesters[0].pattern, u"BUTTON_EXPORT_ANYWAY"_s);
+        QCOMPARE(requesters.requesterKinds(), QList{RequesterKind::Proceed});
+        QCOMPARE(requesters.asked[0].title, u"WINDOW_LOSSY_EXPORT"_s);
+        QCOMPARE(requesters.asked[0].text, question);
+        QCOMPARE(requesters.asked[0].pattern, u"BUTTON_EXPORT_ANYWAY"_s);
         QVERIFY(!QFileInfo::exists(base + u".txt"_s));
         QCOMPARE(state.documentBase, QString());
 
         // Export anyway: the file is written as the format can hold it.
-        view.requesters.clear();
-        view.promptAnswers = {PromptAnswer::Yes};
-        view.pathAnswers = {base};
-        editor.exportDocument();
-        QCOMPARE(view.requesterKinds(), (QList{RequesterKind::Proceed, RequesterKind::Save}));
+        requesters.asked.clear();
+        requesters.promptAnswers = {PromptAnswer::Yes};
+        requesters.pathAnswers = {base};
+        editor.document().exportDocument();
+        QCOMPARE(requesters.requesterKinds(), (QList{RequesterKind::Proceed, RequesterKind::Save}));
         QVERIFY(QFileInfo::exists(base + u".txt"_s));
         QCOMPARE(state.documentBase, base);
-        QVERIFY(view.warnings.isEmpty());
+        QVERIFY(requesters.warnings.isEmpty());
     }
 };
 

@@ -29,14 +29,13 @@ private slots:
         showDocument(numbered(u"k"_s, 3), pathOf(u"menu"_s), title);
         view.key = u"typed"_s;
         view.value = u"text"_s;
-        state.chosenPath = u"earlier"_s;
         // With the mark, New asks first; No discards the changes.
-        view.promptAnswers = {PromptAnswer::No, PromptAnswer::Cancel};
-        editor.newDocument();
+        requesters.promptAnswers = {PromptAnswer::No, PromptAnswer::Cancel};
+        editor.document().newDocument();
         const QList<RequesterKind> asked = title == markedTitle
                                                ? QList<RequesterKind>{RequesterKind::YesNoCancel}
                                                : QList<RequesterKind>{};
-        QCOMPARE(view.requesterKinds(), asked);
+        QCOMPARE(requesters.requesterKinds(), asked);
         QCOMPARE(state.documentTable.size(), 0);
         QCOMPARE(state.documentTable.currentEntry(), nullptr);
         QVERIFY(view.items.isEmpty());
@@ -44,11 +43,10 @@ private slots:
         QCOMPARE(view.value, QString());
         QCOMPARE(view.statusText, u"0/0"_s);
         QCOMPARE(state.documentBase, QString());
-        QCOMPARE(state.chosenPath, u"earlier"_s);
         // The changes were given up: the empty table starts clean.
         QCOMPARE(view.windowTitle, plainTitle);
-        editor.quitProgram();
-        QCOMPARE(view.requesterKinds(), asked);
+        editor.document().quitProgram();
+        QCOMPARE(requesters.requesterKinds(), asked);
         QVERIFY(view.ended);
     }
 
@@ -78,22 +76,22 @@ private slots:
         QVERIFY(storeTable(path, stored));
         showDocument(numbered(u"old"_s, 2), pathOf(u"previous"_s), markedTitle);
         view.key = u"typed"_s;
-        view.pathAnswers = {path};
-        view.promptAnswers = {PromptAnswer::No};
-        editor.openDocument();
+        requesters.pathAnswers = {path};
+        requesters.promptAnswers = {PromptAnswer::No};
+        editor.document().openDocument();
 
         // First the question about the unsaved changes, naming the document, then the requester.
-        QCOMPARE(view.requesterKinds(), (QList{RequesterKind::YesNoCancel, RequesterKind::Open}));
-        QCOMPARE(view.requesters[0].title, u"Open"_s);
-        QCOMPARE(view.requesters[0].text, u"Save first?"_s);
-        QCOMPARE(view.requesters[1].title, u"Open"_s);
-        QCOMPARE(view.requesters[1].text, pathOf(u"previous"_s));
-        QCOMPARE(view.requesters[1].pattern, binaryPattern);
+        QCOMPARE(requesters.requesterKinds(),
+                 (QList{RequesterKind::YesNoCancel, RequesterKind::Open}));
+        QCOMPARE(requesters.asked[0].title, u"Open"_s);
+        QCOMPARE(requesters.asked[0].text, u"Save first?"_s);
+        QCOMPARE(requesters.asked[1].title, u"Open"_s);
+        QCOMPARE(requesters.asked[1].text, pathOf(u"previous"_s));
+        QCOMPARE(requesters.asked[1].pattern, binaryPattern);
         QCOMPARE(entriesOf(state.documentTable), stored);
         QCOMPARE(view.itemTexts(), keysOf(stored));
         QCOMPARE(view.key, QString());
         QCOMPARE(view.statusText, u"4/4"_s);
-        QCOMPARE(state.chosenPath, path);
         QCOMPARE(state.documentBase, pathOf(base));
         // The opened table is the file's: no mark.
         QCOMPARE(view.windowTitle, plainTitle);
@@ -101,7 +99,7 @@ private slots:
         // Save writes beside the chosen file, never over it and never in another folder.
         QMap<QString, QByteArray> expected = folderSnapshot(folder->path());
         expected.insert(savedName, binaryTableBytes(stored));
-        QVERIFY(editor.saveDocument());
+        QVERIFY(editor.document().saveDocument());
         QCOMPARE(folderSnapshot(folder->path()), expected);
     }
 
@@ -129,10 +127,9 @@ private slots:
         QCOMPARE(tableEntries(state.documentTable), listed);
 
         const QString path = chosen.isEmpty() ? QString() : pathOf(chosen);
-        view.pathAnswers = {path};
-        editor.openDocument();
+        requesters.pathAnswers = {path};
+        editor.document().openDocument();
 
-        QCOMPARE(state.chosenPath, path);
         QCOMPARE(entriesOf(state.documentTable), entries);
         QCOMPARE(listedEntries(), listed);
         QCOMPARE(view.itemTexts(), keysOf(entries));
@@ -143,7 +140,7 @@ private slots:
         QCOMPARE(state.documentBase, pathOf(u"menu"_s));
         QCOMPARE(view.windowTitle, markedTitle);
         // A cancel stays silent; every refusal is reported.
-        QCOMPARE(view.warnings.size(), chosen.isEmpty() ? 0 : 1);
+        QCOMPARE(requesters.warnings.size(), chosen.isEmpty() ? 0 : 1);
         // The same entries, not copies: the list's items still point into the table.
         QCOMPARE(tableEntries(state.documentTable), listed);
     }
@@ -154,15 +151,15 @@ private slots:
         const QString merged = pathOf(u"three.txt.strings.bin"_s);
         QVERIFY(storeTable(opened, numbered(u"t"_s, 10)));
         QVERIFY(storeTable(merged, numbered(u"m"_s, 3)));
-        view.pathAnswers = {opened, merged};
-        editor.openDocument();
+        requesters.pathAnswers = {opened, merged};
+        editor.document().openDocument();
         QCOMPARE(view.windowTitle, plainTitle);
-        editor.mergeDocument();
+        editor.document().mergeDocument();
 
-        QCOMPARE(view.requesterKinds(), (QList{RequesterKind::Open, RequesterKind::Open}));
-        QCOMPARE(view.requesters[1].title, u"Merge"_s);
-        QCOMPARE(view.requesters[1].text, folder->path() + u'/');
-        QCOMPARE(view.filePatterns(), (QStringList{binaryPattern, binaryPattern}));
+        QCOMPARE(requesters.requesterKinds(), (QList{RequesterKind::Open, RequesterKind::Open}));
+        QCOMPARE(requesters.asked[1].title, u"Merge"_s);
+        QCOMPARE(requesters.asked[1].text, folder->path() + u'/');
+        QCOMPARE(requesters.filePatterns(), (QStringList{binaryPattern, binaryPattern}));
         const EntryList expected = numbered(u"t"_s, 10) + numbered(u"m"_s, 3);
         QCOMPARE(entriesOf(state.documentTable), expected);
         QCOMPARE(view.itemTexts(), keysOf(expected));
@@ -177,9 +174,9 @@ private slots:
         state.documentTable.setCurrent(state.documentTable.firstEntry());
         const QString merged = pathOf(u"two.txt.strings.bin"_s);
         QVERIFY(storeTable(merged, numbered(u"m"_s, 2)));
-        view.pathAnswers = {merged};
-        editor.mergeDocument();
-        QCOMPARE(view.requesters[0].text, QString());
+        requesters.pathAnswers = {merged};
+        editor.document().mergeDocument();
+        QCOMPARE(requesters.asked[0].text, QString());
         QCOMPARE(keysOf(entriesOf(state.documentTable)),
                  (QStringList{u"k0"_s, u"m0"_s, u"m1"_s, u"k1"_s, u"k2"_s}));
         QCOMPARE(view.itemTexts(), keysOf(entriesOf(state.documentTable)));
@@ -211,13 +208,13 @@ private slots:
         const QString documentBase = base.isEmpty() ? QString() : pathOf(base);
         showDocument(entries, documentBase, plainTitle);
         const QList<StringEntry *> listed = listedEntries();
-        view.pathAnswers = {chosen.isEmpty() ? QString() : pathOf(chosen)};
-        editor.mergeDocument();
+        requesters.pathAnswers = {chosen.isEmpty() ? QString() : pathOf(chosen)};
+        editor.document().mergeDocument();
         QCOMPARE(entriesOf(state.documentTable), entries);
         QCOMPARE(listedEntries(), listed);
         QCOMPARE(state.documentBase, documentBase);
         QCOMPARE(view.windowTitle, plainTitle);
-        QCOMPARE(view.warnings.size(), reported ? 1 : 0);
+        QCOMPARE(requesters.warnings.size(), reported ? 1 : 0);
     }
 
     // The literal comparison does not recognise the document's own file, which is added again.
@@ -227,8 +224,8 @@ private slots:
         const QString file = pathOf(u"menu.txt.strings.bin"_s);
         QVERIFY(storeTable(file, entries));
         showDocument(entries, pathOf(u"menu"_s), plainTitle);
-        view.pathAnswers = {file};
-        editor.mergeDocument();
+        requesters.pathAnswers = {file};
+        editor.document().mergeDocument();
         QCOMPARE(entriesOf(state.documentTable), entries + entries);
         QCOMPARE(view.statusText, u"4/4"_s);
     }

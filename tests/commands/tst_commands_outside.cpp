@@ -59,11 +59,11 @@ private slots:
         QFETCH(OutsideChange, change);
         QFETCH(PromptAnswer, answer);
         const QString file = openStored(numbered(u"mine"_s, 3));
-        view.promptAnswers = {answer};
+        requesters.promptAnswers = {answer};
 
         changeOutside(change, file, numbered(u"theirs"_s, 2));
-        QTRY_COMPARE(view.requesterKinds(), QList{RequesterKind::YesNo});
-        QCOMPARE(view.requesters[0].text, u"menu.txt.strings.bin changed."_s);
+        QTRY_COMPARE(requesters.requesterKinds(), QList{RequesterKind::YesNo});
+        QCOMPARE(requesters.asked[0].text, u"menu.txt.strings.bin changed."_s);
         const EntryList expected =
             answer == PromptAnswer::Yes ? numbered(u"theirs"_s, 2) : numbered(u"mine"_s, 3);
         QCOMPARE(entriesOf(state.documentTable), expected);
@@ -73,13 +73,13 @@ private slots:
         if (answer == PromptAnswer::No) {
             view.selected = 0;
             editor.deleteEntry();
-            editor.undo();
+            editor.history().undo();
             QCOMPARE(view.windowTitle, markedTitle);
         }
 
         // A Save over the change the user kept asks again.
-        view.promptAnswers = {PromptAnswer::No};
-        QCOMPARE(editor.saveDocument(), answer == PromptAnswer::Yes);
+        requesters.promptAnswers = {PromptAnswer::No};
+        QCOMPARE(editor.document().saveDocument(), answer == PromptAnswer::Yes);
         QCOMPARE(readWholeFile(file), binaryTableBytes(numbered(u"theirs"_s, 2)));
     }
 
@@ -87,33 +87,33 @@ private slots:
     {
         const QString file = openStored(numbered(u"mine"_s, 3));
         view.windowTitle = markedTitle;
-        QVERIFY(editor.saveDocument());
-        QVERIFY(!editor.documentFileWatcher().changedSinceKnown());
+        QVERIFY(editor.document().saveDocument());
+        QVERIFY(!editor.document().documentFileWatcher().changedSinceKnown());
 
         // The notifications of the own save come before those of the change that follows it, so
         // the one question asked by the time the change is reloaded is the change's.
-        view.promptAnswers = {PromptAnswer::Yes};
+        requesters.promptAnswers = {PromptAnswer::Yes};
         changeOutside(OutsideChange::ReplacedByRename, file, numbered(u"theirs"_s, 1));
         QTRY_COMPARE(entriesOf(state.documentTable), numbered(u"theirs"_s, 1));
-        QCOMPARE(view.requesterKinds(), QList{RequesterKind::YesNo});
+        QCOMPARE(requesters.requesterKinds(), QList{RequesterKind::YesNo});
     }
 
     void removalOutsideKeepsTheTableAndMarksIt()
     {
         const QString file = openStored(numbered(u"mine"_s, 3));
         QVERIFY(QFile::remove(file));
-        QTRY_COMPARE(view.informations.size(), 1);
-        QCOMPARE(view.informations[0].text, u"menu.txt.strings.bin removed."_s);
-        QVERIFY(view.requesters.isEmpty());
+        QTRY_COMPARE(requesters.informations.size(), 1);
+        QCOMPARE(requesters.informations[0].text, u"menu.txt.strings.bin removed."_s);
+        QVERIFY(requesters.asked.isEmpty());
         QCOMPARE(entriesOf(state.documentTable), numbered(u"mine"_s, 3));
         // Quit now asks, as the table on screen is the only copy left, and goes on asking after a
         // change is undone: the saved point of the history is no longer on disk.
         QCOMPARE(view.windowTitle, markedTitle);
         view.selected = 0;
         editor.deleteEntry();
-        editor.undo();
+        editor.history().undo();
         QCOMPARE(view.windowTitle, markedTitle);
-        QVERIFY(editor.saveDocument());
+        QVERIFY(editor.document().saveDocument());
         QCOMPARE(view.windowTitle, plainTitle);
         QCOMPARE(readWholeFile(file), binaryTableBytes(numbered(u"mine"_s, 3)));
     }
@@ -132,10 +132,10 @@ private slots:
         view.windowTitle = markedTitle;
         // Changed and saved over before the event loop could report the change.
         changeOutside(OutsideChange::RewrittenInPlace, file, numbered(u"theirs"_s, 2));
-        view.promptAnswers = {answer};
-        QCOMPARE(editor.saveDocument(), answer == PromptAnswer::Yes);
-        QCOMPARE(view.requesterKinds(), QList{RequesterKind::YesNo});
-        QCOMPARE(view.requesters[0].text, u"menu.txt.strings.bin changed; replace?"_s);
+        requesters.promptAnswers = {answer};
+        QCOMPARE(editor.document().saveDocument(), answer == PromptAnswer::Yes);
+        QCOMPARE(requesters.requesterKinds(), QList{RequesterKind::YesNo});
+        QCOMPARE(requesters.asked[0].text, u"menu.txt.strings.bin changed; replace?"_s);
         QCOMPARE(readWholeFile(file),
                  binaryTableBytes(answer == PromptAnswer::Yes ? numbered(u"mine"_s, 3)
                                                               : numbered(u"theirs"_s, 2)));
@@ -167,15 +167,15 @@ private slots:
         file.close();
         showDocument(numbered(u"mine"_s, 3), pathOf(u"menu"_s), plainTitle);
 
-        editor.openDroppedFile(path);
+        editor.document().openDroppedFile(path);
         if (base.isEmpty()) {
-            QCOMPARE(view.warnings.size(), 1);
-            QCOMPARE(view.warnings[0].text, u"Not a table: "_s + path);
+            QCOMPARE(requesters.warnings.size(), 1);
+            QCOMPARE(requesters.warnings[0].text, u"Not a table: "_s + path);
             QCOMPARE(entriesOf(state.documentTable), numbered(u"mine"_s, 3));
             QCOMPARE(state.documentBase, pathOf(u"menu"_s));
             return;
         }
-        QVERIFY(view.warnings.isEmpty());
+        QVERIFY(requesters.warnings.isEmpty());
         QCOMPARE(keysOf(entriesOf(state.documentTable)),
                  (QStringList{u"dropped0"_s, u"dropped1"_s}));
         QCOMPARE(view.itemTexts(), (QStringList{u"dropped0"_s, u"dropped1"_s}));
@@ -187,13 +187,13 @@ private slots:
         const QString path = pathOf(u"drop.txt.strings.bin"_s);
         QVERIFY(storeTable(path, numbered(u"dropped"_s, 2)));
         showDocument(numbered(u"mine"_s, 3), pathOf(u"menu"_s), markedTitle);
-        view.promptAnswers = {PromptAnswer::Cancel};
-        editor.openDroppedFile(path);
-        QCOMPARE(view.requesterKinds(), QList{RequesterKind::YesNoCancel});
+        requesters.promptAnswers = {PromptAnswer::Cancel};
+        editor.document().openDroppedFile(path);
+        QCOMPARE(requesters.requesterKinds(), QList{RequesterKind::YesNoCancel});
         QCOMPARE(entriesOf(state.documentTable), numbered(u"mine"_s, 3));
 
-        view.promptAnswers = {PromptAnswer::No};
-        editor.openDroppedFile(path);
+        requesters.promptAnswers = {PromptAnswer::No};
+        editor.document().openDroppedFile(path);
         QCOMPARE(entriesOf(state.documentTable), numbered(u"dropped"_s, 2));
         QCOMPARE(state.documentBase, pathOf(u"drop"_s));
     }
@@ -218,26 +218,26 @@ private slots:
         view.selected = 0;
         editor.deleteEntry();
         QCOMPARE(view.windowTitle, markedTitle);
-        view.promptAnswers = {PromptAnswer::No};
+        requesters.promptAnswers = {PromptAnswer::No};
 
         if (command == u"new") {
-            editor.newDocument();
+            editor.document().newDocument();
         } else if (command == u"open") {
-            view.pathAnswers = {table};
-            editor.openDocument();
+            requesters.pathAnswers = {table};
+            editor.document().openDocument();
         } else if (command == u"import") {
-            view.pathAnswers = {text};
-            editor.importDocument();
+            requesters.pathAnswers = {text};
+            editor.document().importDocument();
         } else {
-            editor.openDroppedFile(table);
+            editor.document().openDroppedFile(table);
         }
 
-        QCOMPARE(view.requesterKinds().first(), RequesterKind::YesNoCancel);
+        QCOMPARE(requesters.requesterKinds().first(), RequesterKind::YesNoCancel);
         QCOMPARE(view.windowTitle, plainTitle);
         QVERIFY(!view.history.canUndo);
-        view.requesters.clear();
-        editor.quitProgram();
-        QVERIFY(view.requesters.isEmpty());
+        requesters.asked.clear();
+        editor.document().quitProgram();
+        QVERIFY(requesters.asked.isEmpty());
         QVERIFY(view.ended);
     }
 
@@ -248,9 +248,9 @@ private:
         const QString file = pathOf(u"menu.txt.strings.bin"_s);
         if (!storeTable(file, entries))
             return {};
-        view.pathAnswers = {file};
-        editor.openDocument();
-        view.requesters.clear();
+        requesters.pathAnswers = {file};
+        editor.document().openDocument();
+        requesters.asked.clear();
         return file;
     }
 };

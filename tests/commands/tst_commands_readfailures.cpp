@@ -1,15 +1,12 @@
-#include "commandtest.h"
+#include "documentcommandtest.h"
 #include "testfixtures.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace Quillet;
@@ -18,9 +15,9 @@ namespace {
 
 // Only the texts whose filling the tests check; every other text shows as its key, so a warning
 // names the very reason the editor chose.
-const EntryList catalogue{{u"WINDOW_ERROR"_s, u"Error"_s},
-                          {u"REASON_NOT_UTF16LE"_s, u"not UTF-16LE but %1"_s},
-                          {u"TEXT_ENDS_EARLY"_s, u"%1 of %2 read"_s}};
+const EntryList readFailureCatalogue{{u"WINDOW_ERROR"_s, u"Error"_s},
+                                     {u"REASON_NOT_UTF16LE"_s, u"not UTF-16LE but %1"_s},
+                                     {u"TEXT_ENDS_EARLY"_s, u"%1 of %2 read"_s}};
 
 const EntryList document{{u"old"_s, u"1"_s}, {u"other"_s, u"2"_s}, {u"third"_s, u"3"_s}};
 
@@ -95,28 +92,26 @@ bool makeFixture(Fixture fixture, const QString &path)
 // Open, Merge, Import and the start-up parameter: every file they refuse is reported in a warning
 // that names the file and the reason, and the document, its listing, its mark and its name stay
 // exactly as they were; a binary table that ends early is taken with a warning saying so.
-class TestCommandsReadFailures : public Quillet::CommandTest
+class TestCommandsReadFailures : public Quillet::DocumentCommandTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> folder;
-
     void run(Reader reader, const QString &path)
     {
-        view.pathAnswers = {path};
+        requesters.pathAnswers = {path};
         switch (reader) {
         case Reader::Open:
-            editor.openDocument();
+            editor.document().openDocument();
             break;
         case Reader::Merge:
-            editor.mergeDocument();
+            editor.document().mergeDocument();
             break;
         case Reader::Import:
-            editor.importDocument();
+            editor.document().importDocument();
             break;
         case Reader::StartUp:
-            editor.openStartupDocument(path);
+            editor.document().openStartupDocument(path);
             break;
         }
     }
@@ -142,8 +137,8 @@ private:
     void showDocument()
     {
         fillTable(state.documentTable, document);
-        state.documentBase = folder->filePath(u"menu"_s);
-        editor.displayAll();
+        state.documentBase = pathOf(u"menu"_s);
+        editor.listing().displayAll();
         view.selectIndex(1);
         view.setKeyText(u"typed key"_s);
         view.setValueText(u"typed value"_s);
@@ -153,10 +148,8 @@ private:
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-        resetEditor();
-        fillTable(state.catalogueTable, catalogue);
+        QVERIFY(resetDocumentTest());
+        fillTable(state.catalogueTable, readFailureCatalogue);
     }
 
     void refusedFileIsReportedAndChangesNothing_data()
@@ -217,16 +210,16 @@ private slots:
         QFETCH(QString, reason);
         if (fixture == Fixture::Unreadable && geteuid() == 0)
             QSKIP("the superuser reads any file");
-        const QString path = folder->filePath(name);
+        const QString path = pathOf(name);
         QVERIFY(makeFixture(fixture, path));
         showDocument();
         const QList<StringEntry *> listed = tableEntries(state.documentTable);
 
         run(reader, path);
 
-        QCOMPARE(view.warnings.size(), 1);
-        QCOMPARE(view.warnings[0].title, u"Error"_s);
-        QCOMPARE(view.warnings[0].text.split(u'\n'),
+        QCOMPARE(requesters.warnings.size(), 1);
+        QCOMPARE(requesters.warnings[0].title, u"Error"_s);
+        QCOMPARE(requesters.warnings[0].text.split(u'\n'),
                  (QStringList{failureKey(reader, name), path, reason}));
         QCOMPARE(entriesOf(state.documentTable), document);
         QCOMPARE(tableEntries(state.documentTable), listed);
@@ -235,7 +228,7 @@ private slots:
         QCOMPARE(view.key, u"typed key"_s);
         QCOMPARE(view.value, u"typed value"_s);
         QCOMPARE(view.windowTitle, markedTitle);
-        QCOMPARE(state.documentBase, folder->filePath(u"menu"_s));
+        QCOMPARE(state.documentBase, pathOf(u"menu"_s));
     }
 
     void cancelledRequesterStaysSilent_data()
@@ -252,7 +245,7 @@ private slots:
         showDocument();
         view.windowTitle = plainTitle;
         run(reader, QString());
-        QVERIFY(view.warnings.isEmpty());
+        QVERIFY(requesters.warnings.isEmpty());
         QCOMPARE(entriesOf(state.documentTable), document);
         QCOMPARE(view.itemTexts(), keysOf(document));
         QCOMPARE(view.windowTitle, plainTitle);
@@ -286,11 +279,11 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(EntryList, read);
         QFETCH(QString, warning);
-        const QString path = folder->filePath(u"cut.txt.strings.bin"_s);
+        const QString path = pathOf(u"cut.txt.strings.bin"_s);
         QVERIFY(writeWholeFile(path, bytes));
         if (reader == Reader::Merge) {
             fillTable(state.documentTable, document);
-            editor.displayAll();
+            editor.listing().displayAll();
         }
 
         run(reader, path);
@@ -299,9 +292,9 @@ private slots:
         QCOMPARE(entriesOf(state.documentTable), expected);
         if (reader != Reader::StartUp)
             QCOMPARE(view.itemTexts(), keysOf(expected));
-        QCOMPARE(view.warnings.size(), 1);
-        QCOMPARE(view.warnings[0].title, u"WINDOW_WARNING"_s);
-        QCOMPARE(view.warnings[0].text.split(u'\n'), (QStringList{path, warning}));
+        QCOMPARE(requesters.warnings.size(), 1);
+        QCOMPARE(requesters.warnings[0].title, u"WINDOW_WARNING"_s);
+        QCOMPARE(requesters.warnings[0].text.split(u'\n'), (QStringList{path, warning}));
     }
 };
 

@@ -48,8 +48,8 @@ class TestCommandsReference : public Quillet::DocumentCommandTest
         showDocument(entries, QString(), plainTitle);
         referencePath = pathOf(u"en.txt.strings.bin"_s);
         QVERIFY(storeTable(referencePath, reference));
-        view.pathAnswers = {referencePath};
-        editor.chooseReference();
+        requesters.pathAnswers = {referencePath};
+        editor.reference().chooseReference();
         QVERIFY(view.referenceShown);
     }
 
@@ -72,15 +72,15 @@ private slots:
                                         {u"MENU_REDO"_s, u"Redo %1"_s},
                                         {u"TEXT_ADD_MISSING"_s, u"%1 missing"_s}});
         // Each test starts a history of its own, as after Open.
-        editor.newDocument();
+        editor.document().newDocument();
     }
 
     void choosingAsksForATableBesideTheDocument()
     {
         useReference({}, english);
-        QCOMPARE(view.requesterKinds(), QList<RequesterKind>{RequesterKind::Open});
-        QCOMPARE(view.requesters[0].title, u"Reference"_s);
-        QCOMPARE(view.filePatterns(), QStringList{binaryPattern});
+        QCOMPARE(requesters.requesterKinds(), QList<RequesterKind>{RequesterKind::Open});
+        QCOMPARE(requesters.asked[0].title, u"Reference"_s);
+        QCOMPARE(requesters.filePatterns(), QStringList{binaryPattern});
         // Nothing is selected yet, so the field and the findings are empty.
         QCOMPARE(view.referenceText, QString());
         QCOMPARE(view.findingsText, QString());
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(view.referenceText, reference);
         QCOMPARE(view.findingsText, findings);
         // The full listing selects nothing, and the field and the findings go blank with it.
-        editor.displayAll();
+        editor.listing().displayAll();
         QCOMPARE(view.referenceText, QString());
         QCOMPARE(view.findingsText, QString());
     }
@@ -141,9 +141,9 @@ private slots:
         QCOMPARE(view.referenceText, u"(none)"_s);
         QCOMPARE(view.findingsText, u"FINDING_OBSOLETE"_s);
         // Undoing the Add selects nothing; undoing the Modify selects the entry as it was.
-        editor.undo();
+        editor.history().undo();
         QCOMPARE(view.referenceText, QString());
-        editor.undo();
+        editor.history().undo();
         QCOMPARE(view.referenceText, u"Quit"_s);
         QCOMPARE(view.findingsText, QString());
     }
@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(view.key, u"quit"_s);
         QCOMPARE(view.findingsText, u"FINDING_UNTRANSLATED"_s);
         // Undo puts the first back, and the second repeats its key again.
-        editor.undo();
+        editor.history().undo();
         QCOMPARE(view.findingsText, QString());
         select(1);
         QCOMPARE(view.findingsText, u"FINDING_REPEATED"_s);
@@ -181,7 +181,7 @@ private slots:
     {
         useReference({{u"quit"_s, u"Quit"_s}}, english);
         select(0);
-        editor.dropReference();
+        editor.reference().dropReference();
         QVERIFY(!view.referenceShown);
         QCOMPARE(view.referenceText, QString());
         QCOMPARE(view.findingsText, QString());
@@ -205,19 +205,19 @@ private slots:
         QFETCH(bool, reported);
         // Without a reference set: none is set after.
         showDocument({{u"quit"_s, u"Quitter"_s}}, QString(), plainTitle);
-        view.pathAnswers = {answer.isEmpty() ? answer : pathOf(answer)};
-        editor.chooseReference();
+        requesters.pathAnswers = {answer.isEmpty() ? answer : pathOf(answer)};
+        editor.reference().chooseReference();
         QVERIFY(!view.referenceShown);
-        QCOMPARE(view.warnings.size(), reported ? 1 : 0);
+        QCOMPARE(requesters.warnings.size(), reported ? 1 : 0);
         if (reported) {
-            QCOMPARE(view.warnings[0].title, u"Error"_s);
-            QVERIFY(view.warnings[0].text.startsWith(u"Not read:\n"_s + pathOf(answer)));
+            QCOMPARE(requesters.warnings[0].title, u"Error"_s);
+            QVERIFY(requesters.warnings[0].text.startsWith(u"Not read:\n"_s + pathOf(answer)));
         }
         // With one set: it stays, and so does what the field shows.
         useReference({{u"quit"_s, u"Quitter"_s}}, english);
         select(0);
-        view.pathAnswers = {answer.isEmpty() ? answer : pathOf(answer)};
-        editor.chooseReference();
+        requesters.pathAnswers = {answer.isEmpty() ? answer : pathOf(answer)};
+        editor.reference().chooseReference();
         QVERIFY(view.referenceShown);
         QCOMPARE(view.referenceText, u"Quit"_s);
         select(0);
@@ -241,9 +241,9 @@ private slots:
         const QList<StringEntry *> all = listedEntries();
         view.key = u"typed"_s;
         view.selected = 0;
-        const std::array commands{&Editor::showProblems, &Editor::showUntranslated,
-                                  &Editor::showKeysReferenceLacks};
-        (editor.*commands[listing])();
+        const std::array commands{&Listing::showProblems, &Listing::showUntranslated,
+                                  &Listing::showKeysReferenceLacks};
+        (editor.listing().*commands[listing])();
         QList<StringEntry *> expected;
         for (const int position : listed)
             expected.append(all[position]);
@@ -265,7 +265,7 @@ private slots:
             if (finding.entry && isFailure(finding.check))
                 failing.insert(finding.entry);
         }
-        editor.showProblems();
+        editor.listing().showProblems();
         const QList<StringEntry *> listed = listedEntries();
         QCOMPARE(QSet<const StringEntry *>(listed.begin(), listed.end()), failing);
     }
@@ -273,7 +273,7 @@ private slots:
     void commandsWorkOnAListingAsAfterASearch()
     {
         useReference(french, frenchReference);
-        editor.showKeysReferenceLacks();
+        editor.listing().showKeysReferenceLacks();
         QCOMPARE(view.itemTexts(), (QStringList{u"OLD"_s, u"OLD"_s}));
         view.selected = 0;
         editor.selectEntry();
@@ -294,9 +294,9 @@ private slots:
     void listingsNeedAReference()
     {
         showDocument(french, QString(), plainTitle);
-        for (auto command :
-             {&Editor::showProblems, &Editor::showUntranslated, &Editor::showKeysReferenceLacks}) {
-            (editor.*command)();
+        for (auto command : {&Listing::showProblems, &Listing::showUntranslated,
+                             &Listing::showKeysReferenceLacks}) {
+            (editor.listing().*command)();
             QCOMPARE(view.entryCount(), 8);
             QCOMPARE(view.statusText, u"8/8"_s);
         }
@@ -337,11 +337,12 @@ private slots:
         useReference(french, frenchReference);
         const QList<StringEntry *> before = listedEntries();
         select(1); // TEXT_SAVE
-        view.requesters.clear();
-        view.promptAnswers = {answer};
-        const std::array commands{&Editor::addKeysReferenceHas, &Editor::removeKeysReferenceLacks,
-                                  &Editor::orderLikeTheReference};
-        (editor.*commands[command])();
+        requesters.asked.clear();
+        requesters.promptAnswers = {answer};
+        const std::array commands{&ReferenceSyncCommands::addKeysReferenceHas,
+                                  &ReferenceSyncCommands::removeKeysReferenceLacks,
+                                  &ReferenceSyncCommands::orderLikeTheReference};
+        (editor.referenceSync().*commands[command])();
 
         QCOMPARE(entriesOf(state.documentTable), after);
         QCOMPARE(view.itemTexts(), keysOf(after));
@@ -351,19 +352,19 @@ private slots:
         QCOMPARE(view.history.undoText, u"Undo "_s + step);
         // Only adding asks, with the count and the two ways worded by the catalogue.
         if (command == 0) {
-            QCOMPARE(view.requesterKinds(), QList{RequesterKind::Choice});
-            QCOMPARE(view.requesters[0].text, u"1 missing"_s);
-            QCOMPARE(view.requesters[0].pattern, u"BUTTON_REFERENCE_VALUE|BUTTON_EMPTY_VALUE"_s);
+            QCOMPARE(requesters.requesterKinds(), QList{RequesterKind::Choice});
+            QCOMPARE(requesters.asked[0].text, u"1 missing"_s);
+            QCOMPARE(requesters.asked[0].pattern, u"BUTTON_REFERENCE_VALUE|BUTTON_EMPTY_VALUE"_s);
         } else {
-            QCOMPARE(view.requesters.size(), 0);
+            QCOMPARE(requesters.asked.size(), 0);
         }
 
-        editor.undo();
+        editor.history().undo();
         QCOMPARE(tableEntries(state.documentTable), before);
         QCOMPARE(entriesOf(state.documentTable), french);
         QCOMPARE(view.windowTitle, plainTitle);
         QCOMPARE(view.history.redoText, u"Redo "_s + step);
-        editor.redo();
+        editor.history().redo();
         QCOMPARE(entriesOf(state.documentTable), after);
         QCOMPARE(view.windowTitle, markedTitle);
     }
@@ -371,9 +372,9 @@ private slots:
     void cancellingTheChoiceAddsNothing()
     {
         useReference(french, frenchReference);
-        view.promptAnswers = {PromptAnswer::Cancel};
-        editor.addKeysReferenceHas();
-        QCOMPARE(view.requesterKinds(), (QList{RequesterKind::Open, RequesterKind::Choice}));
+        requesters.promptAnswers = {PromptAnswer::Cancel};
+        editor.referenceSync().addKeysReferenceHas();
+        QCOMPARE(requesters.requesterKinds(), (QList{RequesterKind::Open, RequesterKind::Choice}));
         QCOMPARE(entriesOf(state.documentTable), french);
         QCOMPARE(view.windowTitle, plainTitle);
         QVERIFY(!view.history.canUndo);
@@ -383,19 +384,19 @@ private slots:
     {
         EntryList full = numbered(u"k"_s, 32766);
         useReference(full, {{u"k1"_s, u"v1"_s}, {u"new1"_s, QString()}, {u"new2"_s, QString()}});
-        view.requesters.clear();
-        view.promptAnswers = {PromptAnswer::Yes};
-        editor.addKeysReferenceHas();
-        QCOMPARE(view.requesters.size(), 0);
-        QCOMPARE(view.warnings.size(), 1);
-        QCOMPARE(view.warnings[0].text, u"TEXT_ADD_MISSING_TOO_MANY"_s);
+        requesters.asked.clear();
+        requesters.promptAnswers = {PromptAnswer::Yes};
+        editor.referenceSync().addKeysReferenceHas();
+        QCOMPARE(requesters.asked.size(), 0);
+        QCOMPARE(requesters.warnings.size(), 1);
+        QCOMPARE(requesters.warnings[0].text, u"TEXT_ADD_MISSING_TOO_MANY"_s);
         QCOMPARE(state.documentTable.size(), 32766);
         QCOMPARE(view.windowTitle, plainTitle);
         QVERIFY(!view.history.canUndo);
         // One missing key fits: the table reaches the limit exactly.
         useReference(full, {{u"new1"_s, QString()}});
-        view.promptAnswers = {PromptAnswer::No};
-        editor.addKeysReferenceHas();
+        requesters.promptAnswers = {PromptAnswer::No};
+        editor.referenceSync().addKeysReferenceHas();
         QCOMPARE(state.documentTable.size(), 32767);
     }
 
@@ -415,10 +416,11 @@ private slots:
         view.selected = 2;
         view.key = u"typed"_s;
         const QList<StringEntry *> before = listedEntries();
-        const std::array commands{&Editor::addKeysReferenceHas, &Editor::removeKeysReferenceLacks,
-                                  &Editor::orderLikeTheReference};
-        (editor.*commands[command])();
-        QCOMPARE(view.requesterKinds(), QList{RequesterKind::Open});
+        const std::array commands{&ReferenceSyncCommands::addKeysReferenceHas,
+                                  &ReferenceSyncCommands::removeKeysReferenceLacks,
+                                  &ReferenceSyncCommands::orderLikeTheReference};
+        (editor.referenceSync().*commands[command])();
+        QCOMPARE(requesters.requesterKinds(), QList{RequesterKind::Open});
         QCOMPARE(tableEntries(state.documentTable), before);
         QCOMPARE(listedEntries(), before);
         QCOMPARE(view.selected, 2);
@@ -432,8 +434,8 @@ private slots:
         useReference({{u"quit"_s, u"Quitter"_s}}, english);
         const QString german = pathOf(u"de.txt.strings.bin"_s);
         QVERIFY(storeTable(german, {{u"quit"_s, u"Beenden"_s}}));
-        view.pathAnswers = {german};
-        editor.chooseReference();
+        requesters.pathAnswers = {german};
+        editor.reference().chooseReference();
         select(0);
         QCOMPARE(view.referenceText, u"Beenden"_s);
     }

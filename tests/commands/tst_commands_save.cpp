@@ -36,25 +36,25 @@ private:
         switch (command) {
         case SaveCommand::Save:
             state.documentBase = base;
-            return editor.saveDocument();
+            return editor.document().saveDocument();
         case SaveCommand::SaveAs:
             state.documentBase = oldBase;
-            view.pathAnswers = {base};
-            return editor.saveDocumentAs();
+            requesters.pathAnswers = {base};
+            return editor.document().saveDocumentAs();
         case SaveCommand::SaveUntitled:
             state.documentBase.clear();
-            view.pathAnswers = {base};
-            return editor.saveDocument();
+            requesters.pathAnswers = {base};
+            return editor.document().saveDocument();
         case SaveCommand::QuitYes:
             state.documentBase = base;
-            view.promptAnswers = {PromptAnswer::Yes};
-            editor.quitProgram();
+            requesters.promptAnswers = {PromptAnswer::Yes};
+            editor.document().quitProgram();
             return view.ended;
         case SaveCommand::QuitYesUntitled:
             state.documentBase.clear();
-            view.pathAnswers = {base};
-            view.promptAnswers = {PromptAnswer::Yes};
-            editor.quitProgram();
+            requesters.pathAnswers = {base};
+            requesters.promptAnswers = {PromptAnswer::Yes};
+            editor.document().quitProgram();
             return view.ended;
         }
         return false;
@@ -110,10 +110,10 @@ private:
         QVERIFY(!runSaveCommand(command, base));
 
         QCOMPARE(folderSnapshot(folder->path()), before);
-        QCOMPARE(view.requesterKinds(), requestersOf(command, targetExists));
-        QCOMPARE(view.warnings.size(), 1);
-        QCOMPARE(view.warnings[0].title, u"Error"_s);
-        const QStringList lines = view.warnings[0].text.split(u'\n');
+        QCOMPARE(requesters.requesterKinds(), requestersOf(command, targetExists));
+        QCOMPARE(requesters.warnings.size(), 1);
+        QCOMPARE(requesters.warnings[0].title, u"Error"_s);
+        const QStringList lines = requesters.warnings[0].text.split(u'\n');
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], u"Not saved:"_s);
         QCOMPARE(lines[1], QDir::toNativeSeparators(binaryFileFormat.fileName(base)));
@@ -144,12 +144,12 @@ private slots:
     {
         showDocument(numbered(u"k"_s, 2), QString(), markedTitle);
         const QString base = pathOf(u"menu"_s);
-        view.pathAnswers = {base};
-        QVERIFY(editor.saveDocument());
-        QCOMPARE(view.requesterKinds(), QList{RequesterKind::Save});
-        QCOMPARE(view.requesters[0].title, u"Save"_s);
-        QCOMPARE(view.requesters[0].text, QString());
-        QCOMPARE(view.requesters[0].pattern, binaryPattern);
+        requesters.pathAnswers = {base};
+        QVERIFY(editor.document().saveDocument());
+        QCOMPARE(requesters.requesterKinds(), QList{RequesterKind::Save});
+        QCOMPARE(requesters.asked[0].title, u"Save"_s);
+        QCOMPARE(requesters.asked[0].text, QString());
+        QCOMPARE(requesters.asked[0].pattern, binaryPattern);
         QCOMPARE(state.documentBase, base);
         QCOMPARE(view.windowTitle, plainTitle);
         QCOMPARE(readWholeFile(base + u".txt.strings.bin"_s),
@@ -157,12 +157,12 @@ private slots:
 
         // A second Save, with or without changes, writes the same file without a requester.
         state.documentTable.insertAfterCursor()->key = u"added"_s;
-        QVERIFY(editor.saveDocument());
-        QCOMPARE(view.requesters.size(), 1);
+        QVERIFY(editor.document().saveDocument());
+        QCOMPARE(requesters.asked.size(), 1);
         QCOMPARE(readWholeFile(base + u".txt.strings.bin"_s),
                  binaryTableBytes(numbered(u"k"_s, 2) + EntryList{{u"added"_s, QString()}}));
         QCOMPARE(view.windowTitle, plainTitle);
-        QVERIFY(view.warnings.isEmpty());
+        QVERIFY(requesters.warnings.isEmpty());
     }
 
     void saveAsTakesTheEndingOffOnlyInExactCase_data()
@@ -182,11 +182,10 @@ private slots:
         QFETCH(QString, base);
         const EntryList entries = numbered(u"k"_s, 3);
         showDocument(entries, pathOf(u"old"_s), markedTitle);
-        view.pathAnswers = {pathOf(chosen)};
-        QVERIFY(editor.saveDocumentAs());
-        QCOMPARE(view.requesterKinds(), QList{RequesterKind::Save});
-        QCOMPARE(view.requesters[0].text, pathOf(u"old"_s));
-        QCOMPARE(state.chosenPath, pathOf(base));
+        requesters.pathAnswers = {pathOf(chosen)};
+        QVERIFY(editor.document().saveDocumentAs());
+        QCOMPARE(requesters.requesterKinds(), QList{RequesterKind::Save});
+        QCOMPARE(requesters.asked[0].text, pathOf(u"old"_s));
         QCOMPARE(state.documentBase, pathOf(base));
         QCOMPARE(view.windowTitle, plainTitle);
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files),
@@ -200,14 +199,14 @@ private slots:
         QVERIFY(storeTable(file, numbered(u"old"_s, 5)));
         showDocument(numbered(u"new"_s, 1), QString(), markedTitle);
         // The first No to replacing goes back to the requester; Yes replaces.
-        view.pathAnswers = {file, file};
-        view.promptAnswers = {PromptAnswer::No, PromptAnswer::Yes};
-        QVERIFY(editor.saveDocumentAs());
+        requesters.pathAnswers = {file, file};
+        requesters.promptAnswers = {PromptAnswer::No, PromptAnswer::Yes};
+        QVERIFY(editor.document().saveDocumentAs());
         QCOMPARE(readWholeFile(file), binaryTableBytes(numbered(u"new"_s, 1)));
-        QCOMPARE(view.requesterKinds(), (QList{RequesterKind::Save, RequesterKind::YesNo,
-                                               RequesterKind::Save, RequesterKind::YesNo}));
-        QCOMPARE(view.requesters[1].text, u"Replace menu.txt.strings.bin?"_s);
-        QVERIFY(view.warnings.isEmpty());
+        QCOMPARE(requesters.requesterKinds(), (QList{RequesterKind::Save, RequesterKind::YesNo,
+                                                     RequesterKind::Save, RequesterKind::YesNo}));
+        QCOMPARE(requesters.asked[1].text, u"Replace menu.txt.strings.bin?"_s);
+        QVERIFY(requesters.warnings.isEmpty());
     }
 
     void cancelledSaveAsChangesNothing_data()
@@ -222,12 +221,12 @@ private slots:
         QFETCH(QString, base);
         const QString documentBase = base.isEmpty() ? QString() : pathOf(base);
         showDocument(numbered(u"k"_s, 2), documentBase, markedTitle);
-        view.pathAnswers = {QString()};
-        QVERIFY(!editor.saveDocumentAs());
+        requesters.pathAnswers = {QString()};
+        QVERIFY(!editor.document().saveDocumentAs());
         QCOMPARE(state.documentBase, documentBase);
         QCOMPARE(view.windowTitle, markedTitle);
         QVERIFY(folderSnapshot(folder->path()).isEmpty());
-        QVERIFY(view.warnings.isEmpty());
+        QVERIFY(requesters.warnings.isEmpty());
     }
 
     void failedSaveIsShownAndKeepsTheWork_data()
@@ -286,13 +285,13 @@ private slots:
             QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup));
         fillTable(state.documentTable, numbered(u"new"_s, 2));
         view.windowTitle = markedTitle;
-        view.promptAnswers = {answer};
+        requesters.promptAnswers = {answer};
 
         QCOMPARE(runSaveCommand(SaveCommand::Save, pathOf(u"menu"_s)), answer == PromptAnswer::Yes);
 
-        QCOMPARE(view.requesterKinds(), QList{RequesterKind::YesNo});
-        QCOMPARE(view.requesters[0].text, u"menu.txt.strings.bin would change:\n"_s + reasons);
-        QVERIFY(view.warnings.isEmpty());
+        QCOMPARE(requesters.requesterKinds(), QList{RequesterKind::YesNo});
+        QCOMPARE(requesters.asked[0].text, u"menu.txt.strings.bin would change:\n"_s + reasons);
+        QVERIFY(requesters.warnings.isEmpty());
         QCOMPARE(readWholeFile(file),
                  binaryTableBytes(numbered(answer == PromptAnswer::Yes ? u"new"_s : u"old"_s,
                                            answer == PromptAnswer::Yes ? 2 : 1)));
@@ -348,8 +347,9 @@ private slots:
 
         const int status = runWithFileSizeLimit(64 * 1024, [&] {
             const bool done = runSaveCommand(command, base);
-            return !done && view.warnings.size() == 1 &&
-                   view.warnings[0].text.split(u'\n').value(1) == QDir::toNativeSeparators(file) &&
+            return !done && requesters.warnings.size() == 1 &&
+                   requesters.warnings[0].text.split(u'\n').value(1) ==
+                       QDir::toNativeSeparators(file) &&
                    view.windowTitle == markedTitle &&
                    state.documentBase == baseBefore(command, base) && !view.ended;
         });
@@ -390,18 +390,18 @@ private slots:
         const EntryList entries = numbered(u"k"_s, 2);
         const QString base = titled ? pathOf(u"menu"_s) : QString();
         showDocument(entries, base, title);
-        view.promptAnswers = answers;
-        view.pathAnswers = {savePath.isEmpty() ? QString() : pathOf(savePath)};
+        requesters.promptAnswers = answers;
+        requesters.pathAnswers = {savePath.isEmpty() ? QString() : pathOf(savePath)};
 
-        editor.quitProgram();
+        editor.document().quitProgram();
 
         QCOMPARE(view.ended, ends);
         if (title == markedTitle) {
-            QCOMPARE(view.requesterKinds().value(0), RequesterKind::YesNoCancel);
-            QCOMPARE(view.requesters.value(0).title, u"Quit"_s);
-            QCOMPARE(view.requesters.value(0).text, u"Save first?"_s);
+            QCOMPARE(requesters.requesterKinds().value(0), RequesterKind::YesNoCancel);
+            QCOMPARE(requesters.asked.value(0).title, u"Quit"_s);
+            QCOMPARE(requesters.asked.value(0).text, u"Save first?"_s);
         } else {
-            QVERIFY(view.requesters.isEmpty());
+            QVERIFY(requesters.asked.isEmpty());
         }
         QCOMPARE(folderSnapshot(folder->path()).keys(),
                  saves ? QStringList{u"menu.txt.strings.bin"_s} : QStringList{});
@@ -433,7 +433,7 @@ private slots:
         else
             editor.removeDuplicates();
         QCOMPARE(view.windowTitle, markedTitle);
-        QVERIFY(editor.saveDocument());
+        QVERIFY(editor.document().saveDocument());
         StringTable saved;
         QVERIFY(readBinaryTable(pathOf(u"menu.txt.strings.bin"_s), saved, false).ok);
         QCOMPARE(keysOf(entriesOf(saved)), savedKeys);
@@ -458,7 +458,7 @@ private slots:
         QVERIFY(!file.isEmpty());
         showDocument(numbered(u"k"_s, 3), tableBaseOf(file), markedTitle);
         state.documentTable.setCurrent(state.documentTable.firstEntry());
-        QCOMPARE(editor.saveDocument(), !fails);
+        QCOMPARE(editor.document().saveDocument(), !fails);
         QCOMPARE(state.documentTable.currentEntry(), state.documentTable.lastEntry());
     }
 };

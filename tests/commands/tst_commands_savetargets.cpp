@@ -63,16 +63,16 @@ private slots:
                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
 
         if (exporting) {
-            view.pathAnswers = {base};
-            view.promptAnswers = {PromptAnswer::Yes};
-            editor.exportDocument();
+            requesters.pathAnswers = {base};
+            requesters.promptAnswers = {PromptAnswer::Yes};
+            editor.document().exportDocument();
         } else {
             state.documentBase = base;
-            QVERIFY(!editor.saveDocument());
+            QVERIFY(!editor.document().saveDocument());
         }
 
-        QCOMPARE(view.warnings.size(), 1);
-        const QStringList lines = view.warnings[0].text.split(u'\n');
+        QCOMPARE(requesters.warnings.size(), 1);
+        const QStringList lines = requesters.warnings[0].text.split(u'\n');
         QCOMPARE(lines.value(0), exporting ? u"Not exported:"_s : u"Not saved:"_s);
         QCOMPARE(lines.value(2), u"Not a regular file."_s);
         QCOMPARE(

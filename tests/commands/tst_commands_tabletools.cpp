@@ -30,7 +30,7 @@ private slots:
     {
         fillTable(state.documentTable,
                   entriesWithKeys({QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b")}));
-        editor.displayAll();
+        editor.listing().displayAll();
         StringEntry *second = view.entryAt(1);
         view.selected = 1;
         view.key = QStringLiteral("typed, not applied");
@@ -50,7 +50,7 @@ private slots:
     void sortWithoutSelectionSelectsNothing()
     {
         fillTable(state.documentTable, entriesWithKeys({QStringLiteral("b"), QStringLiteral("a")}));
-        editor.displayAll();
+        editor.listing().displayAll();
         editor.sortTable(SortDirection::Descending);
         QCOMPARE(view.selected, -1);
     }
@@ -61,8 +61,8 @@ private slots:
         for (int i = 0; i < 40; ++i)
             keys.append(QStringLiteral("k%1").arg(39 - i, 2, 10, QLatin1Char('0')));
         fillTable(state.documentTable, entriesWithKeys(keys));
-        view.searchAnswers = {QStringLiteral("k3")}; // k39 .. k30
-        editor.searchCommand();
+        requesters.searchAnswers = {QStringLiteral("k3")}; // k39 .. k30
+        editor.listing().searchCommand();
         QCOMPARE(view.statusText, QStringLiteral("10/40"));
         editor.sortTable(SortDirection::Ascending);
         QCOMPARE(view.entryCount(), 40);
@@ -89,8 +89,8 @@ private slots:
         QFETCH(EntryList, survivors);
         fillTable(state.documentTable, entries);
         // A search listing and typed text before: the full listing replaces them in every case.
-        view.searchAnswers = {QStringLiteral("zzz")};
-        editor.searchCommand();
+        requesters.searchAnswers = {QStringLiteral("zzz")};
+        editor.listing().searchCommand();
         view.key = QStringLiteral("typed");
         editor.removeDuplicates();
         QCOMPARE(entriesOf(state.documentTable), survivors);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "scriptedrequesters.h"
 #include "shell/commanddispatch.h"
 #include "shell/mainwindow.h"
 
@@ -19,56 +18,15 @@ class EntryListView;
 class KeyField;
 class ValueField;
 
-// The real MainWindow, widgets and all, with its modal requesters and message boxes answered from
-// a script and recorded, so a GUI test never waits on a modal dialog; and the user's hands: clicks
-// and key presses delivered to its real controls.
-class ScriptedMainWindow : public MainWindow, public ScriptedRequesters
+// The real MainWindow, widgets and all, given scripted requesters so a GUI test never waits on a
+// modal dialog; and the user's hands: clicks and key presses delivered to its real controls.
+class ScriptedMainWindow : public MainWindow
 {
     Q_OBJECT
 
 public:
     using MainWindow::MainWindow;
 
-    QString askOpenPath(const QString &title, const QString &defaultPath,
-                        const QString &pattern) override
-    {
-        return ScriptedRequesters::askOpenPath(title, defaultPath, pattern);
-    }
-    QString askSavePath(const QString &title, const QString &defaultPath,
-                        const QString &pattern) override
-    {
-        return ScriptedRequesters::askSavePath(title, defaultPath, pattern);
-    }
-    QString askSearchText(const QString &title, const QString &prompt) override
-    {
-        return ScriptedRequesters::askSearchText(title, prompt);
-    }
-    void showInformation(const QString &title, const QString &text) override
-    {
-        ScriptedRequesters::showInformation(title, text);
-    }
-    void showWarning(const QString &title, const QString &text) override
-    {
-        ScriptedRequesters::showWarning(title, text);
-    }
-    PromptAnswer askYesNoCancel(const QString &title, const QString &text) override
-    {
-        return ScriptedRequesters::askYesNoCancel(title, text);
-    }
-    PromptAnswer askYesNo(const QString &title, const QString &text) override
-    {
-        return ScriptedRequesters::askYesNo(title, text);
-    }
-    bool askToProceed(const QString &title, const QString &text,
-                      const QString &proceedText) override
-    {
-        return ScriptedRequesters::askToProceed(title, text, proceedText);
-    }
-    PromptAnswer askChoice(const QString &title, const QString &text, const QString &yesText,
-                           const QString &noText) override
-    {
-        return ScriptedRequesters::askChoice(title, text, yesText, noText);
-    }
     void openWithDefaultApplication(const QString &path) override { openedFiles.append(path); }
 
     QStringList openedFiles;

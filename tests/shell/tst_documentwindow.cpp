@@ -1,9 +1,8 @@
-#include "commands/editorstate.h"
 #include "faultinjection.h"
 #include "formats/binaryformat.h"
-#include "scriptedmainwindow.h"
 #include "shell/entrylistview.h"
 #include "testfixtures.h"
+#include "windowfixture.h"
 #include "workingfolderguard.h"
 
 #include <QFileInfo>
@@ -20,26 +19,11 @@ namespace {} // namespace
 
 // The document commands as a user meets them in the real window: the quit prompt behind the Quit
 // item and the close box, saves that fail, and the start-up document.
-class TestDocumentWindow : public QObject
+class TestDocumentWindow : public WindowFixture
 {
     Q_OBJECT
 
 private:
-    EditorState state;
-    std::unique_ptr<ScriptedMainWindow> window;
-    std::unique_ptr<QTemporaryDir> folder;
-
-    QString pathOf(const QString &name) const { return folder->filePath(name); }
-
-    // Starts the window as start-up does: the command-line document, the full listing, shown.
-    void startWindow(const QString &parameter)
-    {
-        window = std::make_unique<ScriptedMainWindow>(state);
-        window->editor().openStartupDocument(parameter);
-        window->editor().displayAll();
-        window->showActive();
-    }
-
     void runMenuItem(MenuCommand command) { window->menuItem(command)->trigger(); }
 
     // Asks the window to end, through the Quit shortcut or the close box.
@@ -52,15 +36,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-        state.documentTable.clear();
-        state.catalogueTable.clear();
-        state.documentBase.clear();
-        state.chosenPath.clear();
-    }
+    void init() { QVERIFY(resetWindowTest()); }
 
     void cleanup() { window.reset(); }
 
@@ -80,7 +56,7 @@ private slots:
         QCOMPARE(window->statusText(), u"3/3"_s);
         requestQuit(closeBox);
         QVERIFY(!window->isVisible());
-        QVERIFY(window->requesters.isEmpty());
+        QVERIFY(requesters.asked.isEmpty());
     }
 
     void quitPromptAnswers_data()
@@ -113,18 +89,18 @@ private slots:
         QVERIFY(storeTable(more, numbered(u"m"_s, 2)));
         const QByteArray original = readWholeFile(file);
         startWindow(file);
-        window->pathAnswers = {more};
+        requesters.pathAnswers = {more};
         runMenuItem(MenuCommand::Merge);
         QCOMPARE(window->windowTitle(), markedTitle);
         QCOMPARE(window->statusText(), u"5/5"_s);
 
-        window->promptAnswers = {answer};
+        requesters.promptAnswers = {answer};
         requestQuit(closeBox);
 
-        QCOMPARE(window->requesterKinds(),
+        QCOMPARE(requesters.requesterKinds(),
                  (QList{RequesterKind::Open, RequesterKind::YesNoCancel}));
-        QCOMPARE(window->requesters[1].title, u"Quit"_s);
-        QCOMPARE(window->requesters[1].text, u"Save first?"_s);
+        QCOMPARE(requesters.asked[1].title, u"Quit"_s);
+        QCOMPARE(requesters.asked[1].text, u"Save first?"_s);
         QCOMPARE(window->isVisible(), !ends);
         StringTable saved;
         QVERIFY(readBinaryTable(file, saved, false).ok);
@@ -156,22 +132,22 @@ private slots:
         QVERIFY(storeTable(more, numbered(u"m"_s, 2)));
         startWindow(QString());
         state.documentBase = untitled ? QString() : tableBaseOf(unwritable);
-        window->pathAnswers = {more};
+        requesters.pathAnswers = {more};
         runMenuItem(MenuCommand::Merge);
         const QMap<QString, QByteArray> before = folderSnapshot(folder->path());
-        window->promptAnswers = {PromptAnswer::Yes};
+        requesters.promptAnswers = {PromptAnswer::Yes};
 
         requestQuit(closeBox);
 
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), markedTitle);
-        QCOMPARE(window->warnings.size(), untitled ? 0 : 1);
+        QCOMPARE(requesters.warnings.size(), untitled ? 0 : 1);
         QCOMPARE(window->listedKeys(), (QStringList{u"m0"_s, u"m1"_s}));
         QCOMPARE(folderSnapshot(folder->path()), before);
 
         // The user can still save elsewhere and quit.
-        window->promptAnswers = {PromptAnswer::Yes};
-        window->pathAnswers = {pathOf(u"elsewhere"_s)};
+        requesters.promptAnswers = {PromptAnswer::Yes};
+        requesters.pathAnswers = {pathOf(u"elsewhere"_s)};
         state.documentBase.clear();
         requestQuit(closeBox);
         QVERIFY(!window->isVisible());
@@ -189,13 +165,13 @@ private slots:
         QVERIFY(!file.isEmpty());
         startWindow(QString());
         window->setTitle(markedTitle);
-        window->pathAnswers = {tableBaseOf(file)};
+        requesters.pathAnswers = {tableBaseOf(file)};
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
         // Something is at the chosen name, so the replace question (the script's Yes) comes first.
-        QCOMPARE(window->requesterKinds(), (QList{RequesterKind::Save, RequesterKind::YesNo}));
-        QCOMPARE(window->warnings.size(), 1);
-        QCOMPARE(window->warnings[0].title, u"Error"_s);
-        QVERIFY(window->warnings[0].text.startsWith(u"Not saved:\n"_s + file + u'\n'));
+        QCOMPARE(requesters.requesterKinds(), (QList{RequesterKind::Save, RequesterKind::YesNo}));
+        QCOMPARE(requesters.warnings.size(), 1);
+        QCOMPARE(requesters.warnings[0].title, u"Error"_s);
+        QVERIFY(requesters.warnings[0].text.startsWith(u"Not saved:\n"_s + file + u'\n'));
         QCOMPARE(window->windowTitle(), markedTitle);
         QVERIFY(QFileInfo(file).isDir());
     }
@@ -205,7 +181,7 @@ private slots:
         const QString more = pathOf(u"more.txt.strings.bin"_s);
         QVERIFY(storeTable(more, numbered(u"m"_s, 2)));
         startWindow(QString());
-        window->pathAnswers = {more, pathOf(u"menu"_s)};
+        requesters.pathAnswers = {more, pathOf(u"menu"_s)};
         runMenuItem(MenuCommand::Merge);
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(window->windowTitle(), plainTitle);
@@ -213,7 +189,7 @@ private slots:
         QVERIFY(QFile::remove(pathOf(u"menu.txt.strings.bin"_s)));
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
         // The Merge and the first Save asked; the second Save did not.
-        QCOMPARE(window->requesterKinds(), (QList{RequesterKind::Open, RequesterKind::Save}));
+        QCOMPARE(requesters.requesterKinds(), (QList{RequesterKind::Open, RequesterKind::Save}));
         QVERIFY(QFileInfo::exists(pathOf(u"menu.txt.strings.bin"_s)));
     }
 
@@ -227,7 +203,7 @@ private slots:
         window->selectIndex(2);
         window->setKeyText(u"typed"_s);
         window->setValueText(u"value"_s);
-        window->pathAnswers = {pathOf(u"damaged.txt.strings.bin"_s)};
+        requesters.pathAnswers = {pathOf(u"damaged.txt.strings.bin"_s)};
         QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(window->listedKeys(), (QStringList{u"k0"_s, u"k1"_s, u"k2"_s}));
         QCOMPARE(window->entryAt(2), state.documentTable.lastEntry());
@@ -246,14 +222,14 @@ private slots:
         QVERIFY(storeTable(file, numbered(u"k"_s, 3)));
         startWindow(file);
         window->setTitle(markedTitle);
-        window->promptAnswers = {PromptAnswer::No}; // New asks first; No discards
+        requesters.promptAnswers = {PromptAnswer::No}; // New asks first; No discards
         QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(window->entryList()->model()->rowCount(), 0);
         QCOMPARE(window->statusText(), u"0/0"_s);
         QCOMPARE(window->windowTitle(), plainTitle);
-        window->promptAnswers = {PromptAnswer::Cancel};
+        requesters.promptAnswers = {PromptAnswer::Cancel};
         window->close();
-        QCOMPARE(window->requesterKinds(), QList{RequesterKind::YesNoCancel});
+        QCOMPARE(requesters.requesterKinds(), QList{RequesterKind::YesNoCancel});
         QVERIFY(!window->isVisible());
     }
 

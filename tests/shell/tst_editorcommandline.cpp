@@ -1,6 +1,7 @@
 #include "commands/editorstate.h"
 #include "formats/binaryformat.h"
 #include "scriptedmainwindow.h"
+#include "scriptedrequesters.h"
 #include "shell/editorcommandline.h"
 #include "shell/startup.h"
 #include "table/stringtable.h"
@@ -91,7 +92,8 @@ private slots:
 
         EditorState state;
         enterProgramFolder(state, programFolder.path());
-        ScriptedMainWindow window(state);
+        ScriptedRequesters requesters;
+        ScriptedMainWindow window(state, &requesters);
         showEditorWindow(
             window, readEditorCommandLine({u"quillet"_s, u"--"_s, u"-x.txt.strings.bin"_s}).file);
         QDir::setCurrent(previousFolder);
@@ -99,6 +101,7 @@ private slots:
         QCOMPARE(window.listedKeys(), (QStringList{u"a"_s, u"b"_s}));
         QCOMPARE(state.documentBase, u"-x"_s);
         QCOMPARE(window.windowTitle(), plainTitle);
+        QVERIFY(requesters.warnings.isEmpty());
     }
 };
 

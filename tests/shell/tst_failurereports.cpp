@@ -1,6 +1,7 @@
-#include "commands/editorstate.h"
-#include "scriptedmainwindow.h"
+#include "modaldialogwatch.h"
+#include "shell/dialogrequesters.h"
 #include "testfixtures.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -21,26 +21,6 @@ using namespace Qt::StringLiterals;
 using namespace Quillet;
 
 namespace {
-
-// Answers the question box that `trigger` opens with `answer`, once it is up; false when no box
-// came.
-bool answerModalBox(const std::function<void()> &trigger,
-                    const std::function<void(QMessageBox &)> &answer)
-{
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || seen)
-            return;
-        seen = true;
-        answer(*box);
-    });
-    poll.start();
-    trigger();
-    return seen;
-}
 
 QAbstractButton *buttonWorded(QMessageBox &box, const QString &text)
 {
@@ -56,37 +36,18 @@ QAbstractButton *buttonWorded(QMessageBox &box, const QString &text)
 // Failures as the user meets them in the real window: a start-up parameter or a chosen file that
 // cannot be a table is reported and the window shows; a pipe never keeps it from showing; an
 // export that would change entries asks with the catalogue's words.
-class TestFailureReports : public QObject
+class TestFailureReports : public WindowFixture
 {
     Q_OBJECT
 
 private:
-    EditorState state;
-    std::unique_ptr<ScriptedMainWindow> window;
-    std::unique_ptr<QTemporaryDir> folder;
-
-    QString pathOf(const QString &name) const { return folder->filePath(name); }
-
-    void startWindow(const QString &parameter)
-    {
-        window = std::make_unique<ScriptedMainWindow>(state);
-        window->editor().openStartupDocument(parameter);
-        window->editor().displayAll();
-        window->showActive();
-    }
-
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-        state.documentTable.clear();
-        state.catalogueTable.clear();
+        QVERIFY(resetWindowTest());
         fillTable(state.catalogueTable, {{u"WINDOW_ERROR"_s, u"Error"_s},
                                          {u"BUTTON_CANCEL"_s, u"Annuler"_s},
                                          {u"BUTTON_EXPORT_ANYWAY"_s, u"Exporter quand même"_s}});
-        state.documentBase.clear();
-        state.chosenPath.clear();
     }
 
     void cleanup() { window.reset(); }
@@ -121,9 +82,9 @@ private slots:
         startWindow(path);
 
         QVERIFY(window->isVisible());
-        QCOMPARE(window->warnings.size(), 1);
-        QCOMPARE(window->warnings[0].title, u"Error"_s);
-        QCOMPARE(window->warnings[0].text.split(u'\n').value(2), reason);
+        QCOMPARE(requesters.warnings.size(), 1);
+        QCOMPARE(requesters.warnings[0].title, u"Error"_s);
+        QCOMPARE(requesters.warnings[0].text.split(u'\n').value(2), reason);
         QCOMPARE(window->statusText(), u"0/0"_s);
         QCOMPARE(window->windowTitle(), plainTitle);
         QCOMPARE(state.documentBase, QString());
@@ -137,11 +98,11 @@ private slots:
         const QString damaged = pathOf(u"damaged.txt.strings.bin"_s);
         QVERIFY(writeWholeFile(damaged, leBytes({2, 2048, 0x8000, 0})));
         startWindow(file);
-        window->pathAnswers = {damaged};
+        requesters.pathAnswers = {damaged};
         QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
 
-        QCOMPARE(window->warnings.size(), 1);
-        QCOMPARE(window->warnings[0].text.split(u'\n'),
+        QCOMPARE(requesters.warnings.size(), 1);
+        QCOMPARE(requesters.warnings[0].text.split(u'\n'),
                  (QStringList{u"TEXT_OPEN_ERROR"_s, damaged, u"REASON_NEGATIVE_COUNT"_s}));
         QCOMPARE(window->statusText(), u"3/3"_s);
         QCOMPARE(state.documentBase, tableBaseOf(file));
@@ -152,10 +113,10 @@ private slots:
     {
         fillTable(state.documentTable, {{u"a}b"_s, u"v"_s}});
         startWindow(QString());
-        window->promptAnswers = {PromptAnswer::Cancel};
-        window->pathAnswers = {pathOf(u"list"_s)};
+        requesters.promptAnswers = {PromptAnswer::Cancel};
+        requesters.pathAnswers = {pathOf(u"list"_s)};
         QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(window->requesterKinds(), QList{RequesterKind::Proceed});
+        QCOMPARE(requesters.requesterKinds(), QList{RequesterKind::Proceed});
         QVERIFY(!QFileInfo::exists(pathOf(u"list.txt"_s)));
     }
 
@@ -173,22 +134,25 @@ private slots:
         QFETCH(bool, proceed);
         MainWindow realWindow(state);
         realWindow.show();
+        DialogRequesters dialogs(realWindow, lookUpDialogTexts(state.catalogueTable));
         bool answered = !proceed;
         QString shownText;
-        const bool seen = answerModalBox(
+        const bool seen = handleModalDialog(
             [&] {
-                answered = realWindow.askToProceed(u"Title"_s, u"<b>2</b> entries"_s,
-                                                   u"Exporter quand même"_s);
+                answered = dialogs.askToProceed(u"Title"_s, u"<b>2</b> entries"_s,
+                                                u"Exporter quand même"_s);
             },
-            [&](QMessageBox &box) {
-                shownText = box.text();
-                QAbstractButton *goOn = buttonWorded(box, u"Exporter quand même"_s);
+            [&](QWidget &dialog) {
+                auto *box = qobject_cast<QMessageBox *>(&dialog);
+                QVERIFY(box);
+                shownText = box->text();
+                QAbstractButton *goOn = buttonWorded(*box, u"Exporter quand même"_s);
                 QVERIFY(goOn);
-                QVERIFY(buttonWorded(box, u"Annuler"_s));
+                QVERIFY(buttonWorded(*box, u"Annuler"_s));
                 if (proceed)
                     goOn->click();
                 else
-                    QTest::keyClick(&box, Qt::Key_Escape);
+                    QTest::keyClick(box, Qt::Key_Escape);
             });
         QVERIFY(seen);
         QCOMPARE(answered, proceed);

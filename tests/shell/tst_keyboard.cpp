@@ -1,9 +1,8 @@
-#include "commands/editorstate.h"
-#include "scriptedmainwindow.h"
 #include "shell/entrylistview.h"
 #include "shell/keyfield.h"
 #include "shell/valuefield.h"
 #include "testfixtures.h"
+#include "windowfixture.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -36,25 +35,11 @@ const EntryList catalogue{{u"MENU_UNDO"_s, u"Undo %1"_s},
 } // namespace
 
 // The whole window works from the keyboard, and a screen reader can name every control.
-class TestKeyboard : public QObject
+class TestKeyboard : public WindowFixture
 {
     Q_OBJECT
 
 private:
-    EditorState state;
-    std::unique_ptr<ScriptedMainWindow> window;
-
-    void openWindow(const EntryList &entries)
-    {
-        window.reset();
-        state.documentBase.clear();
-        fillTable(state.catalogueTable, catalogue);
-        fillTable(state.documentTable, entries);
-        window = std::make_unique<ScriptedMainWindow>(state);
-        window->editor().displayAll();
-        window->showActive();
-    }
-
     void focus(QWidget *control)
     {
         control->setFocus();
@@ -66,7 +51,7 @@ private slots:
 
     void undoInAFieldUndoesTheTyping()
     {
-        openWindow({{u"a"_s, u"1"_s}});
+        openWindow({{u"a"_s, u"1"_s}}, catalogue);
         window->clickItem(0);
         window->typeInto(window->keyField(), u"x"_s);
         QTest::keyClick(window->keyField(), Qt::Key_Return, Qt::ControlModifier); // Modify
@@ -106,7 +91,7 @@ private slots:
     {
         QFETCH(bool, inValueField);
         QFETCH(bool, add);
-        openWindow({{u"a"_s, u"1"_s}});
+        openWindow({{u"a"_s, u"1"_s}}, catalogue);
         window->clickItem(0);
         QWidget *field = inValueField ? static_cast<QWidget *>(window->valueField())
                                       : static_cast<QWidget *>(window->keyField());
@@ -152,7 +137,7 @@ private slots:
 
     void controlEnterAddsOrModifies()
     {
-        openWindow({{u"a"_s, u"1"_s}});
+        openWindow({{u"a"_s, u"1"_s}}, catalogue);
         window->clickItem(0);
         window->retype(window->valueField(), u"changed"_s);
         QTest::keyClick(window->valueField(), Qt::Key_Return, Qt::ControlModifier);
@@ -167,7 +152,7 @@ private slots:
 
     void tabFollowsWhatTheEyeSees()
     {
-        openWindow({{u"a"_s, u"1"_s}});
+        openWindow({{u"a"_s, u"1"_s}}, catalogue);
         focus(window->entryList());
         const QList<QWidget *> expected{window->keyField(),
                                         window->valueField(),
@@ -189,7 +174,7 @@ private slots:
 
     void enterPressesTheFocusedButton()
     {
-        openWindow({{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}});
+        openWindow({{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}}, catalogue);
         window->clickItem(0);
         QPushButton *remove = window->button(Control::DeleteButton);
         focus(remove);
@@ -199,7 +184,7 @@ private slots:
 
     void arrowsMoveWithAlt()
     {
-        openWindow({{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}});
+        openWindow({{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}}, catalogue);
         window->clickItem(1);
         // A button's shortcut presses it as a short animated click.
         QTest::keyClick(window->entryList(), Qt::Key_Up, Qt::AltModifier);
@@ -220,7 +205,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(int, selected);
-        openWindow({{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}, {u"c"_s, u"3"_s}});
+        openWindow({{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}, {u"c"_s, u"3"_s}}, catalogue);
         focus(window->entryList());
         QSignalSpy events(window.get(), &MainWindow::controlEventDispatched);
         QTest::keyClick(window->entryList(), Qt::Key(key));
@@ -231,11 +216,11 @@ private slots:
 
     void findNextAndPreviousWrapAround()
     {
-        openWindow({{u"apple"_s, u"1"_s}, {u"b"_s, u"x"_s}, {u"c"_s, u"APPLE pie"_s}});
-        window->searchAnswers = {u"apple"_s};
+        openWindow({{u"apple"_s, u"1"_s}, {u"b"_s, u"x"_s}, {u"c"_s, u"APPLE pie"_s}}, catalogue);
+        requesters.searchAnswers = {u"apple"_s};
         QTest::keyClick(window.get(), Qt::Key_F3); // no search text yet: asks for one
         QCOMPARE(window->listedKeys(), (QStringList{u"apple"_s, u"c"_s}));
-        window->editor().displayAll();
+        window->editor().listing().displayAll();
         const QList<std::pair<Qt::KeyboardModifiers, QString>> presses{
             {Qt::NoModifier, u"apple"_s},
             {Qt::NoModifier, u"c"_s},
@@ -251,7 +236,7 @@ private slots:
 
     void everyControlHasAName()
     {
-        openWindow({{u"a"_s, u"1"_s}});
+        openWindow({{u"a"_s, u"1"_s}}, catalogue);
         QStringList unnamed;
         const QList<QWidget *> controls = window->findChildren<QWidget *>();
         for (QWidget *control : controls) {

@@ -2,8 +2,10 @@
 #include "commands/editorstate.h"
 #include "commands/interfacetext.h"
 #include "commands/titlemark.h"
+#include "modaldialogwatch.h"
 #include "scratchhome.h"
 #include "shell/commanddispatch.h"
+#include "shell/dialogrequesters.h"
 #include "shell/keyfield.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
@@ -22,7 +24,6 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -128,27 +129,6 @@ void addWidgetTexts(ShownTexts &texts, const QString &where, const QWidget &root
             continue;
         addActionTexts(texts, placeOf(where, *widget), widget->actions());
     }
-}
-
-// Runs `trigger`, which opens a modal dialog, lets `inspect` read the dialog once it is up and then
-// rejects it. Returns whether a dialog came.
-bool inspectModalDialog(const std::function<void()> &trigger,
-                        const std::function<void(const QWidget &)> &inspect)
-{
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog || seen)
-            return;
-        seen = true;
-        inspect(*dialog);
-        dialog->reject();
-    });
-    poll.start();
-    trigger();
-    return seen;
 }
 
 QAction *menuAction(const MainWindow &window, MenuCommand command)
@@ -292,8 +272,11 @@ private:
         addActionTexts(texts, u"value field's context menu"_s, valueMenu->actions());
 
         const auto inspect = [&texts](const QString &where) {
-            return [&texts, where](const QWidget &dialog) {
+            return [&texts, where](QWidget &dialog) {
                 addWidgetTexts(texts, where, dialog);
+                auto *modal = qobject_cast<QDialog *>(&dialog);
+                QVERIFY(modal);
+                modal->reject();
             };
         };
         const std::pair<MenuCommand, QString> dialogs[] = {
@@ -308,7 +291,7 @@ private:
         for (const auto &[command, where] : dialogs) {
             QAction *action = menuAction(window, command);
             QVERIFY(action);
-            QVERIFY2(inspectModalDialog([action] { action->trigger(); }, inspect(where)),
+            QVERIFY2(handleModalDialog([action] { action->trigger(); }, inspect(where)),
                      qPrintable(u"no "_s + where));
         }
 
@@ -316,11 +299,12 @@ private:
         const auto text = [&state](QStringView key) {
             return interfaceText(state.catalogueTable, key);
         };
-        QVERIFY2(inspectModalDialog(
+        DialogRequesters windowDialogs(window, lookUpDialogTexts(state.catalogueTable));
+        QVERIFY2(handleModalDialog(
                      [&] {
-                         window.askChoice(text(u"WINDOW_ADD_MISSING"), text(u"TEXT_ADD_MISSING"),
-                                          text(u"BUTTON_REFERENCE_VALUE"),
-                                          text(u"BUTTON_EMPTY_VALUE"));
+                         windowDialogs.askChoice(
+                             text(u"WINDOW_ADD_MISSING"), text(u"TEXT_ADD_MISSING"),
+                             text(u"BUTTON_REFERENCE_VALUE"), text(u"BUTTON_EMPTY_VALUE"));
                      },
                      inspect(u"choice of values"_s)),
                  "no choice of values");
@@ -332,7 +316,7 @@ private:
         add->click();
         QAction *quit = menuAction(window, MenuCommand::Quit);
         QVERIFY(quit);
-        QVERIFY2(inspectModalDialog([quit] { quit->trigger(); }, inspect(u"quit prompt"_s)),
+        QVERIFY2(handleModalDialog([quit] { quit->trigger(); }, inspect(u"quit prompt"_s)),
                  "no quit prompt");
         QVERIFY(window.isVisible());
     }

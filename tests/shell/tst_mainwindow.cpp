@@ -1,11 +1,10 @@
-#include "commands/editorstate.h"
 #include "keycasecases.h"
 #include "quilletversion.h"
-#include "scriptedmainwindow.h"
 #include "shell/entrylistview.h"
 #include "shell/keyfield.h"
 #include "shell/valuefield.h"
 #include "testfixtures.h"
+#include "windowfixture.h"
 
 #include <QMenuBar>
 #include <QPushButton>
@@ -39,26 +38,11 @@ QStringList texts(const QList<QAction *> &actions)
 
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public WindowFixture
 {
     Q_OBJECT
 
 private:
-    EditorState state;
-    std::unique_ptr<ScriptedMainWindow> window;
-
-    // A fresh window over `entries`, listed, shown and active.
-    void openWindow(const EntryList &entries = {}, const EntryList &catalogue = {})
-    {
-        window.reset();
-        state.documentBase.clear();
-        fillTable(state.catalogueTable, catalogue);
-        fillTable(state.documentTable, entries);
-        window = std::make_unique<ScriptedMainWindow>(state);
-        window->editor().displayAll();
-        window->showActive();
-    }
-
 private slots:
     void cleanup() { window.reset(); }
 
@@ -193,8 +177,8 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_F1);
         QCOMPARE(window->openedFiles, QStringList{QStringLiteral("README.txt")});
         window->menuItem(MenuCommand::About)->trigger();
-        QCOMPARE(window->informations.size(), 1);
-        QCOMPARE(window->informations[0].text,
+        QCOMPARE(requesters.informations.size(), 1);
+        QCOMPARE(requesters.informations[0].text,
                  QStringLiteral("Quillet v" QUILLET_VERSION_TEXT " - test"));
     }
 
@@ -361,7 +345,7 @@ private slots:
     {
         openWindow();
         window->setTitle(markedTitle);
-        window->promptAnswers = {PromptAnswer::Cancel};
+        requesters.promptAnswers = {PromptAnswer::Cancel};
         QVERIFY(!window->close());
         QVERIFY(window->isVisible());
         window->setTitle(plainTitle);
@@ -383,7 +367,7 @@ private slots:
             entries.append({QStringLiteral("key%1").arg(i), QString()});
         openWindow(entries);
         QCOMPARE(window->statusText(), QStringLiteral("40/40"));
-        window->searchAnswers = {QStringLiteral("KEY3")};
+        requesters.searchAnswers = {QStringLiteral("KEY3")};
         QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(window->statusText(), QStringLiteral("11/40"));
         const QAbstractItemModel *model = window->entryList()->model();

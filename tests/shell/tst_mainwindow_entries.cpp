@@ -1,9 +1,8 @@
-#include "commands/editorstate.h"
-#include "scriptedmainwindow.h"
 #include "shell/keyfield.h"
 #include "shell/menudefinitions.h"
 #include "shell/valuefield.h"
 #include "testfixtures.h"
+#include "windowfixture.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,24 +16,11 @@ namespace {} // namespace
 
 // Entry editing played through the real window: clicks on the list and the buttons, key presses in
 // the fields, the tools menu opened with the mouse.
-class TestMainWindowEntries : public QObject
+class TestMainWindowEntries : public WindowFixture
 {
     Q_OBJECT
 
 private:
-    EditorState state;
-    std::unique_ptr<ScriptedMainWindow> window;
-
-    // A fresh window over `entries`, listed, shown and active.
-    void openWindow(const EntryList &entries)
-    {
-        window.reset();
-        fillTable(state.documentTable, entries);
-        window = std::make_unique<ScriptedMainWindow>(state);
-        window->editor().displayAll();
-        window->showActive();
-    }
-
     QString listed() const { return window->listedKeys().join(QString()); }
 
 private slots:
@@ -133,7 +119,7 @@ private slots:
         entries[1].second = u"hit"_s;
         entries[6].second = u"hit"_s;
         openWindow(entries);
-        window->searchAnswers = {u"HIT"_s};
+        requesters.searchAnswers = {u"HIT"_s};
         QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(listed(), u"bg"_s);
         window->clickItem(1);
@@ -230,7 +216,7 @@ private slots:
         const QString file = folder.filePath(u"table.txt.strings.bin"_s);
         QVERIFY(storeTable(file, letteredEntries(u"abcde"_s)));
         openWindow({});
-        window->pathAnswers = {file};
+        requesters.pathAnswers = {file};
         QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(listed(), u"abcde"_s);
 
@@ -246,11 +232,11 @@ private slots:
         window->clickButton(Control::ModifyButton); // d
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(window->windowTitle(), plainTitle);
-        QCOMPARE(window->requesterKinds(), QList{RequesterKind::Open}); // Save asked nothing
+        QCOMPARE(requesters.requesterKinds(), QList{RequesterKind::Open}); // Save asked nothing
 
         QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(window->entryCount(), 0);
-        window->pathAnswers = {file};
+        requesters.pathAnswers = {file};
         QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
         const EntryList expected{{u"b"_s, u"b value"_s},
                                  {u"a"_s, u"a value"_s},

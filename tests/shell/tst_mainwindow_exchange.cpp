@@ -1,8 +1,7 @@
-#include "commands/editorstate.h"
 #include "faultinjection.h"
-#include "scriptedmainwindow.h"
 #include "shell/startup.h"
 #include "testfixtures.h"
+#include "windowfixture.h"
 #include "workingfolderguard.h"
 
 #include <QMap>
@@ -28,34 +27,20 @@ const QString documentBase = u"/documents/old"_s;
 
 } // namespace
 
-class TestMainWindowExchange : public QObject
+class TestMainWindowExchange : public WindowFixture
 {
     Q_OBJECT
 
 private:
-    EditorState state;
-    std::unique_ptr<ScriptedMainWindow> window;
-    std::unique_ptr<QTemporaryDir> folder;
-
-    QString pathOf(const QString &name) const { return folder->filePath(name); }
-
-    // Shows the window, active, over the state's table with its list filled as start-up does.
-    void showWindow()
-    {
-        window = std::make_unique<ScriptedMainWindow>(state);
-        window->editor().displayAll();
-        window->showActive();
-    }
-
     // Runs Export through its shortcut and describes what went wrong with its report of a failed
     // write of `fileName`; the empty text when the warning, the document's name and the title are
     // all as they should be.
     QString problemWithExportReport(const QString &fileName)
     {
         QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
-        if (window->warnings.size() != 1)
-            return u"%1 warnings shown"_s.arg(window->warnings.size());
-        const ScriptedRequesters::Message &warning = window->warnings[0];
+        if (requesters.warnings.size() != 1)
+            return u"%1 warnings shown"_s.arg(requesters.warnings.size());
+        const ScriptedRequesters::Message &warning = requesters.warnings[0];
         const QStringList lines = warning.text.split(u'\n');
         if (warning.title != u"Error"_s || lines.size() != 3 ||
             lines[0] != u"The file could not be exported:"_s || lines[1] != fileName ||
@@ -71,12 +56,8 @@ private:
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
+        QVERIFY(resetWindowTest());
         fillTable(state.catalogueTable, catalogue);
-        state.documentTable.clear();
-        state.documentBase.clear();
-        state.chosenPath.clear();
     }
 
     void cleanup() { window.reset(); }
@@ -98,10 +79,10 @@ private slots:
         QVERIFY(writeWholeFile(pathOf(fileName), storedAsText));
         fillTable(state.documentTable, {{u"old"_s, u"v"_s}});
         state.documentBase = documentBase;
-        showWindow();
+        startWindow();
         window->setTitle(markedTitle);
 
-        window->pathAnswers = {pathOf(fileName), pathOf(u"copy.txt"_s)};
+        requesters.pathAnswers = {pathOf(fileName), pathOf(u"copy.txt"_s)};
         QTest::keyClick(window.get(), Qt::Key_I, Qt::ControlModifier);
         QCOMPARE(window->listedKeys(), (QStringList{u"a"_s, u"b"_s}));
         QCOMPARE(window->statusText(), u"2/2"_s);
@@ -115,13 +96,13 @@ private slots:
         QCOMPARE(window->statusText(), u"2/2"_s);
 
         // Import asked about the unsaved changes first (the script's No discards them).
-        QCOMPARE(window->requesterKinds(),
+        QCOMPARE(requesters.requesterKinds(),
                  (QList{RequesterKind::YesNoCancel, RequesterKind::Open, RequesterKind::Save}));
-        QCOMPARE(window->requesters[1].title, u"Import a text file"_s);
-        QCOMPARE(window->requesters[1].text, documentBase);
-        QCOMPARE(window->requesters[2].title, u"Export to a text file"_s);
-        QCOMPARE(window->requesters[2].text, pathOf(base));
-        QVERIFY(window->warnings.isEmpty());
+        QCOMPARE(requesters.asked[1].title, u"Import a text file"_s);
+        QCOMPARE(requesters.asked[1].text, documentBase);
+        QCOMPARE(requesters.asked[2].title, u"Export to a text file"_s);
+        QCOMPARE(requesters.asked[2].text, pathOf(base));
+        QVERIFY(requesters.warnings.isEmpty());
     }
 
     void startupParameter_data()
@@ -149,7 +130,7 @@ private slots:
         QVERIFY(writeWholeFile(pathOf(fileName), storedAsText));
         const WorkingFolderGuard workingFolder;
         enterProgramFolder(state, folder->path());
-        window = std::make_unique<ScriptedMainWindow>(state);
+        window = std::make_unique<ScriptedMainWindow>(state, &requesters);
         showEditorWindow(*window, absolute ? pathOf(parameter) : parameter);
 
         const bool loads = !base.isEmpty();
@@ -181,9 +162,9 @@ private slots:
         if (fault == WriteFault::FullDisk)
             QVERIFY(writeWholeFile(fileName, storedAsText));
         const QMap<QString, QByteArray> before = folderSnapshot(folder->path());
-        showWindow();
+        startWindow();
         window->setTitle(markedTitle);
-        window->pathAnswers = {fileName};
+        requesters.pathAnswers = {fileName};
 
         if (fault == WriteFault::FullDisk) {
             const int status = runWithFileSizeLimit(4096, [&] {

@@ -1,7 +1,6 @@
-#include "commands/editorstate.h"
-#include "scriptedmainwindow.h"
 #include "shell/valuefield.h"
 #include "testfixtures.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -27,38 +26,28 @@ const MenuCommand referenceCommands[] = {
 
 // The translator's reference table through the real window: the Tools items that set and drop
 // it, the read-only field under the value field and the findings beside the status counter.
-class TestMainWindowReference : public QObject
+class TestMainWindowReference : public WindowFixture
 {
     Q_OBJECT
 
 private:
-    EditorState state;
-    std::unique_ptr<ScriptedMainWindow> window;
-    std::unique_ptr<QTemporaryDir> folder;
     QString referencePath;
 
     // A fresh window over the French `entries`, listed, shown and active, with an English
     // reference stored beside it but not chosen yet.
-    void openWindow(const EntryList &entries)
+    void openTranslation(const EntryList &entries)
     {
-        window.reset();
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-        referencePath = folder->filePath(u"en.txt.strings.bin"_s);
+        openWindow(entries, {{u"FINDING_SEPARATOR"_s, u"; "_s},
+                             {u"TEXT_REFERENCE_LACKS_KEY"_s, u"(none)"_s}});
+        referencePath = pathOf(u"en.txt.strings.bin"_s);
         QVERIFY(storeTable(referencePath, {{u"MENU_FILE"_s, u"&File"_s},
                                            {u"TEXT_SAVE"_s, u"Save %1?"_s},
                                            {u"UNIT"_s, u"km/h"_s}}));
-        fillTable(state.catalogueTable, {{u"FINDING_SEPARATOR"_s, u"; "_s},
-                                         {u"TEXT_REFERENCE_LACKS_KEY"_s, u"(none)"_s}});
-        fillTable(state.documentTable, entries);
-        window = std::make_unique<ScriptedMainWindow>(state);
-        window->editor().displayAll();
-        window->showActive();
     }
 
     void chooseReference(const QString &path)
     {
-        window->pathAnswers = {path};
+        requesters.pathAnswers = {path};
         window->chooseMenuItem(MenuCommand::ChooseReference);
     }
 
@@ -69,7 +58,7 @@ private slots:
 
     void theFieldShowsOnlyWhileAReferenceIsSet()
     {
-        openWindow({{u"MENU_FILE"_s, u"&Fichier"_s}});
+        openTranslation({{u"MENU_FILE"_s, u"&Fichier"_s}});
         QVERIFY(!referenceShown());
         QVERIFY(window->menuItem(MenuCommand::ChooseReference)->isEnabled());
         for (const MenuCommand command : referenceCommands)
@@ -119,7 +108,7 @@ private slots:
         QFETCH(EntryList, document);
         QFETCH(QString, reference);
         QFETCH(QString, findings);
-        openWindow(EntryList{{u"first"_s, u"x"_s}} + document);
+        openTranslation(EntryList{{u"first"_s, u"x"_s}} + document);
         chooseReference(referencePath);
         window->clickItem(1);
         QCOMPARE(window->referenceField()->toPlainText(), reference);
@@ -134,10 +123,10 @@ private slots:
 
     void listingsCountAndEditLikeASearch()
     {
-        openWindow({{u"MENU_FILE"_s, u"&Fichier"_s},
-                    {u"TEXT_SAVE"_s, u"Enregistrer"_s},
-                    {u"UNIT"_s, u"km/h"_s},
-                    {u"OLD"_s, u"Ancien"_s}});
+        openTranslation({{u"MENU_FILE"_s, u"&Fichier"_s},
+                         {u"TEXT_SAVE"_s, u"Enregistrer"_s},
+                         {u"UNIT"_s, u"km/h"_s},
+                         {u"OLD"_s, u"Ancien"_s}});
         chooseReference(referencePath);
         window->chooseMenuItem(MenuCommand::ShowProblems);
         QCOMPARE(window->listedKeys(), (QStringList{u"TEXT_SAVE"_s, u"OLD"_s}));
@@ -157,11 +146,11 @@ private slots:
 
     void addMissingKeysIsOneNamedUndoStep()
     {
-        openWindow({{u"UNIT"_s, u"km/h"_s}});
+        openTranslation({{u"UNIT"_s, u"km/h"_s}});
         fillTable(state.catalogueTable, {{u"MENU_UNDO"_s, u"&Undo %1"_s},
                                          {u"STEP_ADD_MISSING"_s, u"Add missing keys"_s}});
         chooseReference(referencePath);
-        window->promptAnswers = {PromptAnswer::Yes};
+        requesters.promptAnswers = {PromptAnswer::Yes};
         window->chooseMenuItem(MenuCommand::AddKeysReferenceHas);
         QCOMPARE(window->listedKeys(), (QStringList{u"UNIT"_s, u"MENU_FILE"_s, u"TEXT_SAVE"_s}));
         QCOMPARE(window->valueText(), u"Save %1?"_s);
@@ -179,17 +168,17 @@ private slots:
 
     void aReferenceThatCannotBeReadIsReported()
     {
-        openWindow({{u"MENU_FILE"_s, u"&Fichier"_s}});
+        openTranslation({{u"MENU_FILE"_s, u"&Fichier"_s}});
         chooseReference(folder->filePath(u"absent.txt.strings.bin"_s));
-        QCOMPARE(window->warnings.size(), 1);
-        QVERIFY(window->warnings[0].text.startsWith(u"TEXT_REFERENCE_ERROR\n"_s));
+        QCOMPARE(requesters.warnings.size(), 1);
+        QVERIFY(requesters.warnings[0].text.startsWith(u"TEXT_REFERENCE_ERROR\n"_s));
         QVERIFY(!referenceShown());
         QVERIFY(!window->menuItem(MenuCommand::DropReference)->isEnabled());
     }
 
     void theFieldGrowsWithTheWindow()
     {
-        openWindow({{u"MENU_FILE"_s, u"&Fichier"_s}});
+        openTranslation({{u"MENU_FILE"_s, u"&Fichier"_s}});
         chooseReference(referencePath);
         const QRect opening = window->referenceField()->geometry();
         window->resize(window->size() + QSize(300, 200));

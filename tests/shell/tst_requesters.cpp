@@ -1,3 +1,4 @@
+#include "modaldialogwatch.h"
 #include "requestertexts.h"
 #include "shell/filerequester.h"
 #include "shell/questionbox.h"
@@ -7,7 +8,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace Quillet;
@@ -16,29 +16,6 @@ namespace {
 
 const QString pattern = QStringLiteral("Tables (*.txt.strings.bin)|*.txt.strings.bin");
 const DialogTexts &texts = englishDialogTexts;
-
-// Closes every modal dialog that opens while it lives and remembers its title, so that a question
-// the requester should not ask fails the test instead of waiting for an answer.
-class UnexpectedDialogGuard
-{
-public:
-    UnexpectedDialogGuard()
-    {
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (QWidget *dialog = QApplication::activeModalWidget()) {
-                titles.append(dialog->windowTitle());
-                dialog->close();
-            }
-        });
-        timer.start();
-    }
-
-    QStringList titles;
-
-private:
-    QTimer timer;
-};
 
 QLineEdit *nameField(const FileRequester &requester)
 {
@@ -137,13 +114,18 @@ private slots:
                                 u"Choose"_s, folder.path() + u'/', pattern, texts);
         requester.show(); // not modal: the test plays the user
         QVERIFY(QTest::qWaitForWindowExposed(&requester));
-        UnexpectedDialogGuard guard;
+        // A question the requester should not ask is closed and named, instead of waited on.
+        QStringList unexpected;
+        const ModalDialogWatch guard([&unexpected](QWidget &dialog) {
+            unexpected.append(dialog.windowTitle());
+            dialog.close();
+        });
         // Set whole rather than typed, so that no completion list takes the Enter key.
         nameField(requester)->setText(typed);
         QTest::keyClick(nameField(requester), Qt::Key_Return);
 
-        QTRY_VERIFY(!requester.isVisible() || !guard.titles.isEmpty());
-        QCOMPARE(guard.titles, QStringList{});
+        QTRY_VERIFY(!requester.isVisible() || !unexpected.isEmpty());
+        QCOMPARE(unexpected, QStringList{});
         QVERIFY(!requester.isVisible());
         QCOMPARE(requester.chosenPath(), folder.filePath(typed));
         QCOMPARE(QDir::currentPath(), workingFolder);

@@ -1,10 +1,9 @@
-#include "commands/editorstate.h"
-#include "scriptedmainwindow.h"
 #include "shell/entrylistview.h"
 #include "shell/keyfield.h"
 #include "shell/startup.h"
 #include "shell/valuefield.h"
 #include "testfixtures.h"
+#include "windowfixture.h"
 
 #include <QAbstractScrollArea>
 #include <QDir>
@@ -23,23 +22,11 @@ using namespace Quillet;
 
 // The window does what the user's hand says: the list keeps its selection, every menu shortcut
 // works wherever the focus is, and a relative start-up path means the folder the user is in.
-class TestWindowHands : public QObject
+class TestWindowHands : public WindowFixture
 {
     Q_OBJECT
 
 private:
-    EditorState state;
-    std::unique_ptr<ScriptedMainWindow> window;
-
-    void openWindow(const EntryList &entries)
-    {
-        window.reset();
-        fillTable(state.documentTable, entries);
-        window = std::make_unique<ScriptedMainWindow>(state);
-        window->editor().displayAll();
-        window->showActive();
-    }
-
     QWidget *control(const QString &name) const
     {
         if (name == u"list"_s)

@@ -1,6 +1,6 @@
 #include "keycasecases.h"
 
-#include "commands/editorview.h"
+#include "commands/entryfields.h"
 
 #include <QTest>
 

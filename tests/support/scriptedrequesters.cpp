@@ -14,7 +14,7 @@ QString nextAnswer(QStringList &answers)
 QList<RequesterKind> ScriptedRequesters::requesterKinds() const
 {
     QList<RequesterKind> kinds;
-    for (const Request &request : requesters)
+    for (const Request &request : asked)
         kinds.append(request.kind);
     return kinds;
 }
@@ -22,7 +22,7 @@ QList<RequesterKind> ScriptedRequesters::requesterKinds() const
 QStringList ScriptedRequesters::filePatterns() const
 {
     QStringList patterns;
-    for (const Request &request : requesters) {
+    for (const Request &request : asked) {
         if (request.kind == RequesterKind::Open || request.kind == RequesterKind::Save)
             patterns.append(request.pattern);
     }
@@ -32,20 +32,20 @@ QStringList ScriptedRequesters::filePatterns() const
 QString ScriptedRequesters::askOpenPath(const QString &title, const QString &defaultPath,
                                         const QString &pattern)
 {
-    requesters.append({RequesterKind::Open, title, defaultPath, pattern});
+    asked.append({RequesterKind::Open, title, defaultPath, pattern});
     return nextAnswer(pathAnswers);
 }
 
 QString ScriptedRequesters::askSavePath(const QString &title, const QString &defaultPath,
                                         const QString &pattern)
 {
-    requesters.append({RequesterKind::Save, title, defaultPath, pattern});
+    asked.append({RequesterKind::Save, title, defaultPath, pattern});
     return nextAnswer(pathAnswers);
 }
 
 QString ScriptedRequesters::askSearchText(const QString &title, const QString &prompt)
 {
-    requesters.append({RequesterKind::Search, title, prompt, QString()});
+    asked.append({RequesterKind::Search, title, prompt, QString()});
     return nextAnswer(searchAnswers);
 }
 
@@ -61,27 +61,27 @@ void ScriptedRequesters::showWarning(const QString &title, const QString &text)
 
 PromptAnswer ScriptedRequesters::askYesNoCancel(const QString &title, const QString &text)
 {
-    requesters.append({RequesterKind::YesNoCancel, title, text, QString()});
+    asked.append({RequesterKind::YesNoCancel, title, text, QString()});
     return promptAnswers.isEmpty() ? PromptAnswer::No : promptAnswers.takeFirst();
 }
 
 PromptAnswer ScriptedRequesters::askYesNo(const QString &title, const QString &text)
 {
-    requesters.append({RequesterKind::YesNo, title, text, QString()});
+    asked.append({RequesterKind::YesNo, title, text, QString()});
     return promptAnswers.isEmpty() ? PromptAnswer::Yes : promptAnswers.takeFirst();
 }
 
 bool ScriptedRequesters::askToProceed(const QString &title, const QString &text,
                                       const QString &proceedText)
 {
-    requesters.append({RequesterKind::Proceed, title, text, proceedText});
+    asked.append({RequesterKind::Proceed, title, text, proceedText});
     return promptAnswers.isEmpty() || promptAnswers.takeFirst() == PromptAnswer::Yes;
 }
 
 PromptAnswer ScriptedRequesters::askChoice(const QString &title, const QString &text,
                                            const QString &yesText, const QString &noText)
 {
-    requesters.append({RequesterKind::Choice, title, text, yesText + u'|' + noText});
+    asked.append({RequesterKind::Choice, title, text, yesText + u'|' + noText});
     return promptAnswers.isEmpty() ? PromptAnswer::Cancel : promptAnswers.takeFirst();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/editorview.h"
+#include "commands/requesters.h"
 
 #include <QList>
 #include <QString>
@@ -8,14 +8,13 @@
 
 namespace Quillet {
 
-// Which of EditorView's modal requesters was asked.
+// Which of the modal requesters was asked.
 enum class RequesterKind { Open, Save, Search, YesNoCancel, YesNo, Proceed, Choice };
 
-// EditorView's requesters and message boxes answered from a script and recorded, for the in-memory
-// view of the command tests and the scripted window of the GUI tests alike: a test says what the
-// user will answer and sees which requester was asked, with what, and every message shown, and no
-// test ever waits on a modal dialog. The views hand their requester calls to it.
-class ScriptedRequesters
+// The commands' requesters and message boxes answered from a script and recorded, for the command
+// tests and the GUI tests alike: a test says what the user will answer and sees which requester
+// was asked, with what, and every message shown, and no test ever waits on a modal dialog.
+class ScriptedRequesters : public Requesters
 {
 public:
     struct Request
@@ -40,7 +39,7 @@ public:
     QStringList searchAnswers;
     QList<PromptAnswer> promptAnswers;
 
-    QList<Request> requesters; // every requester asked, in order
+    QList<Request> asked; // every requester asked, in order
     QList<Message> informations;
     QList<Message> warnings;
 
@@ -49,16 +48,19 @@ public:
     // The patterns of the file requesters asked, in order.
     QStringList filePatterns() const;
 
-    QString askOpenPath(const QString &title, const QString &defaultPath, const QString &pattern);
-    QString askSavePath(const QString &title, const QString &defaultPath, const QString &pattern);
-    QString askSearchText(const QString &title, const QString &prompt);
-    void showInformation(const QString &title, const QString &text);
-    void showWarning(const QString &title, const QString &text);
-    PromptAnswer askYesNoCancel(const QString &title, const QString &text);
-    PromptAnswer askYesNo(const QString &title, const QString &text);
-    bool askToProceed(const QString &title, const QString &text, const QString &proceedText);
+    QString askOpenPath(const QString &title, const QString &defaultPath,
+                        const QString &pattern) override;
+    QString askSavePath(const QString &title, const QString &defaultPath,
+                        const QString &pattern) override;
+    QString askSearchText(const QString &title, const QString &prompt) override;
+    void showInformation(const QString &title, const QString &text) override;
+    void showWarning(const QString &title, const QString &text) override;
+    PromptAnswer askYesNoCancel(const QString &title, const QString &text) override;
+    PromptAnswer askYesNo(const QString &title, const QString &text) override;
+    bool askToProceed(const QString &title, const QString &text,
+                      const QString &proceedText) override;
     PromptAnswer askChoice(const QString &title, const QString &text, const QString &yesText,
-                           const QString &noText);
+                           const QString &noText) override;
 };
 
 } // namespace Quillet

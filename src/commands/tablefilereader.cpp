@@ -1,9 +1,12 @@
-#include "editor.h"
+#include "tablefilereader.h"
 
+#include "failurereport.h"
 #include "failuretext.h"
 #include "formats/binaryformat.h"
 #include "formats/filereader.h"
 #include "formats/textformat.h"
+#include "interfacetext.h"
+#include "requesters.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,21 +40,17 @@ TextEncodingGuess encodingOfFile(const QString &path)
 
 } // namespace
 
-void Editor::moveEntriesAfterCursor(StringTable &from, StringTable &into)
+TableFileReader::TableFileReader(const StringTable &catalogue, Requesters &requesters)
+    : catalogue(catalogue), requesters(requesters)
+{}
+
+QString TableFileReader::text(QStringView key) const
 {
-    StringEntry *anchor = into.currentEntry();
-    from.rewind();
-    while (from.next()) {
-        std::unique_ptr<StringEntry> entry = from.detachCurrent();
-        StringEntry *moved = entry.get();
-        into.attachAfter(std::move(entry), anchor);
-        anchor = moved;
-    }
-    into.setCurrent(anchor);
+    return interfaceText(catalogue, key);
 }
 
-Editor::FileRead Editor::readBinaryFile(const QString &path, QStringView failureKey,
-                                        int entriesBesides)
+FileRead TableFileReader::readBinaryFile(const QString &path, QStringView failureKey,
+                                         int entriesBesides)
 {
     FileRead read;
     const QString fileName = QDir::toNativeSeparators(path);
@@ -61,7 +60,8 @@ Editor::FileRead Editor::readBinaryFile(const QString &path, QStringView failure
     if (result.ok)
         result = readBinaryTable(path, *read.table, false, &report);
     if (!result.ok) {
-        reportFailure(failureKey, fileName, readFailureText(state.catalogueTable, result));
+        reportFailure(requesters, catalogue, failureKey, fileName,
+                      readFailureText(catalogue, result));
         return read;
     }
     // A length word of 32768 or more announces a text longer than the format holds.
@@ -69,7 +69,7 @@ Editor::FileRead Editor::readBinaryFile(const QString &path, QStringView failure
                                      ? limitFailureKey(*read.table, entriesBesides)
                                      : u"REASON_TEXT_TOO_LONG";
     if (!limitKey.isEmpty()) {
-        reportFailure(failureKey, fileName,
+        reportFailure(requesters, catalogue, failureKey, fileName,
                       text(limitKey).replace(u"%1"_s, QString::number(binaryFormatMaxCount)));
         return read;
     }
@@ -84,7 +84,7 @@ Editor::FileRead Editor::readBinaryFile(const QString &path, QStringView failure
     return read;
 }
 
-Editor::FileRead Editor::readTextFile(const QString &path)
+FileRead TableFileReader::readTextFile(const QString &path)
 {
     FileRead read;
     const QString fileName = QDir::toNativeSeparators(path);
@@ -95,12 +95,12 @@ Editor::FileRead Editor::readTextFile(const QString &path)
         const TextEncodingGuess encoding = result.reason == ReadFailure::NotUtf16Le
                                                ? encodingOfFile(path)
                                                : TextEncodingGuess::EightBit;
-        reportFailure(u"TEXT_IMPORT_ERROR", fileName,
-                      readFailureText(state.catalogueTable, result, encoding));
+        reportFailure(requesters, catalogue, u"TEXT_IMPORT_ERROR", fileName,
+                      readFailureText(catalogue, result, encoding));
         return read;
     }
     if (const QStringView limitKey = limitFailureKey(*read.table, 0); !limitKey.isEmpty()) {
-        reportFailure(u"TEXT_IMPORT_ERROR", fileName,
+        reportFailure(requesters, catalogue, u"TEXT_IMPORT_ERROR", fileName,
                       text(limitKey).replace(u"%1"_s, QString::number(binaryFormatMaxCount)));
         return read;
     }
@@ -108,10 +108,10 @@ Editor::FileRead Editor::readTextFile(const QString &path)
     return read;
 }
 
-void Editor::warnOfEarlyEnd(const FileRead &read)
+void TableFileReader::warnOfEarlyEnd(const FileRead &read)
 {
     if (!read.earlyEnd.isEmpty())
-        view.showWarning(text(u"WINDOW_WARNING"), read.earlyEnd);
+        requesters.showWarning(text(u"WINDOW_WARNING"), read.earlyEnd);
 }
 
 } // namespace Quillet

@@ -1,0 +1,117 @@
+#include "reference.h"
+
+#include "documentkeys.h"
+#include "documentpath.h"
+#include "editorstate.h"
+#include "editorview.h"
+#include "entryfields.h"
+#include "formats/binaryformat.h"
+#include "interfacetext.h"
+#include "requesters.h"
+#include "table/stringtable.h"
+#include "tablefilereader.h"
+#include "tools/keyindex.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace Quillet {
+
+namespace {
+
+// The catalogue key of the words for a finding the status bar shows; empty for a missing key,
+// which has no entry to select.
+QStringView findingTextKey(TranslationCheck check)
+{
+    switch (check) {
+    case TranslationCheck::Placeholders:
+        return u"FINDING_PLACEHOLDERS";
+    case TranslationCheck::AccessKeys:
+        return u"FINDING_ACCESS_KEYS";
+    case TranslationCheck::Lines:
+        return u"FINDING_LINES";
+    case TranslationCheck::Spaces:
+        return u"FINDING_SPACES";
+    case TranslationCheck::Ending:
+        return u"FINDING_ENDING";
+    case TranslationCheck::Empty:
+        return u"FINDING_EMPTY";
+    case TranslationCheck::Untranslated:
+        return u"FINDING_UNTRANSLATED";
+    case TranslationCheck::Obsolete:
+        return u"FINDING_OBSOLETE";
+    case TranslationCheck::RepeatedKey:
+        return u"FINDING_REPEATED";
+    case TranslationCheck::TextFormat:
+        return u"FINDING_TEXT_FORMAT";
+    case TranslationCheck::BinaryFormat:
+        return u"FINDING_BINARY_FORMAT";
+    case TranslationCheck::Missing:
+    case TranslationCheck::Normalization: // found by the tool's check of a whole table alone
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+Reference::Reference(EditorState &state, EditorView &view, EntryFields &fields,
+                     Requesters &requesters, TableFileReader &reader, DocumentKeys &documentKeys)
+    : state(state), view(view), fields(fields), requesters(requesters), reader(reader),
+      documentKeys(documentKeys)
+{}
+
+QString Reference::text(QStringView key) const
+{
+    return interfaceText(state.catalogueTable, key);
+}
+
+void Reference::chooseReference()
+{
+    const QString path =
+        requesters.askOpenPath(text(u"WINDOW_REFERENCE"), folderPart(state.documentBase),
+                               binaryFileFormat.requesterPattern(text(u"FILE_STRINGS")));
+    // A cancel, and a file that cannot be read, leave the reference as it was.
+    if (path.isEmpty())
+        return;
+    FileRead read = reader.readBinaryFile(path, u"TEXT_REFERENCE_ERROR", 0);
+    if (!read.accepted)
+        return;
+    translation.set(std::move(read.table));
+    fields.setReferenceShown(true);
+    const int selected = view.selectedIndex();
+    showReferenceOf(selected >= 0 ? view.entryAt(selected) : nullptr);
+    reader.warnOfEarlyEnd(read);
+}
+
+void Reference::dropReference()
+{
+    translation.drop();
+    fields.setReferenceText(QString());
+    fields.setFindingsText(QString());
+    fields.setReferenceShown(false);
+}
+
+void Reference::showReferenceOf(const StringEntry *entry)
+{
+    if (!translation.isSet())
+        return;
+    if (!entry) {
+        fields.setReferenceText(QString());
+        fields.setFindingsText(QString());
+        return;
+    }
+    const StringEntry *theirs = translation.entryOf(entry->key);
+    fields.setReferenceText(theirs ? theirs->value : text(u"TEXT_REFERENCE_LACKS_KEY"));
+    const TranslationChecks found =
+        translation.findingsOf(*entry, documentKeys.index().isFirst(*entry));
+    QStringList words;
+    for (const TranslationCheck check : translationCheckOrder()) {
+        if (const QStringView key = findingTextKey(check); found.testFlag(check) && !key.isEmpty())
+            words.append(text(key));
+    }
+    fields.setFindingsText(words.join(text(u"FINDING_SEPARATOR")));
+}
+
+} // namespace Quillet

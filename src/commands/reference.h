@@ -1,0 +1,51 @@
+#pragma once
+
+#include "translationreference.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace Quillet {
+
+class DocumentKeys;
+class EditorView;
+class EntryFields;
+class Requesters;
+class StringEntry;
+class TableFileReader;
+struct EditorState;
+
+// The reference table beside the document, as the user works with it: Tools → Reference table
+// asks for a binary table and keeps it for the run (a file that cannot be read is reported and
+// changes nothing); No reference drops it. While one is set, the fields show what it holds for the
+// selected entry's key and the entry's findings.
+class Reference
+{
+public:
+    Reference(EditorState &state, EditorView &view, EntryFields &fields, Requesters &requesters,
+              TableFileReader &reader, DocumentKeys &documentKeys);
+
+    void chooseReference();
+    void dropReference();
+
+    bool isSet() const { return translation.isSet(); }
+    // The reference table and its key index; only while one is set.
+    const TranslationReference &held() const { return translation; }
+
+    // The reference field and the findings for `entry`, or blank for nullptr; nothing without a
+    // reference. A hash lookup in the reference and checks of the one entry: no walk of a table.
+    void showReferenceOf(const StringEntry *entry);
+
+private:
+    QString text(QStringView key) const;
+
+    EditorState &state;
+    EditorView &view;
+    EntryFields &fields;
+    Requesters &requesters;
+    TableFileReader &reader;
+    DocumentKeys &documentKeys;
+    TranslationReference translation;
+};
+
+} // namespace Quillet

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+namespace Quillet {
+
+// The user's answer to a Yes/No/Cancel prompt; Escape and the prompt's close box give Cancel.
+enum class PromptAnswer { Yes, No, Cancel };
+
+// The modal questions and messages the commands put to the user: file requesters, the search
+// requester and message boxes. They are apart from EditorView, so a test hands the commands a
+// script that answers them and no command ever waits on a dialog that a test cannot answer; the
+// real program answers them with Qt's dialogs over the window.
+class Requesters
+{
+public:
+    virtual ~Requesters() = default;
+
+    // Modal file requesters. `pattern` is a description and a filter joined by "|". They return
+    // the chosen path, or the empty text when the user cancelled.
+    virtual QString askOpenPath(const QString &title, const QString &defaultPath,
+                                const QString &pattern) = 0;
+    virtual QString askSavePath(const QString &title, const QString &defaultPath,
+                                const QString &pattern) = 0;
+    // The search requester: the typed text on Enter or OK (even when empty), the empty text on
+    // Escape or a close request.
+    virtual QString askSearchText(const QString &title, const QString &prompt) = 0;
+    // Modal message boxes: information with OK, warning with OK, and the Yes/No/Cancel warning.
+    virtual void showInformation(const QString &title, const QString &text) = 0;
+    virtual void showWarning(const QString &title, const QString &text) = 0;
+    virtual PromptAnswer askYesNoCancel(const QString &title, const QString &text) = 0;
+    // A Yes/No warning; Escape and the close box give No.
+    virtual PromptAnswer askYesNo(const QString &title, const QString &text) = 0;
+    // A warning that asks whether to go on: a button worded `proceedText` and Cancel, which
+    // Escape and the close box give too. True when the user chose to go on.
+    virtual bool askToProceed(const QString &title, const QString &text,
+                              const QString &proceedText) = 0;
+    // A question answered with one of two ways to go on, worded `yesText` (Yes, the default) and
+    // `noText` (No), or Cancel, which Escape and the close box give too.
+    virtual PromptAnswer askChoice(const QString &title, const QString &text,
+                                   const QString &yesText, const QString &noText) = 0;
+};
+
+} // namespace Quillet
