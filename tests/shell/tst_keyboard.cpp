@@ -30,7 +30,7 @@ const EntryList catalogue{{u"MENU_UNDO"_s, u"Undo %1"_s},
                           {u"NAME_DELETE"_s, u"Delete"_s},
                           {u"NAME_MOVE_UP"_s, u"Move up"_s},
                           {u"NAME_MOVE_DOWN"_s, u"Move down"_s},
-                          {u"STATUS_SPOKEN"_s, u"%1 of %2 entries shown"_s}};
+                          {u"STATUS_SPOKEN"_s, u"Entries shown: %1 of %2"_s}};
 
 } // namespace
 
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(window->button(Control::UpButton)->accessibleName(), u"Move up"_s);
         const auto *counter =
             window->statusBar()->findChild<QLabel *>(QStringLiteral("statusCounter"));
-        QCOMPARE(counter->accessibleName(), u"1 of 1 entries shown"_s);
+        QCOMPARE(counter->accessibleName(), u"Entries shown: 1 of 1"_s);
     }
 };
 
