@@ -1,7 +1,6 @@
 #include "sharedtextbuffer.h"
 
 #include "platform/hugepages.h"
-#include "table/unitblock.h"
 
 #include <QtEndian>
 
@@ -19,22 +18,6 @@ namespace Quillet {
 namespace {
 
 constexpr qint64 hugePage = qint64(hugePageSize);
-
-// The place of the first U+0000 among `count` units, else `count`. Inline and a block at a
-// time: every key and value of a file passes through here, most of them short, and a call into
-// Qt's search for each cost more than the search.
-qsizetype firstZeroUnit(const char16_t *units, qsizetype count)
-{
-    qsizetype at = 0;
-    const UnitBlock zero = UnitBlock::filled(0);
-    for (; at + UnitBlock::units <= count; at += UnitBlock::units) {
-        if (const uint zeros = UnitBlock::load(units + at).equals(zero).hits(); zeros != 0)
-            return at + firstHit(zeros);
-    }
-    while (at < count && units[at] != 0)
-        ++at;
-    return at;
-}
 
 } // namespace
 
@@ -88,7 +71,9 @@ QString SharedTextBuffer::text(qint64 offset, qsizetype units) const
     units = std::min<qint64>(units, std::max<qint64>(byteCount - offset + 1, 0) / 2);
     const char16_t *start =
         reinterpret_cast<const char16_t *>(storage.constData()) + firstUnit + offset / 2;
-    units = firstZeroUnit(start, units);
+    // Qt's own search: a block scan of our own took only 8% off reading the max table.
+    if (const qsizetype zero = QStringView(start, units).indexOf(QChar(0)); zero >= 0)
+        units = zero;
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     // A copy of the storage's pointer takes one more reference; narrowing it to the text makes it
     // a string of its own that shares the buffer.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "table/hugepageallocator.h"
-
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
@@ -39,8 +37,7 @@ private:
         QString text;
     };
 
-    // A whole table's items are a megabyte and more, filled at once when it opens.
-    std::vector<Item, HugePageAllocator<Item>> items;
+    std::vector<Item> items;
 };
 
 } // namespace Quillet

@@ -13,8 +13,8 @@
 namespace Quillet {
 
 // Eight UTF-16 code units compared at once, for the scans that every key and value of a table
-// passes through (search, the loss checks, the translation checks' sign counts, the binary reader's
-// U+0000 test): most blocks of real text hold nothing those scans look for, and one compare of a
+// passes through (search, the loss checks, the translation checks' sign counts, the text reader's
+// line ends): most blocks of real text hold nothing those scans look for, and one compare of a
 // block costs what one of a unit does. With SSE2 a block is one vector register; elsewhere, and
 // when the CMake option QUILLET_SCALAR_ONLY asks for it (so that path is built and tested too), it
 // is eight units in a plain array that the compiler may vectorise by itself.

@@ -1,10 +1,8 @@
-#include "table/hugepageallocator.h"
 #include "table/stringtable.h"
 #include "testfixtures.h"
 
 #include <QTest>
 
-#include <cstdint>
 #include <vector>
 
 using namespace Quillet;
@@ -286,42 +284,6 @@ private slots:
         QCOMPARE(table.lastEntry(), newOrder.back());
         QCOMPARE(tableKeys(table), expected);
         QCOMPARE(keysBackwardsEmptying(table), expected);
-    }
-
-    // A vector over the huge-page allocator holds what it is given whatever its size; from half a
-    // megabyte on, its block starts on a 2 MiB boundary, so huge pages can back all of it.
-    void hugePageVectorsHoldTheirItems_data()
-    {
-        QTest::addColumn<qsizetype>("count");
-        QTest::addColumn<bool>("onHugePages");
-        QTest::newRow("a few") << qsizetype(3) << false;
-        QTest::newRow("just under half a megabyte") << qsizetype((512 << 10) / 32 - 1) << false;
-        QTest::newRow("half a megabyte") << qsizetype((512 << 10) / 32) << true;
-        QTest::newRow("a full table's list") << qsizetype(32767) << true;
-        QTest::newRow("over a huge page") << qsizetype((3 << 20) / 32) << true;
-    }
-
-    void hugePageVectorsHoldTheirItems()
-    {
-        QFETCH(qsizetype, count);
-        QFETCH(bool, onHugePages);
-        struct Item
-        {
-            StringEntry *entry;
-            QString text;
-        };
-        static_assert(sizeof(Item) == 32);
-        std::vector<Item, HugePageAllocator<Item>> items;
-        items.reserve(std::size_t(count));
-        for (qsizetype i = 0; i < count; ++i)
-            items.push_back({nullptr, QString::number(i)});
-        // A smaller block lies wherever the heap puts it, which says nothing either way.
-        if (onHugePages)
-            QCOMPARE(reinterpret_cast<std::uintptr_t>(items.data()) % (std::uintptr_t(2) << 20),
-                     std::uintptr_t(0));
-        items.erase(items.begin());
-        QCOMPARE(items.front().text, QStringLiteral("1"));
-        QCOMPARE(items.back().text, QString::number(count - 1));
     }
 };
 
