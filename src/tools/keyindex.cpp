@@ -34,7 +34,7 @@ KeyIndex::KeyIndex(const StringTable &table)
             continue;
         }
         bucket = {std::uint32_t(hash), std::int32_t(firsts.size())};
-        firsts.push_back({&entry, number});
+        firsts.push_back({&entry, number, entry.key});
     }
 }
 
@@ -43,8 +43,8 @@ std::size_t KeyIndex::bucketOf(QStringView key, std::size_t hash) const
     const std::size_t mask = buckets.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         const Bucket &bucket = buckets[at];
-        if (bucket.place < 0 || (bucket.hash == std::uint32_t(hash) &&
-                                 firsts[std::size_t(bucket.place)].entry->key == key))
+        if (bucket.place < 0 ||
+            (bucket.hash == std::uint32_t(hash) && firsts[std::size_t(bucket.place)].key == key))
             return at;
     }
 }

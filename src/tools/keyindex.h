@@ -17,11 +17,13 @@ class StringTable;
 class KeyIndex
 {
 public:
-    // A key's first entry, and its position in the table counting from 1.
+    // A key's first entry, its position in the table counting from 1, and its key, held here so
+    // that a probe that finds a key compares it without reading the entry.
     struct FirstEntry
     {
         const StringEntry *entry = nullptr;
         int number = 0;
+        QStringView key;
     };
     // An entry whose key an earlier entry has, and where that key stands in keys().
     struct LaterEntry

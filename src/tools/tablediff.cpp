@@ -112,7 +112,7 @@ TableDifferences diffTables(const StringTable &a, const StringTable &b)
     std::vector<qsizetype> sharedPlaces;
     sharedPlaces.reserve(std::min(keysA.size(), keysB.size()));
     for (std::size_t i = 0; i < keysA.size(); ++i) {
-        const qsizetype place = indexB.placeOf(keysA[i].entry->key);
+        const qsizetype place = indexB.placeOf(keysA[i].key);
         placeInB[i] = place;
         if (place >= 0) {
             bKeyInA[std::size_t(place)] = true;
@@ -124,7 +124,7 @@ TableDifferences diffTables(const StringTable &a, const StringTable &b)
     std::size_t shared = 0;
     for (std::size_t i = 0; i < keysA.size(); ++i) {
         const LaterEntries laterA = repeatsA.of(qsizetype(i));
-        KeyDifference key{keysA[i].entry->key, keysA[i].entry};
+        KeyDifference key{keysA[i].key, keysA[i].entry};
         key.countInA = laterA.size() + 1;
         if (placeInB[i] >= 0) {
             const LaterEntries laterB = repeatsB.of(placeInB[i]);
@@ -140,7 +140,7 @@ TableDifferences diffTables(const StringTable &a, const StringTable &b)
     for (std::size_t place = 0; place < keysB.size(); ++place) {
         if (bKeyInA[place])
             continue;
-        KeyDifference key{keysB[place].entry->key, nullptr, keysB[place].entry};
+        KeyDifference key{keysB[place].key, nullptr, keysB[place].entry};
         key.countInB = repeatsB.of(qsizetype(place)).size() + 1;
         differences.keys.append(key);
     }
