@@ -4,10 +4,11 @@
 #include "formats/textformat.h"
 #include "table/stringtable.h"
 #include "table/textmatch.h"
+#include "tools/translationchecks.h"
 
-#include <QHash>
-
+#include <algorithm>
 #include <span>
+#include <utility>
 
 namespace Quillet {
 
@@ -66,6 +67,15 @@ QString lossIn(const FileFormat &format, const StringEntry &entry)
                        describeHeld(u"value", entry.value, format.valueCannotHold));
 }
 
+QString formatLossText(TranslationCheck check, const StringEntry &entry)
+{
+    if (check == TranslationCheck::TextFormat)
+        return QStringLiteral("would not survive the text exchange format: ") +
+               lossIn(textFileFormat, entry);
+    return QStringLiteral("would not survive the binary format: ") +
+           lossIn(binaryFileFormat, entry);
+}
+
 QStringList entriesLostIn(const FileFormat &format, const StringTable &table)
 {
     QStringList losses;
@@ -78,28 +88,36 @@ QStringList entriesLostIn(const FileFormat &format, const StringTable &table)
     return losses;
 }
 
+namespace {
+
+// The line for a finding of the repeated-key, text-format or binary-format check.
+QString entryProblem(const TranslationFinding &finding)
+{
+    const QString label = entryLabel(finding.number, finding.entry->key);
+    if (finding.check == TranslationCheck::RepeatedKey)
+        return label + QStringLiteral(": the key repeats entry %1").arg(finding.firstNumber);
+    return label + u' ' + formatLossText(finding.check, *finding.entry);
+}
+
+} // namespace
+
 QStringList entryProblems(const StringTable &table)
 {
+    QList<TranslationFinding> findings =
+        checkTranslation(table, nullptr, {textFileFormat, binaryFileFormat},
+                         TranslationCheck::RepeatedKey | TranslationCheck::TextFormat |
+                             TranslationCheck::BinaryFormat);
+    // The lines of one entry say first what the formats would lose, then that its key repeats.
+    const auto place = [](const TranslationFinding &finding) {
+        return std::pair(finding.number, finding.check == TranslationCheck::RepeatedKey);
+    };
+    std::stable_sort(findings.begin(), findings.end(),
+                     [&place](const TranslationFinding &x, const TranslationFinding &y) {
+                         return place(x) < place(y);
+                     });
     QStringList problems;
-    // The views point into the keys of the table's entries, which outlive the hash.
-    QHash<QStringView, int> firstNumberOfKey;
-    firstNumberOfKey.reserve(table.size());
-    int number = 0;
-    for (const StringEntry &entry : table.entries()) {
-        ++number;
-        const QString label = entryLabel(number, entry.key);
-        if (const QString loss = lossIn(textFileFormat, entry); !loss.isEmpty())
-            problems.append(label +
-                            QStringLiteral(" would not survive the text exchange format: ") + loss);
-        if (const QString loss = lossIn(binaryFileFormat, entry); !loss.isEmpty())
-            problems.append(label + QStringLiteral(" would not survive the binary format: ") +
-                            loss);
-        if (const auto first = firstNumberOfKey.constFind(entry.key);
-            first != firstNumberOfKey.constEnd())
-            problems.append(label + QStringLiteral(": the key repeats entry %1").arg(*first));
-        else
-            firstNumberOfKey.insert(entry.key, number);
-    }
+    for (const TranslationFinding &finding : std::as_const(findings))
+        problems.append(entryProblem(finding));
     return problems;
 }
 

@@ -1,8 +1,6 @@
 #include "findingtext.h"
 
 #include "entrymessages.h"
-#include "formats/binaryformat.h"
-#include "formats/textformat.h"
 #include "table/stringtable.h"
 #include "tools/normalizationpairs.h"
 #include "tools/texttraits.h"
@@ -103,11 +101,8 @@ QString findingDetail(const TranslationFinding &finding)
         return u"entry %1 repeats the key of entry %2"_s.arg(finding.number)
             .arg(finding.firstNumber);
     case TranslationCheck::TextFormat:
-        return u"entry %1 would not survive the text exchange format: "_s.arg(finding.number) +
-               lossIn(textFileFormat, *finding.entry);
     case TranslationCheck::BinaryFormat:
-        return u"entry %1 would not survive the binary format: "_s.arg(finding.number) +
-               lossIn(binaryFileFormat, *finding.entry);
+        return u"entry %1 "_s.arg(finding.number) + formatLossText(finding.check, *finding.entry);
     case TranslationCheck::Normalization:
         return normalizationDetail(finding.entry->key, finding.reference->key);
     }

@@ -80,6 +80,19 @@ private slots:
                               "key holds U+0000\n"
                               "entry 1 (\"a\\0\") would not survive the binary format: the key "
                               "holds U+0000");
+        // What the formats would lose comes before the repeat, entry by entry.
+        QTest::newRow("a repeated key that both formats would lose")
+            << QStringLiteral("t.json")
+            << QByteArray(
+                   "[{\"key\": \"a\\r\", \"value\": \"\"}, {\"key\": \"b\", \"value\": \"\"}, "
+                   "{\"key\": \"a\\r\", \"value\": \"\\u0000\"}]")
+            << QStringLiteral("entry 1 (\"a\\r\") would not survive the text exchange format: the "
+                              "key holds a carriage return\n"
+                              "entry 3 (\"a\\r\") would not survive the text exchange format: the "
+                              "key holds a carriage return; the value holds U+0000\n"
+                              "entry 3 (\"a\\r\") would not survive the binary format: the value "
+                              "holds U+0000\n"
+                              "entry 3 (\"a\\r\"): the key repeats entry 1");
     }
 
     void checkFindsEachProblem()

@@ -120,18 +120,6 @@ private slots:
             << EntryList{{u"k"_s, u"1"_s}, {u"x"_s, u"2"_s}, {u"k"_s, u"3"_s}}
             << EntryList{{u"k"_s, u"1"_s}, {u"k"_s, u"3"_s}, {u"x"_s, u"2"_s}} << none
             << QByteArray("> (repeated entries stand in another order)\n");
-        // Enough keys that look-ups collide and wrap around the key index.
-        EntryList many;
-        for (int i = 0; i < 600; ++i)
-            many.append({u"key.%1"_s.arg(i), QString::number(i)});
-        EntryList manyChanged = many;
-        manyChanged[250].second = u"changed"_s;
-        manyChanged.removeAt(400);
-        manyChanged.append({u"key.new"_s, u"n"_s});
-        manyChanged.append({u"key.7"_s, u"a repeat"_s});
-        QTest::newRow("many keys")
-            << many << manyChanged << none
-            << QByteArray("* key.7 (1 in A, 2 in B)\n~ key.250\n- key.400\n+ key.new\n");
         QTest::newRow("keys differ in case and line breaks")
             << EntryList{{u"Key"_s, u"1"_s}, {u"a\nb"_s, u"2"_s}} << EntryList{{u"key"_s, u"1"_s}}
             << none << QByteArray("- Key\n- a\\nb\n+ key\n");

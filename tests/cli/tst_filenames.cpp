@@ -3,10 +3,10 @@
 #include "formats/binaryformat.h"
 #include "table/stringtable.h"
 #include "testbytes.h"
+#include "toolprocess.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,16 +19,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 // Runs the tool in `folder` with `arguments` given as bytes: the shell's printf makes them from
 // octal escapes, since a QProcess argument is a text and would be encoded as UTF-8.
-Run runToolWithByteArguments(const QString &folder, const QList<QByteArray> &arguments)
+ToolRun runToolWithByteArguments(const QString &folder, const QList<QByteArray> &arguments)
 {
     QString script = u"cd \"$1\" && exec \"$0\""_s;
     for (const QByteArray &argument : arguments) {
@@ -37,15 +30,8 @@ Run runToolWithByteArguments(const QString &folder, const QList<QByteArray> &arg
             octal += u"\\%1"_s.arg(uint(static_cast<unsigned char>(byte)), 3, 8, QChar(u'0'));
         script += u" \"$(printf '%1')\""_s.arg(octal);
     }
-    QProcess process;
-    process.start(u"/bin/sh"_s, {u"-c"_s, script, QStringLiteral(QUILLET_TOOL_PATH), folder});
-    Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    // The tool's path comes after the script, as $0, and the folder after it, as $1.
+    return runToolUnder(u"/bin/sh"_s, {u"-c"_s, script}, {folder});
 }
 
 QByteArray tableBytes()
@@ -112,7 +98,7 @@ private slots:
                 QVERIFY(writeByName(dir.path(), argument, tableBytes()));
         const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
 
-        const Run run = runToolWithByteArguments(dir.path(), arguments);
+        const ToolRun run = runToolWithByteArguments(dir.path(), arguments);
 
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.out.isEmpty());
@@ -127,7 +113,7 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(writeByName(dir.path(), "caf\xC3\xA9.txt.strings.bin", tableBytes()));
-        const Run run =
+        const ToolRun run =
             runToolWithByteArguments(dir.path(), {"dump", "caf\xC3\xA9.txt.strings.bin"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, "{k}v\n"_ba);

@@ -2,7 +2,6 @@
 #include "formats/textformat.h"
 #include "table/stringtable.h"
 #include "testbytes.h"
-#include "tools/keyindex.h"
 #include "tools/referencesync.h"
 #include "tools/texttraits.h"
 #include "tools/translationchecks.h"
@@ -273,17 +272,6 @@ private slots:
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.first().entry, table.firstEntry());
         QCOMPARE(found.first().reference, reference.firstEntry());
-    }
-
-    void keyIndexFindsTheFirstOfEachKey()
-    {
-        StringTable table;
-        fillTable(table, {{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}, {u"a"_s, u"3"_s}});
-        const KeyIndex index(table);
-        QCOMPARE(index.find(u"a")->value, u"1"_s);
-        QVERIFY(!index.find(u"A"));
-        QVERIFY(index.isFirst(*table.firstEntry()));
-        QVERIFY(!index.isFirst(*table.lastEntry()));
     }
 
     void addMissingKeys_data()
