@@ -1,45 +1,15 @@
 #include "formats/littleendianreader.h"
 #include "formats/textformat.h"
+#include "pipedevice.h"
 #include "testbytes.h"
 
 #include <QBuffer>
 #include <QTest>
 
-#include <algorithm>
-#include <cstring>
-
 using namespace Qt::StringLiterals;
 using namespace Quillet;
 
 namespace {
-
-// Hands out at most `step` bytes per read, as a pipe or a socket may, so that code units and CR LF
-// pairs get split between two reads at every possible place.
-class TrickleDevice : public QIODevice
-{
-public:
-    TrickleDevice(const QByteArray &data, qint64 step) : data(data), step(step)
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char *out, qint64 maxSize) override
-    {
-        const qint64 size = std::min({maxSize, step, qint64(data.size()) - offset});
-        std::memcpy(out, data.constData() + offset, size_t(size));
-        offset += size;
-        return size;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray data;
-    qint64 step;
-    qint64 offset = 0;
-};
 
 // Every line `readTextLine` finds in `device`, read until no byte is left.
 QStringList linesOf(QIODevice &device)
@@ -109,8 +79,10 @@ private slots:
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         QCOMPARE(linesOf(buffer), lines);
+        // A few bytes a read, so that code units and CR LF pairs get split between two reads at
+        // every possible place.
         for (const qint64 step : {1, 3, 7}) {
-            TrickleDevice trickle(bytes, step);
+            PipeDevice trickle(bytes, step);
             QCOMPARE(linesOf(trickle), lines);
         }
     }

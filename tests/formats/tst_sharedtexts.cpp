@@ -5,6 +5,7 @@
 
 #include "formats/binaryformat.h"
 #include "formats/textformat.h"
+#include "pipedevice.h"
 #include "table/stringtable.h"
 #include "testbytes.h"
 
@@ -13,36 +14,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
-#include <cstring>
 #include <memory>
 #include <vector>
 
 using namespace Quillet;
 
 namespace {
-
-// A device of unknown size that hands out its data a few bytes at a time, as a pipe may.
-class TricklingPipe : public QIODevice
-{
-public:
-    explicit TricklingPipe(const QByteArray &bytes) : bytes(bytes) { open(QIODevice::ReadOnly); }
-    bool isSequential() const override { return true; }
-    qint64 handedOut = 0;
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 count = std::min({maxSize, qint64(3), bytes.size() - handedOut});
-        std::memcpy(data, bytes.constData() + handedOut, size_t(count));
-        handedOut += count;
-        return count;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray bytes;
-};
 
 const QByteArray threeEntryFile = leBytes(
     {2, 2048, 3, 0, 3, QStringLiteral("one"), 1, QStringLiteral("1"), 3, QStringLiteral("two"), 1,
@@ -205,7 +182,7 @@ private slots:
             BinaryReadReport fileReport;
             QVERIFY(readBinaryTable(file, fromFile, false, withReport ? &fileReport : nullptr).ok);
 
-            TricklingPipe pipe(bytes);
+            PipeDevice pipe(bytes, 3);
             StringTable fromPipe;
             BinaryReadReport pipeReport;
             QVERIFY(readBinaryTable(pipe, fromPipe, false, withReport ? &pipeReport : nullptr).ok);
@@ -226,11 +203,11 @@ private slots:
         // Without a report the reader stops where the announced entries end, so a pipe that goes
         // on is left unread beyond the read-ahead of one chunk.
         const QByteArray bytes = threeEntryFile + QByteArray(8 << 20, 'z');
-        TricklingPipe pipe(bytes);
+        PipeDevice pipe(bytes, 3);
         StringTable table;
         QVERIFY(readBinaryTable(pipe, table, false).ok);
         QCOMPARE(table.size(), 3);
-        QVERIFY(pipe.handedOut < 2 << 20);
+        QVERIFY(pipe.handedOut() < 2 << 20);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "formats/binaryformat.h"
 #include "formats/textformat.h"
+#include "pipedevice.h"
 #include "table/stringtable.h"
 #include "testbytes.h"
 
@@ -30,29 +31,6 @@ QByteArray exportToBytes(StringTable &table)
     return result.ok ? buffer.data() : QByteArray("failed");
 }
 
-// Bytes that read like a pipe: the importer then reads them as they come, a line at a time, where
-// it reads a file (or a buffer) whole and shares its bytes.
-class PipeLikeDevice : public QIODevice
-{
-public:
-    explicit PipeLikeDevice(const QByteArray &bytes) : bytes(bytes) { open(QIODevice::ReadOnly); }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 count = std::min(maxSize, bytes.size() - offset);
-        std::copy_n(bytes.constData() + offset, count, data);
-        offset += count;
-        return count;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray bytes;
-    qint64 offset = 0;
-};
-
 // The two ways the importer reads: a file whole, a pipe as it comes.
 constexpr bool readWhole = false;
 constexpr bool readAsItComes = true;
@@ -63,7 +41,7 @@ ReadResult importFromBytes(const QByteArray &bytes, StringTable &table, bool asI
     QBuffer whole;
     whole.setData(bytes);
     whole.open(QIODevice::ReadOnly);
-    PipeLikeDevice pipeLike(bytes);
+    PipeDevice pipeLike(bytes);
     return importText(asItComes ? static_cast<QIODevice &>(pipeLike) : whole, table, report);
 }
 
