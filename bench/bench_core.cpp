@@ -90,7 +90,7 @@ void writeBinary(benchmark::State &state)
     StringTable &table = sharedMaxTable();
     const QString base = BenchFiles::instance().path(QStringLiteral("written"));
     for (auto _ : state) {
-        if (!writeBinaryTable(base, table).ok) {
+        if (!writeBinaryTableWithEnding(base, table).ok) {
             state.SkipWithError("the max table could not be written");
             break;
         }

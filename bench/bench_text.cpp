@@ -64,7 +64,7 @@ void exportText(benchmark::State &state)
     generateTable(table, maxTable);
     const QString base = BenchFiles::instance().path(QStringLiteral("exported"));
     for (auto _ : state) {
-        if (!exportText(base, table).ok) {
+        if (!exportTextWithEnding(base, table).ok) {
             state.SkipWithError("the max table could not be exported");
             break;
         }

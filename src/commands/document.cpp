@@ -298,7 +298,7 @@ bool Document::writeDocument(const QString &basePath)
     ReplacePolicy policy;
     if (!questions.mayChangeFile(binaryFileFormat.fileName(basePath), policy))
         return false;
-    const WriteResult written = writeBinaryTable(basePath, state.documentTable, policy);
+    const WriteResult written = writeBinaryTableWithEnding(basePath, state.documentTable, policy);
     if (!written.ok)
         reportFailure(requesters, state.catalogueTable, u"TEXT_SAVE_ERROR",
                       QDir::toNativeSeparators(binaryFileFormat.fileName(basePath)),
@@ -368,7 +368,7 @@ void Document::exportDocument()
     ReplacePolicy policy;
     if (!questions.mayChangeFile(textFileFormat.fileName(base), policy))
         return;
-    const WriteResult written = exportText(base, state.documentTable, policy);
+    const WriteResult written = exportTextWithEnding(base, state.documentTable, policy);
     if (!written.ok) {
         // The document does not take the name of a file that was never written.
         reportFailure(requesters, state.catalogueTable, u"TEXT_EXPORT_ERROR",

@@ -159,7 +159,8 @@ WriteResult writeBinaryTableToPath(const QString &path, StringTable &table, Loss
         policy);
 }
 
-WriteResult writeBinaryTable(const QString &basePath, StringTable &table, ReplacePolicy policy)
+WriteResult writeBinaryTableWithEnding(const QString &basePath, StringTable &table,
+                                       ReplacePolicy policy)
 {
     return writeBinaryTableToPath(binaryFileFormat.fileName(basePath), table, nullptr, policy);
 }

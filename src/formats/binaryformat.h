@@ -73,7 +73,7 @@ WriteResult writeBinaryTableToPath(const QString &path, StringTable &table,
                                    ReplacePolicy policy = ReplacePolicy::KeepOrRefuse);
 // Writes the table atomically to the binary format's file name of `basePath`: the ending is always
 // appended.
-WriteResult writeBinaryTable(const QString &basePath, StringTable &table,
-                             ReplacePolicy policy = ReplacePolicy::KeepOrRefuse);
+WriteResult writeBinaryTableWithEnding(const QString &basePath, StringTable &table,
+                                       ReplacePolicy policy = ReplacePolicy::KeepOrRefuse);
 
 } // namespace Quillet

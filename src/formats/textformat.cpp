@@ -99,7 +99,7 @@ WriteResult exportTextToPath(const QString &path, StringTable &table, LossWatch 
         path, [&](QIODevice &device) { return writeTextTable(device, table, watch); }, policy);
 }
 
-WriteResult exportText(const QString &basePath, StringTable &table, ReplacePolicy policy)
+WriteResult exportTextWithEnding(const QString &basePath, StringTable &table, ReplacePolicy policy)
 {
     return exportTextToPath(textFileFormat.fileName(basePath), table, nullptr, policy);
 }

@@ -70,8 +70,8 @@ WriteResult exportTextToPath(const QString &path, StringTable &table, LossWatch 
                              ReplacePolicy policy = ReplacePolicy::KeepOrRefuse);
 // Writes the table atomically to the text format's file name of `basePath`: the ending is always
 // appended.
-WriteResult exportText(const QString &basePath, StringTable &table,
-                       ReplacePolicy policy = ReplacePolicy::KeepOrRefuse);
+WriteResult exportTextWithEnding(const QString &basePath, StringTable &table,
+                                 ReplacePolicy policy = ReplacePolicy::KeepOrRefuse);
 
 // Reads the next line (without its terminator: LF, CR LF, lone CR or U+0000) from `reader`; a
 // last line needs no terminator, and an odd last byte is dropped.

@@ -141,7 +141,7 @@ private slots:
         StringTable stored;
         fillTable(stored, {{QStringLiteral("k"), QStringLiteral("v")}});
         const QString base = folder.filePath(QStringLiteral("table"));
-        QVERIFY(writeBinaryTable(base, stored).ok);
+        QVERIFY(writeBinaryTableWithEnding(base, stored).ok);
         editor.document().openStartupDocument(binaryFileFormat.fileName(base));
         QCOMPARE(state.documentBase, base);
         QCOMPARE(entriesOf(state.documentTable), entriesOf(stored));

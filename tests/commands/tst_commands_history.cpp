@@ -122,7 +122,7 @@ private slots:
         QTest::newRow("Merge") << abc << Command([other](const Hands &hands) {
             StringTable more;
             fillTable(more, {{u"m"_s, u"9"_s}, {u"a"_s, u"0"_s}});
-            QVERIFY(writeBinaryTable(other.chopped(16), more).ok);
+            QVERIFY(writeBinaryTableWithEnding(other.chopped(16), more).ok);
             hands.requesters.pathAnswers = {other};
             hands.editor.document().mergeDocument();
         }) << QString();
@@ -293,7 +293,7 @@ private slots:
         QTest::newRow("Open") << Command([opened](const Hands &hands) {
             StringTable table;
             fillTable(table, {{u"o"_s, u"1"_s}});
-            QVERIFY(writeBinaryTable(opened.chopped(16), table).ok);
+            QVERIFY(writeBinaryTableWithEnding(opened.chopped(16), table).ok);
             hands.requesters.promptAnswers = {PromptAnswer::No};
             hands.requesters.pathAnswers = {opened};
             hands.editor.document().openDocument();

@@ -93,7 +93,7 @@ private slots:
         const QString base = dir.filePath(QStringLiteral("table"));
         StringTable table;
         fillTable(table, entries);
-        const WriteResult result = writeBinaryTable(base, table);
+        const WriteResult result = writeBinaryTableWithEnding(base, table);
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(table.currentEntry(), table.lastEntry());
         StringTable readBack;
@@ -348,7 +348,7 @@ private slots:
         QVERIFY(dir.isValid());
         const QString base = dir.filePath(QStringLiteral("t.txt.strings.bin"));
         StringTable table;
-        QVERIFY(writeBinaryTable(base, table).ok);
+        QVERIFY(writeBinaryTableWithEnding(base, table).ok);
         QVERIFY(QFile::exists(base + QStringLiteral(".txt.strings.bin")));
         QVERIFY(!QFile::exists(base));
     }
@@ -381,7 +381,7 @@ private slots:
         for (int i = 0; i < entries; ++i)
             table.insertAfterCursor()->key = QString(textLength, QChar(u'k'));
         table.rewind();
-        const WriteResult result = writeBinaryTable(base, table);
+        const WriteResult result = writeBinaryTableWithEnding(base, table);
         QVERIFY(!result.ok);
         QVERIFY2(result.error.contains(reasonWord), qPrintable(result.error));
         QCOMPARE(result.reason, reason);
@@ -397,10 +397,10 @@ private slots:
         const QString file = base + QStringLiteral(".txt.strings.bin");
         StringTable table;
         fillTable(table, threeEntries);
-        QVERIFY(writeBinaryTable(base, table).ok);
+        QVERIFY(writeBinaryTableWithEnding(base, table).ok);
         const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
         QVERIFY(QFile::setPermissions(file, permissions));
-        QVERIFY(writeBinaryTable(base, table).ok);
+        QVERIFY(writeBinaryTableWithEnding(base, table).ok);
         QCOMPARE(QFile::permissions(file) & 0x7077, permissions);
     }
 };

@@ -52,13 +52,13 @@ public:
             close(ready[0]);
             // One save before the parent looks, so that the kills find it saving rather than
             // getting its own copies of the memory it writes.
-            static_cast<void>(writeBinaryTable(base, second));
+            static_cast<void>(writeBinaryTableWithEnding(base, second));
             const char started = 1;
             if (write(ready[1], &started, 1) != 1)
                 _exit(1);
             for (;;) {
-                static_cast<void>(writeBinaryTable(base, first));
-                static_cast<void>(writeBinaryTable(base, second));
+                static_cast<void>(writeBinaryTableWithEnding(base, first));
+                static_cast<void>(writeBinaryTableWithEnding(base, second));
             }
         }
         close(ready[1]);
@@ -154,9 +154,9 @@ private slots:
         StringTable second;
         fillLargeTable(first, QChar(u'a'));
         fillLargeTable(second, QChar(u'b'));
-        QVERIFY(writeBinaryTable(base, second).ok);
+        QVERIFY(writeBinaryTableWithEnding(base, second).ok);
         const QByteArray secondBytes = readWholeFile(file);
-        QVERIFY(writeBinaryTable(base, first).ok);
+        QVERIFY(writeBinaryTableWithEnding(base, first).ok);
         const QByteArray firstBytes = readWholeFile(file);
         QVERIFY(firstBytes != secondBytes);
 

@@ -321,7 +321,7 @@ private slots:
         StringTable table;
         fillTable(table, entries);
         table.rewind();
-        const WriteResult result = exportText(base, table);
+        const WriteResult result = exportTextWithEnding(base, table);
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(table.currentEntry(), table.lastEntry());
 
@@ -394,7 +394,7 @@ private slots:
         StringTable table;
         fillTable(table, threeEntries);
         const QString base = dir.filePath(u"t.txt"_s);
-        QVERIFY(exportText(base, table).ok);
+        QVERIFY(exportTextWithEnding(base, table).ok);
         QVERIFY(QFile::exists(base + u".txt"_s)); // the ending is appended whatever is there
         QVERIFY(!QFile::exists(base));
         const QString exact = dir.filePath(u"exact.name"_s);
