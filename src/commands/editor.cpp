@@ -105,6 +105,55 @@ void Editor::modifyEntry()
     referenceTable.showReferenceOf(entry);
 }
 
+void Editor::storeAndNext()
+{
+    if (!referenceTable.isSet())
+        return;
+    // Storing fields that change nothing would only add an empty step to the history.
+    if (const StringEntry *entry = selectedEntry(view);
+        entry && (entry->key != fields.keyText() || entry->value != fields.valueText()))
+        modifyEntry();
+    goToNeedingWork(FindDirection::Forward);
+}
+
+void Editor::goToNeedingWork(FindDirection direction)
+{
+    if (!referenceTable.isSet())
+        return;
+    if (!entryListing.selectNeedingWork(direction))
+        view.showStatusMessage(text(u"STATUS_NOTHING_NEEDS_WORK"));
+    fields.focusValueField(ValueCursor::SelectAll);
+}
+
+void Editor::copyReferenceValue()
+{
+    if (!referenceTable.isSet())
+        return;
+    const StringEntry *entry = selectedEntry(view);
+    const StringEntry *theirs = entry ? referenceTable.held().entryOf(entry->key) : nullptr;
+    if (!theirs) {
+        view.showStatusMessage(
+            text(entry ? u"STATUS_REFERENCE_LACKS_KEY" : u"STATUS_NO_SELECTION"));
+        return;
+    }
+    fields.typeValueText(theirs->value);
+    fields.focusValueField(ValueCursor::AtEnd);
+}
+
+void Editor::chooseReference()
+{
+    referenceTable.chooseReference();
+    entryListing.updateStatusCounter();
+}
+
+void Editor::dropReference()
+{
+    referenceTable.dropReference();
+    // The filter field goes with the workbench; what it narrowed is listed again.
+    view.clearFilter();
+    entryListing.filterEntries(QString());
+}
+
 void Editor::deleteEntry()
 {
     int selected = view.selectedIndex();

@@ -45,6 +45,18 @@ public:
     void moveEntryDown();
     void toggleKeyCase(KeyCase chosen);
 
+    // The workbench's moves, while a reference is set: store the fields into the selected entry
+    // (where they changed it) and go on to the next entry that needs work or has a problem; go to
+    // the next or previous such entry; put the reference's value into the value field as typing.
+    // Each leaves the keyboard in the value field.
+    void storeAndNext();
+    void goToNeedingWork(FindDirection direction);
+    void copyReferenceValue();
+
+    // Tools → Reference table and No reference, with the list and status bar brought along.
+    void chooseReference();
+    void dropReference();
+
     // Table tools.
     void sortTable(SortDirection direction);
     void removeDuplicates();

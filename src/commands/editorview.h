@@ -42,6 +42,13 @@ public:
     virtual void setTitle(const QString &title) = 0;
     // The status counter: what it shows ("3/40") and what a screen reader says for it.
     virtual void setStatusText(const QString &text, const QString &spoken) = 0;
+    // The names of the document's file (empty while untitled) and of the reference's file (empty
+    // while none is set), without their folders.
+    virtual void setFileNames(const QString &document, const QString &reference) = 0;
+    // A passing message in the status bar, such as why a command did nothing.
+    virtual void showStatusMessage(const QString &text) = 0;
+    // Empties the workbench's filter field, whose typing narrows the list (see Listing).
+    virtual void clearFilter() = 0;
 
     // Hands a file to the desktop's default application without waiting; failures stay silent.
     virtual void openWithDefaultApplication(const QString &path) = 0;

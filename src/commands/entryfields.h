@@ -8,6 +8,9 @@ namespace Quillet {
 // the tools menu is meant.
 enum class KeyCase { None, Upper, Lower };
 
+// Where the value field's cursor stands when a command hands it the focus.
+enum class ValueCursor { SelectAll, AtEnd };
+
 // The fields that show one entry, as the commands see them: the key and value the user edits, how
 // the key field treats typed letters (with the Tools menu's two case marks), and under them what
 // the reference holds for the entry. The real window implements it with Qt widgets, tests with
@@ -22,6 +25,12 @@ public:
     // The value field's text exactly as shown, each line break handed over as a line feed.
     virtual QString valueText() const = 0;
     virtual void setValueText(const QString &text) = 0;
+    // Replaces the value field's text as if the user had typed `text`: the field's own Undo
+    // brings the old text back.
+    virtual void typeValueText(const QString &text) = 0;
+    // Puts the keyboard focus into the value field, with its whole text selected or the cursor at
+    // its end, so the user types on without the mouse.
+    virtual void focusValueField(ValueCursor cursor) = 0;
     // The fields' own typing history ends, once what was typed is in the table: Undo in a field
     // then undoes the table's last step instead of the typing.
     virtual void endFieldTyping() = 0;

@@ -61,7 +61,7 @@ void History::redo()
 
 void History::showStep(StringEntry *touched)
 {
-    listing.showWholeTable(touched);
+    listing.showAfterStep(touched);
     if (steps.isClean())
         clearTitleMark(view);
     else

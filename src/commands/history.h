@@ -16,9 +16,9 @@ class StringTable;
 class TableStep;
 
 // The history of the document table: every change can be undone and redone, up to the last
-// `undoLimit` steps. After either, the list shows the whole table with the entry the step touched
-// selected and shown in the fields; the title mark is off exactly at the last saved point, and the
-// Edit menu's Undo and Redo items say what they would do.
+// `undoLimit` steps. After either, the list shows the listing it showed before, made again, with
+// the entry the step touched selected and shown in the fields; the title mark is off exactly at the
+// last saved point, and the Edit menu's Undo and Redo items say what they would do.
 class History
 {
 public:

@@ -4,10 +4,14 @@
 #include "editorstate.h"
 #include "editorview.h"
 #include "entryfields.h"
+#include "formats/binaryformat.h"
 #include "interfacetext.h"
 #include "reference.h"
 #include "requesters.h"
 #include "table/textmatch.h"
+
+#include <QFileInfo>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +30,9 @@ QString Listing::text(QStringView key) const
 
 void Listing::displayAll()
 {
+    listingTest = nullptr;
+    foldedFilter.clear();
+    view.clearFilter();
     view.showEntries(allEntries());
     showInFields(nullptr);
     updateStatusCounter();
@@ -33,11 +40,35 @@ void Listing::displayAll()
 
 void Listing::showWholeTable(StringEntry *focus)
 {
-    const QList<StringEntry *> entries = allEntries();
+    listingTest = nullptr;
+    const QList<StringEntry *> entries = listedEntries();
     view.showEntries(entries);
     const int selected = focus ? int(entries.indexOf(focus)) : -1;
     view.selectIndex(selected);
     showInFields(selected >= 0 ? focus : nullptr);
+    updateStatusCounter();
+}
+
+void Listing::showAfterStep(StringEntry *touched)
+{
+    // Only the addresses of the items are compared: an entry the step took away is no longer in
+    // the table, so no walk of the table meets it.
+    QSet<const StringEntry *> listedBefore;
+    listedBefore.reserve(view.entryCount());
+    for (int index = 0; index < view.entryCount(); ++index)
+        listedBefore.insert(view.entryAt(index));
+    QList<StringEntry *> entries;
+    state.documentTable.rewind();
+    while (StringEntry *entry = state.documentTable.next()) {
+        const bool listed = entry == touched || listedBefore.contains(entry) ||
+                            ((!listingTest || listingTest(*entry)) && passesFilter(*entry));
+        if (listed)
+            entries.append(entry);
+    }
+    view.showEntries(entries);
+    const int selected = touched ? int(entries.indexOf(touched)) : -1;
+    view.selectIndex(selected);
+    showInFields(selected >= 0 ? touched : nullptr);
     updateStatusCounter();
 }
 
@@ -61,20 +92,54 @@ void Listing::searchCommand()
 void Listing::searchEntries(const QString &searchText)
 {
     lastSearchText = searchText;
-    const QString needle = lowerText(searchText);
-    showListing([&needle](const StringEntry &entry) { return entryMatches(entry, needle); });
+    showListing([needle = lowerText(searchText)](const StringEntry &entry) {
+        return entryMatches(entry, needle);
+    });
 }
 
-void Listing::showListing(const std::function<bool(const StringEntry &)> &belongs)
+void Listing::showListing(EntryTest belongs)
 {
+    listingTest = std::move(belongs);
+    view.showEntries(listedEntries());
+    showInFields(nullptr);
+    updateStatusCounter();
+}
+
+QList<StringEntry *> Listing::listedEntries()
+{
+    if (!listingTest && foldedFilter.isEmpty())
+        return allEntries();
     QList<StringEntry *> listed;
     state.documentTable.rewind();
     while (StringEntry *entry = state.documentTable.next()) {
-        if (belongs(*entry))
+        if ((!listingTest || listingTest(*entry)) && passesFilter(*entry))
             listed.append(entry);
     }
-    view.showEntries(listed);
-    showInFields(nullptr);
+    return listed;
+}
+
+bool Listing::passesFilter(const StringEntry &entry) const
+{
+    if (foldedFilter.isEmpty() || entryMatches(entry, foldedFilter))
+        return true;
+    const StringEntry *theirs = reference.isSet() ? reference.held().entryOf(entry.key) : nullptr;
+    return theirs && containsFoldedText(theirs->value, foldedFilter);
+}
+
+void Listing::filterEntries(const QString &filterText)
+{
+    QString folded = lowerText(filterText);
+    if (folded == foldedFilter)
+        return;
+    foldedFilter = std::move(folded);
+    const int selected = view.selectedIndex();
+    StringEntry *focus = selected >= 0 ? view.entryAt(selected) : nullptr;
+    const QList<StringEntry *> entries = listedEntries();
+    view.showEntries(entries);
+    // The entry the user was on stays selected while the filter keeps it.
+    const int kept = focus ? int(entries.indexOf(focus)) : -1;
+    view.selectIndex(kept);
+    showInFields(kept >= 0 ? focus : nullptr);
     updateStatusCounter();
 }
 
@@ -84,10 +149,21 @@ void Listing::findNext(FindDirection direction)
         searchCommand();
         return;
     }
+    selectNextItem(direction, [needle = lowerText(lastSearchText)](const StringEntry &entry) {
+        return entryMatches(entry, needle);
+    });
+}
+
+bool Listing::selectNeedingWork(FindDirection direction)
+{
+    return selectNextItem(direction, [this](const StringEntry &entry) {
+        return reference.markOf(entry) != EntryMark::Done;
+    });
+}
+
+bool Listing::selectNextItem(FindDirection direction, const EntryTest &wanted)
+{
     const int count = view.entryCount();
-    if (count == 0)
-        return;
-    const QString needle = lowerText(lastSearchText);
     const int step = direction == FindDirection::Forward ? 1 : -1;
     const int selected = view.selectedIndex();
     // From the item after (or before) the selected one, round the listing and back to it.
@@ -96,13 +172,18 @@ void Listing::findNext(FindDirection direction)
         start = direction == FindDirection::Forward ? count - 1 : 0;
     for (int offset = 1; offset <= count; ++offset) {
         const int index = ((start + step * offset) % count + count) % count;
-        const StringEntry *entry = view.entryAt(index);
-        if (entryMatches(*entry, needle)) {
-            view.selectIndex(index);
-            showInFields(entry);
-            return;
+        if (wanted(*view.entryAt(index))) {
+            selectItem(index);
+            return true;
         }
     }
+    return false;
+}
+
+void Listing::selectItem(int index)
+{
+    view.selectIndex(index);
+    showInFields(view.entryAt(index));
 }
 
 void Listing::showProblems()
@@ -141,6 +222,11 @@ void Listing::updateStatusCounter()
     const QString held = QString::number(state.documentTable.size());
     view.setStatusText(shown + u'/' + held,
                        text(u"STATUS_SPOKEN").replace(u"%1"_s, shown).replace(u"%2"_s, held));
+    const QString documentFile =
+        state.documentBase.isEmpty()
+            ? QString()
+            : QFileInfo(binaryFileFormat.fileName(state.documentBase)).fileName();
+    view.setFileNames(documentFile, reference.fileName());
 }
 
 void Listing::showInFields(const StringEntry *entry)

@@ -19,18 +19,25 @@ struct EditorState;
 enum class FindDirection { Forward, Backward };
 
 // What the entry list shows and how the user moves through it: the whole table, a search's
-// listing, the workbench listings against the reference, and Find next and previous. Every other
-// command works on whatever listing is shown, reaching entries through the list's items.
+// listing, the workbench listings against the reference, the workbench's filter, which narrows
+// whichever of them is shown, Find next and previous, and the moves to the entries that need
+// work. Every other command works on whatever listing is shown, reaching entries through the
+// list's items.
 class Listing
 {
 public:
     Listing(EditorState &state, EditorView &view, EntryFields &fields, Requesters &requesters,
             Reference &reference, DocumentKeys &documentKeys);
 
+    // The whole table, with the filter cleared.
     void displayAll();
     // After a change or a step of the history: the whole table listed, with `focus` selected and
     // shown in the fields (none for nullptr or an entry no longer in the table).
     void showWholeTable(StringEntry *focus);
+    // After a step of the history: the listing shown is made again, keeping the entries it listed
+    // (a mended entry stays until the user asks for the listing anew, so the selection does not
+    // jump), with `touched` listed, selected and shown in the fields where it is in the table.
+    void showAfterStep(StringEntry *touched);
     // Walks the whole table, so its cursor ends on the last entry.
     QList<StringEntry *> allEntries();
 
@@ -48,7 +55,15 @@ public:
     void showUntranslated();
     void showKeysReferenceLacks();
 
-    // The counter "listed/held" and what a screen reader says for it.
+    // The workbench's filter: narrows the listing shown to the entries whose key, value or
+    // reference value holds `filterText` (folded as by Search); the empty text narrows nothing.
+    void filterEntries(const QString &filterText);
+    // Selects the next (or previous) item of the listing, round the end, whose entry needs work or
+    // has a problem, and shows it in the fields. False when none has.
+    bool selectNeedingWork(FindDirection direction);
+
+    // The counter "listed/held" and what a screen reader says for it, and the names of the
+    // document's and the reference's files.
     void updateStatusCounter();
     // Shows `entry` (none for nullptr) in the key and value fields, and what the reference says
     // of it.
@@ -56,9 +71,19 @@ public:
 
 private:
     QString text(QStringView key) const;
-    // Lists the entries that `belongs` picks, in table order, with the fields blank and the
-    // counter "listed/held": Search's listing, on which every command works as after a search.
-    void showListing(const std::function<bool(const StringEntry &)> &belongs);
+    using EntryTest = std::function<bool(const StringEntry &)>;
+
+    // Makes `belongs` the listing's own test and lists the entries that it and the filter pick, in
+    // table order, with the fields blank and the counter "listed/held": Search's listing, on
+    // which every command works as after a search.
+    void showListing(EntryTest belongs);
+    // The entries of the table that the listing's test and the filter pick.
+    QList<StringEntry *> listedEntries();
+    bool passesFilter(const StringEntry &entry) const;
+    // Selects the next (or previous) item, round the end, whose entry is `wanted`, and shows it.
+    bool selectNextItem(FindDirection direction, const EntryTest &wanted);
+    // Selects the item at `index` and shows its entry in the fields.
+    void selectItem(int index);
 
     EditorState &state;
     EditorView &view;
@@ -67,6 +92,8 @@ private:
     Reference &reference;
     DocumentKeys &documentKeys;
     QString lastSearchText;
+    EntryTest listingTest; // none while the whole table is listed
+    QString foldedFilter;
 };
 
 } // namespace Quillet

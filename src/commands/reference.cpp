@@ -12,6 +12,7 @@
 #include "tablefilereader.h"
 #include "tools/keyindex.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -79,6 +80,7 @@ void Reference::chooseReference()
     if (!read.accepted)
         return;
     translation.set(std::move(read.table));
+    name = QFileInfo(path).fileName();
     fields.setReferenceShown(true);
     const int selected = view.selectedIndex();
     showReferenceOf(selected >= 0 ? view.entryAt(selected) : nullptr);
@@ -88,9 +90,23 @@ void Reference::chooseReference()
 void Reference::dropReference()
 {
     translation.drop();
+    name.clear();
     fields.setReferenceText(QString());
     fields.setFindingsText(QString());
     fields.setReferenceShown(false);
+}
+
+EntryMark Reference::markOf(const StringEntry *identity, QStringView key, QStringView value)
+{
+    if (!translation.isSet())
+        return EntryMark::Done;
+    const bool firstOfKey = documentKeys.index().find(key) == identity;
+    return entryMarkOf(translation.findingsOf(key, value, firstOfKey));
+}
+
+EntryMark Reference::markOf(const StringEntry &entry)
+{
+    return markOf(&entry, entry.key, entry.value);
 }
 
 void Reference::showReferenceOf(const StringEntry *entry)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entrymark.h"
 #include "translationreference.h"
 
 #include <QString>
@@ -31,6 +32,14 @@ public:
     bool isSet() const { return translation.isSet(); }
     // The reference table and its key index; only while one is set.
     const TranslationReference &held() const { return translation; }
+    // The reference file's name without its folder; empty while none is set.
+    const QString &fileName() const { return name; }
+
+    // The mark of the entry at `identity`, whose texts were `key` and `value` when the list took
+    // them; `identity` is only compared, never read, so a list may ask for an item it has not yet
+    // been told is gone. Done for every entry while no reference is set.
+    EntryMark markOf(const StringEntry *identity, QStringView key, QStringView value);
+    EntryMark markOf(const StringEntry &entry);
 
     // The reference field and the findings for `entry`, or blank for nullptr; nothing without a
     // reference. A hash lookup in the reference and checks of the one entry: no walk of a table.
@@ -46,6 +55,7 @@ private:
     TableFileReader &reader;
     DocumentKeys &documentKeys;
     TranslationReference translation;
+    QString name;
 };
 
 } // namespace Quillet

@@ -25,15 +25,21 @@ void TranslationReference::drop()
 
 TranslationChecks TranslationReference::findingsOf(const StringEntry &entry, bool firstOfKey) const
 {
+    return findingsOf(entry.key, entry.value, firstOfKey);
+}
+
+TranslationChecks TranslationReference::findingsOf(QStringView key, QStringView value,
+                                                   bool firstOfKey) const
+{
     TranslationChecks found;
     if (!firstOfKey)
         found = TranslationCheck::RepeatedKey;
-    else if (const StringEntry *theirs = entryOf(entry.key))
-        found = compareWithReference(entry.value, theirs->value);
+    else if (const StringEntry *theirs = entryOf(key))
+        found = compareWithReference(value, theirs->value);
     else if (isSet())
         found = TranslationCheck::Obsolete;
-    found.setFlag(TranslationCheck::TextFormat, !textFileFormat.carries(entry));
-    found.setFlag(TranslationCheck::BinaryFormat, !binaryFileFormat.carries(entry));
+    found.setFlag(TranslationCheck::TextFormat, !textFileFormat.carries(key, value));
+    found.setFlag(TranslationCheck::BinaryFormat, !binaryFileFormat.carries(key, value));
     return found;
 }
 

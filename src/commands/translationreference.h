@@ -37,6 +37,8 @@ public:
     // key; and either way whether a file format would lose something of it. The same findings as
     // checkTranslation() gives the entry.
     TranslationChecks findingsOf(const StringEntry &entry, bool firstOfKey = true) const;
+    // The same for an entry's texts as they were when the list took them.
+    TranslationChecks findingsOf(QStringView key, QStringView value, bool firstOfKey) const;
 
 private:
     std::unique_ptr<StringTable> table;

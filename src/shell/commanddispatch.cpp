@@ -80,9 +80,9 @@ CommandHandler menuCommandHandler(MenuCommand command)
     case FindPrevious:
         return runOnWith<&Editor::listing, &Listing::findNext, FindDirection::Backward>;
     case ChooseReference:
-        return runOn<&Editor::reference, &Reference::chooseReference>;
+        return run<&Editor::chooseReference>;
     case DropReference:
-        return runOn<&Editor::reference, &Reference::dropReference>;
+        return run<&Editor::dropReference>;
     case ShowProblems:
         return runOn<&Editor::listing, &Listing::showProblems>;
     case ShowUntranslated:
@@ -95,6 +95,14 @@ CommandHandler menuCommandHandler(MenuCommand command)
         return runOn<&Editor::referenceSync, &ReferenceSyncCommands::removeKeysReferenceLacks>;
     case OrderLikeReference:
         return runOn<&Editor::referenceSync, &ReferenceSyncCommands::orderLikeTheReference>;
+    case StoreAndNext:
+        return run<&Editor::storeAndNext>;
+    case NextNeedingWork:
+        return runWith<&Editor::goToNeedingWork, FindDirection::Forward>;
+    case PreviousNeedingWork:
+        return runWith<&Editor::goToNeedingWork, FindDirection::Backward>;
+    case CopyReference:
+        return run<&Editor::copyReferenceValue>;
     }
     return nullptr;
 }

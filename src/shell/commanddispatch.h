@@ -36,8 +36,12 @@ enum class MenuCommand {
     AddKeysReferenceHas,
     RemoveKeysReferenceLacks,
     OrderLikeReference,
+    StoreAndNext,
+    NextNeedingWork,
+    PreviousNeedingWork,
+    CopyReference,
 };
-inline constexpr int menuCommandCount = int(MenuCommand::OrderLikeReference) + 1;
+inline constexpr int menuCommandCount = int(MenuCommand::CopyReference) + 1;
 
 // The controls of the window whose events are dispatched, with the ids they have always had.
 enum class Control {

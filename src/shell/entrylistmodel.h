@@ -1,27 +1,59 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "commands/entrymark.h"
+
+#include <QAbstractTableModel>
+#include <QIcon>
 #include <QList>
 #include <QString>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace Quillet {
 
+class Reference;
 class StringEntry;
 
-// The entry list's items: each shows a key and refers to the StringEntry it came from, which the
-// model never owns. The key is kept with the item (a shared, not a deep, copy), so drawing the list
-// never reads an entry that a command has just destroyed and not yet taken out of the list.
-class EntryListModel : public QAbstractListModel
+// The entry list's items: each refers to the StringEntry it came from, which the model never owns.
+// The entry's texts are kept with the item (shared, not deep, copies), so drawing the list never
+// reads an entry that a command has just destroyed and not yet taken out of the list.
+//
+// The classic list has one column, the key. While a reference is set the list is the translator's
+// workbench, with four: a mark (needs work, problem or done: an icon, with its words as tooltip
+// and accessible text), the key, the translation's first line and the reference's first line (the
+// whole texts in the tooltips). Marks are worked out when an item is first drawn, from the texts
+// kept with it, so a listing of the largest table costs one pass of shared copies; a change of any
+// item marks them all for working out again, since a new key can make another entry a repeat.
+class EntryListModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    using QAbstractListModel::QAbstractListModel;
+    enum Column { MarkColumn, KeyColumn, TranslationColumn, ReferenceColumn, WorkbenchColumns };
+
+    // What the workbench shows that does not come from the table: the column headers and the
+    // marks' words and icons, indexed by Column and EntryMark.
+    struct WorkbenchTexts
+    {
+        std::array<QString, WorkbenchColumns> headers;
+        std::array<QString, 3> markWords;
+        std::array<QIcon, 3> markIcons;
+    };
+
+    EntryListModel(Reference &reference, WorkbenchTexts texts, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // Between the classic list and the workbench; also when the reference changes, since every
+    // mark and reference text may.
+    void setWorkbench(bool shown);
+    bool isWorkbench() const { return workbench; }
 
     // Replaces every item in one reset, so a listing of any length costs a single pass.
     void showEntries(const QList<StringEntry *> &entries);
@@ -34,9 +66,19 @@ private:
     struct Item
     {
         StringEntry *entry;
-        QString text;
+        QString key;
+        QString value;
+        mutable std::optional<EntryMark> mark;
     };
 
+    QVariant workbenchData(const Item &item, int column, int role) const;
+    EntryMark markOf(const Item &item) const;
+    // After a change of the table every mark may differ: they are worked out again when drawn.
+    void forgetMarks();
+
+    Reference &reference;
+    WorkbenchTexts texts;
+    bool workbench = false;
     std::vector<Item> items;
 };
 

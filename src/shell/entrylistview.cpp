@@ -1,19 +1,50 @@
 #include "entrylistview.h"
 
+#include "entrylistmodel.h"
+
 #include <QApplication>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace Quillet {
 
-EntryListView::EntryListView(QWidget *parent) : QListView(parent)
+EntryListView::EntryListView(QWidget *parent) : QTreeView(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setUniformItemSizes(true);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setIndentation(0);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSortingEnabled(false);
+    header()->setSectionsClickable(false);
+    header()->setSectionsMovable(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    header()->setVisible(false);
+}
+
+void EntryListView::reset()
+{
+    QTreeView::reset();
+    const bool workbench = model() && model()->columnCount() > 1;
+    header()->setVisible(workbench);
+    header()->setStretchLastSection(!workbench);
+    if (workbench) {
+        header()->setSectionResizeMode(EntryListModel::MarkColumn, QHeaderView::ResizeToContents);
+        header()->setSectionResizeMode(EntryListModel::KeyColumn, QHeaderView::Interactive);
+        header()->setSectionResizeMode(EntryListModel::TranslationColumn, QHeaderView::Stretch);
+        header()->setSectionResizeMode(EntryListModel::ReferenceColumn, QHeaderView::Stretch);
+    }
+}
+
+void EntryListView::fitKeyColumn()
+{
+    header()->resizeSection(EntryListModel::KeyColumn, viewport()->width() * 3 / 10);
 }
 
 int EntryListView::selectedRow() const
@@ -31,14 +62,15 @@ void EntryListView::selectRow(int row)
         selectionModel()->clearSelection();
         return;
     }
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
     scrollTo(index);
 }
 
 void EntryListView::mousePressEvent(QMouseEvent *event)
 {
     const int before = selectedRow();
-    QListView::mousePressEvent(event);
+    QTreeView::mousePressEvent(event);
     pressPosition = event->position().toPoint();
     pressedOnItem = indexAt(pressPosition).isValid();
     dragRaised = false;
@@ -49,7 +81,7 @@ void EntryListView::mousePressEvent(QMouseEvent *event)
 void EntryListView::mouseMoveEvent(QMouseEvent *event)
 {
     const int before = selectedRow();
-    QListView::mouseMoveEvent(event);
+    QTreeView::mouseMoveEvent(event);
     if (selectedRow() != before) {
         emit userEvent();
         return;
@@ -65,7 +97,7 @@ void EntryListView::mouseMoveEvent(QMouseEvent *event)
 
 void EntryListView::mouseReleaseEvent(QMouseEvent *event)
 {
-    QListView::mouseReleaseEvent(event);
+    QTreeView::mouseReleaseEvent(event);
     if (pressedOnItem) {
         pressedOnItem = false;
         emit userEvent();
@@ -74,7 +106,7 @@ void EntryListView::mouseReleaseEvent(QMouseEvent *event)
 
 void EntryListView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    QListView::mouseDoubleClickEvent(event);
+    QTreeView::mouseDoubleClickEvent(event);
     if (indexAt(event->position().toPoint()).isValid())
         emit userEvent();
 }
@@ -91,7 +123,7 @@ void EntryListView::keyPressEvent(QKeyEvent *event)
         emit userEvent();
         return;
     }
-    QListView::keyPressEvent(event);
+    QTreeView::keyPressEvent(event);
     if (selectedRow() != before)
         emit userEvent();
 }
@@ -99,7 +131,7 @@ void EntryListView::keyPressEvent(QKeyEvent *event)
 QItemSelectionModel::SelectionFlags EntryListView::selectionCommand(const QModelIndex &index,
                                                                     const QEvent *event) const
 {
-    const QItemSelectionModel::SelectionFlags flags = QListView::selectionCommand(index, event);
+    const QItemSelectionModel::SelectionFlags flags = QTreeView::selectionCommand(index, event);
     if (!index.isValid() ||
         flags.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
         return QItemSelectionModel::NoUpdate;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QListView>
 #include <QPoint>
+#include <QTreeView>
 
 namespace Quillet {
 
@@ -9,7 +9,11 @@ namespace Quillet {
 // changes the selection, the release of a press made on an item (so a click on the item already
 // selected counts), a double click, a keyboard move and a drag from an item beyond the drag
 // distance. A selection made through selectRow() raises nothing.
-class EntryListView : public QListView
+//
+// It is a list of rows with columns, without the tree's branches. The classic list shows one
+// column and no header, as a plain list; the workbench shows its columns under a header that does
+// not sort, since the items' order is the table's, which the arrows change and Save writes.
+class EntryListView : public QTreeView
 {
     Q_OBJECT
 
@@ -20,6 +24,14 @@ public:
     int selectedRow() const;
     // Selects `row` (none for -1) and scrolls it into view.
     void selectRow(int row);
+
+    // After the model's reset: the header and the columns' sizes for the workbench's columns, or
+    // no header for the classic list's one.
+    void reset() override;
+
+    // Gives the workbench's key column its first width, a share of the list's, which the user may
+    // change from there.
+    void fitKeyColumn();
 
 signals:
     void userEvent();

@@ -8,9 +8,12 @@
 #include "entrylistmodel.h"
 #include "entrylistview.h"
 #include "filedrop.h"
+#include "filterfield.h"
 #include "keyfield.h"
+#include "markicon.h"
 #include "menudefinitions.h"
 #include "valuefield.h"
+#include "workbenchplaces.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -22,6 +25,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QUrl>
+
+using namespace Qt::StringLiterals;
 
 namespace Quillet {
 
@@ -35,6 +40,9 @@ void makeCommandCheckable(QAction *action)
     QObject::connect(action, &QAction::triggered, action,
                      [action](bool checked) { action->setChecked(!checked); });
 }
+
+// Long enough to read a sentence; the counter and the findings come back after it.
+constexpr int statusMessageMilliseconds = 8000;
 
 // The PNG shows even where Qt has no SVG support; the SVG, where it has, gives sharp large sizes.
 QIcon applicationIcon()
@@ -50,13 +58,13 @@ MainWindow::MainWindow(EditorState &state, Requesters *requesters)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      dialogs(*this, lookUpDialogTexts(state.catalogueTable)),
+      catalogue(state.catalogueTable), dialogs(*this, lookUpDialogTexts(state.catalogueTable)),
       commands(std::make_unique<Editor>(state, *this, *this, requesters ? *requesters : dialogs))
 {
     setWindowTitle(programName());
     setWindowIcon(applicationIcon());
-    buildControls(state);
-    buildMenus(state);
+    buildControls();
+    buildMenus();
     commands->history().refreshHistoryActions();
     statusField = new QLabel(this);
     statusField->setObjectName(QStringLiteral("statusCounter"));
@@ -65,6 +73,9 @@ MainWindow::MainWindow(EditorState &state, Requesters *requesters)
     findingsField = new QLabel(this);
     findingsField->setObjectName(QStringLiteral("statusFindings"));
     statusBar()->addWidget(findingsField, 4);
+    fileNamesField = new QLabel(this);
+    fileNamesField->setObjectName(QStringLiteral("statusFileNames"));
+    statusBar()->addPermanentWidget(fileNamesField);
     setReferenceShown(false);
     // Smaller than it opens, the controls would not fit; larger, they grow with it.
     setMinimumSize(openingWindowSize);
@@ -87,21 +98,28 @@ void MainWindow::acceptFileDrops()
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::buildControls(EditorState &state)
+QString MainWindow::text(QStringView key) const
+{
+    return interfaceText(catalogue, key);
+}
+
+void MainWindow::buildControls()
 {
     auto *area = new QWidget(this);
     setCentralWidget(area);
 
-    const auto text = [&state](QStringView key) {
-        return interfaceText(state.catalogueTable, key);
-    };
     // Every control has a name a screen reader can say and a tooltip, both from the catalogue.
-    const auto describe = [&text](QWidget *control, QStringView nameKey, QStringView tipKey) {
+    const auto describe = [this](QWidget *control, QStringView nameKey, QStringView tipKey) {
         control->setAccessibleName(text(nameKey));
         control->setToolTip(text(tipKey));
     };
 
-    listModel = new EntryListModel(this);
+    EntryListModel::WorkbenchTexts workbenchTexts{
+        {text(u"HEADER_MARK"), text(u"HEADER_KEY"), text(u"HEADER_TRANSLATION"),
+         text(u"HEADER_REFERENCE")},
+        {text(u"MARK_NEEDS_WORK"), text(u"MARK_PROBLEM"), text(u"MARK_DONE")},
+        {markIcon(EntryMark::NeedsWork), markIcon(EntryMark::Problem), markIcon(EntryMark::Done)}};
+    listModel = new EntryListModel(commands->reference(), std::move(workbenchTexts), this);
     entryList = new EntryListView(area);
     entryList->setModel(listModel);
     connect(entryList, &EntryListView::userEvent, this,
@@ -113,7 +131,7 @@ void MainWindow::buildControls(EditorState &state)
     describe(keyField, u"NAME_KEY_FIELD", u"TIP_KEY_FIELD");
     valueField = new ValueField(area);
     describe(valueField, u"NAME_VALUE_FIELD", u"TIP_VALUE_FIELD");
-    referenceLabel = new QLabel(text(u"LABEL_REFERENCE"), area);
+    referenceLabel = new QLabel(area); // named with its file by showFileNames()
     referenceField = new QPlainTextEdit(area);
     referenceField->setObjectName(QStringLiteral("referenceField"));
     referenceField->setReadOnly(true);
@@ -122,6 +140,19 @@ void MainWindow::buildControls(EditorState &state)
     referenceField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     referenceLabel->setBuddy(referenceField);
     describe(referenceField, u"NAME_REFERENCE_FIELD", u"TIP_REFERENCE_FIELD");
+
+    filterField = new FilterField(area);
+    describe(filterField, u"NAME_FILTER_FIELD", u"TIP_FILTER_FIELD");
+    connect(filterField, &QLineEdit::textEdited, this,
+            [this](const QString &filterText) { commands->listing().filterEntries(filterText); });
+    const auto addLabel = [area](const QString &caption, QWidget *buddy) {
+        auto *label = new QLabel(caption, area);
+        label->setBuddy(buddy);
+        return label;
+    };
+    filterLabel = addLabel(text(u"LABEL_FILTER"), filterField);
+    keyLabel = addLabel(text(u"LABEL_KEY"), keyField);
+    valueLabel = addLabel(text(u"LABEL_VALUE"), valueField);
 
     auto addButton = [this, area](Control control, const QString &caption) {
         auto *button = new QPushButton(caption, area);
@@ -148,10 +179,10 @@ void MainWindow::buildControls(EditorState &state)
     describe(downButtonControl, u"NAME_MOVE_DOWN", u"TIP_MOVE_DOWN");
 
     // Tab follows what the eye sees: the list, the fields, then the buttons from left to right.
-    const QList<QWidget *> tabOrder{
-        entryList,          keyField,          valueField,       referenceField,
-        upButtonControl,    downButtonControl, addButtonControl, modifyButtonControl,
-        deleteButtonControl};
+    const QList<QWidget *> tabOrder{filterField,        entryList,        keyField,
+                                    valueField,         referenceField,   upButtonControl,
+                                    downButtonControl,  addButtonControl, modifyButtonControl,
+                                    deleteButtonControl};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -170,15 +201,14 @@ void MainWindow::buildControls(EditorState &state)
             Control::AddButton);
 }
 
-void MainWindow::buildMenus(EditorState &state)
+void MainWindow::buildMenus()
 {
     for (const MenuDefinition &menuDefinition : menuDefinitions()) {
-        QMenu *menu =
-            menuBar()->addMenu(interfaceText(state.catalogueTable, menuDefinition.titleKey));
+        QMenu *menu = menuBar()->addMenu(text(menuDefinition.titleKey));
         for (const MenuItemDefinition &item : menuDefinition.items) {
             if (item.separatorBefore)
                 menu->addSeparator();
-            QAction *action = menu->addAction(interfaceText(state.catalogueTable, item.textKey));
+            QAction *action = menu->addAction(text(item.textKey));
             QList<QKeySequence> shortcuts;
             for (const QKeyCombination keys : {item.shortcut, item.alternateShortcut}) {
                 if (keys != QKeyCombination())
@@ -227,12 +257,45 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 void MainWindow::placeControls()
 {
+    if (listModel->isWorkbench()) {
+        placeWorkbench();
+        return;
+    }
     // Measured on the whole window, whose menu bar and status bar keep their heights, so the
     // controls stand exactly at their first places while the window has its opening size.
     const QSize growth = (size() - openingWindowSize).expandedTo(QSize(0, 0));
-    const ControlPlaces places = controlPlaces(growth, referenceField->isVisibleTo(this));
+    const ControlPlaces places = controlPlaces(growth, false);
     entryList->setGeometry(places.entryList);
     keyField->setGeometry(places.keyField);
+    valueField->setGeometry(places.valueField);
+    referenceLabel->setGeometry(places.referenceLabel);
+    referenceField->setGeometry(places.referenceField);
+    upButtonControl->setGeometry(places.upButton);
+    downButtonControl->setGeometry(places.downButton);
+    addButtonControl->setGeometry(places.addButton);
+    modifyButtonControl->setGeometry(places.modifyButton);
+    deleteButtonControl->setGeometry(places.deleteButton);
+}
+
+void MainWindow::placeWorkbench()
+{
+    const int lineHeight = filterField->sizeHint().height();
+    int captionedWidth = 0;
+    for (const QPushButton *button : {addButtonControl, modifyButtonControl, deleteButtonControl})
+        captionedWidth = std::max(captionedWidth, button->sizeHint().width());
+    const WorkbenchMetrics metrics{keyLabel->sizeHint().height(),
+                                   filterLabel->sizeHint().width(),
+                                   lineHeight,
+                                   std::max(30, addButtonControl->sizeHint().height()),
+                                   0,
+                                   std::max(90, captionedWidth)};
+    const WorkbenchPlaces places = workbenchPlaces(centralWidget()->size(), metrics);
+    filterLabel->setGeometry(places.filterLabel);
+    filterField->setGeometry(places.filterField);
+    entryList->setGeometry(places.entryList);
+    keyLabel->setGeometry(places.keyLabel);
+    keyField->setGeometry(places.keyField);
+    valueLabel->setGeometry(places.valueLabel);
     valueField->setGeometry(places.valueField);
     referenceLabel->setGeometry(places.referenceLabel);
     referenceField->setGeometry(places.referenceField);
@@ -330,6 +393,20 @@ void MainWindow::setValueText(const QString &text)
     valueField->setText(text);
 }
 
+void MainWindow::typeValueText(const QString &text)
+{
+    valueField->typeText(text);
+}
+
+void MainWindow::focusValueField(ValueCursor cursor)
+{
+    valueField->setFocus(Qt::ShortcutFocusReason);
+    if (cursor == ValueCursor::SelectAll)
+        valueField->selectAll();
+    else
+        valueField->moveCursor(QTextCursor::End);
+}
+
 void MainWindow::endFieldTyping()
 {
     keyField->endTypingHistory();
@@ -384,16 +461,56 @@ void MainWindow::setStatusText(const QString &text, const QString &spoken)
 
 void MainWindow::setReferenceShown(bool shown)
 {
-    referenceLabel->setVisible(shown);
-    referenceField->setVisible(shown);
+    for (QWidget *workbenchControl :
+         std::initializer_list<QWidget *>{referenceLabel, referenceField, filterLabel, filterField,
+                                          keyLabel, valueLabel, fileNamesField})
+        workbenchControl->setVisible(shown);
     for (QAction *action : referenceActions)
         action->setEnabled(shown);
+    listModel->setWorkbench(shown);
+    // The workbench needs room for its columns; the classic window keeps its size.
+    setMinimumSize(shown ? workbenchWindowSize : openingWindowSize);
+    if (shown && !isMaximized() && !isFullScreen())
+        resize(size().expandedTo(workbenchWindowSize));
     placeControls();
+    if (shown)
+        entryList->fitKeyColumn();
 }
 
 void MainWindow::setReferenceText(const QString &text)
 {
     referenceField->setPlainText(text);
+}
+
+void MainWindow::setFileNames(const QString &document, const QString &reference)
+{
+    documentFileName = document;
+    referenceFileName = reference;
+    showFileNames();
+}
+
+void MainWindow::showFileNames()
+{
+    QString label = text(u"LABEL_REFERENCE_FILE");
+    // An ampersand of the file's name is shown, not taken for the label's access key.
+    QString escapedName = referenceFileName;
+    escapedName.replace(u'&', u"&&"_s);
+    referenceLabel->setText(label.replace(u"%1"_s, escapedName));
+    const QString documentName =
+        documentFileName.isEmpty() ? text(u"STATUS_UNTITLED") : documentFileName;
+    fileNamesField->setText(text(u"STATUS_DOCUMENT_FILE").replace(u"%1"_s, documentName) +
+                            u"  ·  "_s +
+                            text(u"STATUS_REFERENCE_FILE").replace(u"%1"_s, referenceFileName));
+}
+
+void MainWindow::showStatusMessage(const QString &text)
+{
+    statusBar()->showMessage(text, statusMessageMilliseconds);
+}
+
+void MainWindow::clearFilter()
+{
+    filterField->clear();
 }
 
 void MainWindow::setFindingsText(const QString &text)

@@ -19,8 +19,10 @@ namespace Quillet {
 
 class EntryListModel;
 class EntryListView;
+class FilterField;
 class KeyField;
 struct EditorState;
+class StringTable;
 class ValueField;
 
 // The editor's one window: the entry list, the key and value fields, the five buttons, the menus
@@ -55,6 +57,8 @@ public:
     void setKeyText(const QString &text) override;
     QString valueText() const override;
     void setValueText(const QString &text) override;
+    void typeValueText(const QString &text) override;
+    void focusValueField(ValueCursor cursor) override;
     void endFieldTyping() override;
     void setKeyCase(KeyCase mode) override;
     bool isKeyCaseChecked(KeyCase mark) const override;
@@ -65,6 +69,9 @@ public:
     QString title() const override;
     void setTitle(const QString &title) override;
     void setStatusText(const QString &text, const QString &spoken) override;
+    void setFileNames(const QString &document, const QString &reference) override;
+    void showStatusMessage(const QString &text) override;
+    void clearFilter() override;
     void setReferenceShown(bool shown) override;
     void setReferenceText(const QString &text) override;
     void setFindingsText(const QString &text) override;
@@ -89,16 +96,23 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void buildControls(EditorState &state);
-    void buildMenus(EditorState &state);
+    void buildControls();
+    void buildMenus();
     // A table or text file dropped anywhere on the window opens as Open or Import would.
     void acceptFileDrops();
-    // Sets every control's geometry for the window's current size.
+    // Sets every control's geometry for the window's current size: the classic places, or the
+    // workbench's while a reference is set.
     void placeControls();
+    void placeWorkbench();
+    // The reference's label and the status bar's names of the two files.
+    void showFileNames();
     void runMenuCommand(MenuCommand command);
     void runControlEvent(Control control);
     QAction *keyCaseAction(KeyCase mark) const;
 
+    QString text(QStringView key) const;
+
+    const StringTable &catalogue;
     DialogRequesters dialogs;
     std::unique_ptr<Editor> commands;
     EntryListModel *listModel = nullptr;
@@ -107,6 +121,14 @@ private:
     ValueField *valueField = nullptr;
     QLabel *referenceLabel = nullptr;
     QPlainTextEdit *referenceField = nullptr;
+    // Shown in the workbench only.
+    QLabel *filterLabel = nullptr;
+    FilterField *filterField = nullptr;
+    QLabel *keyLabel = nullptr;
+    QLabel *valueLabel = nullptr;
+    QLabel *fileNamesField = nullptr;
+    QString documentFileName;
+    QString referenceFileName;
     QPushButton *addButtonControl = nullptr;
     QPushButton *modifyButtonControl = nullptr;
     QPushButton *deleteButtonControl = nullptr;

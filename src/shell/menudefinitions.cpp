@@ -24,6 +24,16 @@ constexpr std::array editItems{
     MenuItemDefinition{Undo, u"MENU_UNDO", Qt::CTRL | Qt::Key_Z},
     MenuItemDefinition{Redo, u"MENU_REDO", Qt::CTRL | Qt::SHIFT | Qt::Key_Z, false, false,
                        Qt::CTRL | Qt::Key_Y},
+    // The workbench's moves. Ctrl+Return is already Modify, so storing and going on takes Alt as
+    // well; Ctrl+J and Ctrl+B are the keys translators know from other tools for the next
+    // unfinished entry and for copying the source text. Ctrl+K, the other tools' previous
+    // unfinished entry, deletes to the end of the line in our fields, so Shift+Ctrl+J goes back.
+    MenuItemDefinition{StoreAndNext, u"MENU_STORE_AND_NEXT", Qt::CTRL | Qt::ALT | Qt::Key_Return,
+                       true, false, Qt::CTRL | Qt::ALT | Qt::Key_Enter},
+    MenuItemDefinition{NextNeedingWork, u"MENU_NEXT_NEEDING_WORK", Qt::CTRL | Qt::Key_J},
+    MenuItemDefinition{PreviousNeedingWork, u"MENU_PREVIOUS_NEEDING_WORK",
+                       Qt::CTRL | Qt::SHIFT | Qt::Key_J},
+    MenuItemDefinition{CopyReference, u"MENU_COPY_REFERENCE", Qt::CTRL | Qt::Key_B},
 };
 
 constexpr std::array toolItems{
@@ -58,10 +68,11 @@ constexpr std::array menus{
     MenuDefinition{u"MENU_?", helpItems},
 };
 
-constexpr std::array referenceCommands{DropReference,       ShowProblems,
-                                       ShowUntranslated,    ShowKeysReferenceLacks,
-                                       AddKeysReferenceHas, RemoveKeysReferenceLacks,
-                                       OrderLikeReference};
+constexpr std::array referenceCommands{
+    DropReference,          ShowProblems,        ShowUntranslated,
+    ShowKeysReferenceLacks, AddKeysReferenceHas, RemoveKeysReferenceLacks,
+    OrderLikeReference,     StoreAndNext,        NextNeedingWork,
+    PreviousNeedingWork,    CopyReference};
 
 constexpr bool everyCommandInOneItem()
 {

@@ -101,6 +101,14 @@ void ValueField::followEdit()
     shownText = now;
 }
 
+void ValueField::typeText(const QString &text)
+{
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    setTextCursor(cursor);
+}
+
 void ValueField::endTypingHistory()
 {
     document()->clearUndoRedoStacks();

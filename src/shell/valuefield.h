@@ -22,6 +22,9 @@ public:
     QString text() const;
     // Shows `text`, each line feed as a line break.
     void setText(const QString &text);
+    // Replaces the whole text as typing would, so the field's Undo brings the old text back; the
+    // cursor ends after the new text.
+    void typeText(const QString &text);
     // Forgets what can be undone or redone of the typing, keeping the text.
     void endTypingHistory();
 

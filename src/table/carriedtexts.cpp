@@ -7,8 +7,12 @@ namespace Quillet {
 
 bool CarriedTexts::carries(const StringEntry &entry) const
 {
-    return !containsAnyText(entry.key, keyCannotHold) &&
-           !containsAnyText(entry.value, valueCannotHold);
+    return carries(entry.key, entry.value);
+}
+
+bool CarriedTexts::carries(QStringView key, QStringView value) const
+{
+    return !containsAnyText(key, keyCannotHold) && !containsAnyText(value, valueCannotHold);
 }
 
 } // namespace Quillet

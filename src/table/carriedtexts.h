@@ -18,6 +18,7 @@ struct CarriedTexts
 
     // True when both texts of the entry come back unchanged.
     bool carries(const StringEntry &entry) const;
+    bool carries(QStringView key, QStringView value) const;
 };
 
 } // namespace Quillet

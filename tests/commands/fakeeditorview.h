@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace Quillet {
 
 // The window and its entry fields held in memory: it keeps what the commands show, so command
@@ -34,6 +36,12 @@ public:
     void setKeyText(const QString &text) override { key = text; }
     QString valueText() const override { return value; }
     void setValueText(const QString &text) override { value = text; }
+    void typeValueText(const QString &text) override
+    {
+        typedValues.append(text);
+        value = text;
+    }
+    void focusValueField(ValueCursor cursor) override { valueFocus = cursor; }
     void endFieldTyping() override {}
     void setKeyCase(KeyCase mode) override { keyCase = mode; }
     bool isKeyCaseChecked(KeyCase mark) const override;
@@ -51,6 +59,14 @@ public:
         statusText = text;
         spokenStatus = spoken;
     }
+
+    void setFileNames(const QString &document, const QString &reference) override
+    {
+        documentFileName = document;
+        referenceFileName = reference;
+    }
+    void showStatusMessage(const QString &text) override { statusMessages.append(text); }
+    void clearFilter() override { ++filterClears; }
 
     void setReferenceShown(bool shown) override { referenceShown = shown; }
     void setReferenceText(const QString &text) override { referenceText = text; }
@@ -84,6 +100,13 @@ public:
     bool referenceShown = false;
     QString referenceText;
     QString findingsText;
+
+    QStringList typedValues;               // each text a command typed into the value field
+    std::optional<ValueCursor> valueFocus; // where the last command left the value field's cursor
+    QString documentFileName;
+    QString referenceFileName;
+    QStringList statusMessages;
+    int filterClears = 0;
 
     QStringList openedFiles;
     bool ended = false;

@@ -1,0 +1,23 @@
+#include "filterfield.h"
+
+#include <QKeyEvent>
+
+namespace Quillet {
+
+FilterField::FilterField(QWidget *parent) : QLineEdit(parent)
+{
+    setClearButtonEnabled(true);
+}
+
+void FilterField::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        !text().isEmpty()) {
+        clear();
+        emit textEdited(QString());
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+} // namespace Quillet

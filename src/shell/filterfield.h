@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace Quillet {
+
+// The workbench's filter field: a line with a clear button, which Escape empties as well. Each
+// change the user makes, Escape's included, raises textEdited().
+class FilterField : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit FilterField(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+} // namespace Quillet

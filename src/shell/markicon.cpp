@@ -1,0 +1,65 @@
+#include "markicon.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPolygonF>
+
+namespace Quillet {
+
+namespace {
+
+constexpr int size = 16;
+
+void drawNeedsWork(QPainter &painter)
+{
+    painter.setPen(QPen(QColor(0x1f, 0x5f, 0xbf), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(3, 3, 10, 10));
+}
+
+void drawProblem(QPainter &painter)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xc0, 0x6a, 0x00));
+    painter.drawPolygon(QPolygonF({{8, 1}, {15.5, 14.5}, {0.5, 14.5}}));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(7.1, 5, 1.8, 5.5));
+    painter.drawRect(QRectF(7.1, 11.5, 1.8, 1.8));
+}
+
+void drawDone(QPainter &painter)
+{
+    painter.setPen(QPen(QColor(0x2e, 0x7d, 0x32), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath tick;
+    tick.moveTo(2.5, 8.5);
+    tick.lineTo(6.5, 12.5);
+    tick.lineTo(13.5, 3.5);
+    painter.drawPath(tick);
+}
+
+} // namespace
+
+QIcon markIcon(EntryMark mark)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    switch (mark) {
+    case EntryMark::NeedsWork:
+        drawNeedsWork(painter);
+        break;
+    case EntryMark::Problem:
+        drawProblem(painter);
+        break;
+    case EntryMark::Done:
+        drawDone(painter);
+        break;
+    }
+    painter.end();
+    return QIcon(pixmap);
+}
+
+} // namespace Quillet

@@ -1,0 +1,69 @@
+#include "workbenchplaces.h"
+
+#include <algorithm>
+
+namespace Quillet {
+
+namespace {
+
+constexpr int margin = 10;
+constexpr int gap = 5;
+constexpr int arrowWidth = 25;
+
+// Takes `height` from the top of what is left of a column.
+QRect takeTop(int &top, int left, int width, int height)
+{
+    const QRect place(left, top, width, height);
+    top += height;
+    return place;
+}
+
+} // namespace
+
+WorkbenchPlaces workbenchPlaces(QSize area, const WorkbenchMetrics &metrics)
+{
+    WorkbenchPlaces places;
+    // The list takes a little more than half: its columns hold three texts side by side.
+    const int listWidth = (area.width() - 3 * margin) * 11 / 20;
+    const int bottom = area.height() - margin;
+
+    const int filterLabelWidth = std::min(listWidth / 3, metrics.filterLabelWidth);
+    places.filterLabel = QRect(margin, margin, filterLabelWidth, metrics.lineHeight);
+    places.filterField = QRect(margin + filterLabelWidth + gap, margin,
+                               listWidth - filterLabelWidth - gap, metrics.lineHeight);
+    const int listTop = margin + metrics.lineHeight + gap;
+    places.entryList = QRect(margin, listTop, listWidth, bottom - listTop);
+
+    const int left = 2 * margin + listWidth;
+    const int width = area.width() - margin - left;
+    int top = margin;
+    places.keyLabel = takeTop(top, left, width, metrics.labelHeight);
+    places.keyField = takeTop(top, left, width, metrics.lineHeight);
+    top += gap;
+    places.valueLabel = takeTop(top, left, width, metrics.labelHeight);
+
+    // What the fixed rows leave goes to the value field (three fifths) and the reference field.
+    const int buttonTop = bottom - metrics.buttonHeight;
+    const int fixedBelow = gap + metrics.labelHeight + metrics.suggestionsHeight + 2 * gap;
+    const int flexible = std::max(2 * metrics.lineHeight, buttonTop - top - fixedBelow);
+    places.valueField = takeTop(top, left, width, flexible * 3 / 5);
+    top += gap;
+    places.referenceLabel = takeTop(top, left, width, metrics.labelHeight);
+    places.referenceField = takeTop(top, left, width, flexible - flexible * 3 / 5);
+    top += gap;
+    places.suggestions = takeTop(top, left, width, metrics.suggestionsHeight);
+
+    places.upButton = QRect(left, buttonTop, arrowWidth, metrics.buttonHeight);
+    places.downButton = QRect(left + arrowWidth + gap, buttonTop, arrowWidth, metrics.buttonHeight);
+    // The captioned buttons stand at the right end, each as wide as the widest caption needs.
+    const int captionedLeft = left + 2 * (arrowWidth + gap) + gap;
+    const int room = left + width - captionedLeft;
+    const int each = std::min(metrics.captionedButtonWidth, (room - 2 * gap) / 3);
+    const int deleteLeft = left + width - each;
+    places.deleteButton = QRect(deleteLeft, buttonTop, each, metrics.buttonHeight);
+    places.modifyButton = QRect(deleteLeft - gap - each, buttonTop, each, metrics.buttonHeight);
+    places.addButton = QRect(deleteLeft - 2 * (gap + each), buttonTop, each, metrics.buttonHeight);
+    return places;
+}
+
+} // namespace Quillet
