@@ -152,6 +152,7 @@ void Editor::dropReference()
     // The filter field goes with the workbench; what it narrowed is listed again.
     view.clearFilter();
     entryListing.filterEntries(QString());
+    entryListing.updateStatusCounter();
 }
 
 void Editor::deleteEntry()

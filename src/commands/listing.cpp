@@ -190,10 +190,11 @@ void Listing::showProblems()
 {
     if (!reference.isSet())
         return;
-    // Taken before the walk, whose cursor moves change no key.
-    const KeyIndex &own = documentKeys.index();
-    showListing([this, &own](const StringEntry &entry) {
-        TranslationChecks found = reference.held().findingsOf(entry, own.isFirst(entry));
+    // The test outlives this change of the table: it asks for the document's key index each
+    // time, which is built (without moving the table's cursor) only after a change.
+    showListing([this](const StringEntry &entry) {
+        TranslationChecks found =
+            reference.held().findingsOf(entry, documentKeys.index().isFirst(entry));
         found.setFlag(TranslationCheck::Untranslated, false);
         return bool(found);
     });

@@ -1,6 +1,5 @@
 #include "entrylistmodel.h"
 
-#include "commands/reference.h"
 #include "table/stringtable.h"
 
 namespace Quillet {
@@ -16,8 +15,8 @@ QString firstLine(const QString &text)
 
 } // namespace
 
-EntryListModel::EntryListModel(Reference &reference, WorkbenchTexts texts, QObject *parent)
-    : QAbstractTableModel(parent), reference(reference), texts(std::move(texts))
+EntryListModel::EntryListModel(WorkbenchTexts texts, WorkbenchSource source, QObject *parent)
+    : QAbstractTableModel(parent), texts(std::move(texts)), source(std::move(source))
 {}
 
 int EntryListModel::rowCount(const QModelIndex &parent) const
@@ -64,8 +63,8 @@ QVariant EntryListModel::workbenchData(const Item &item, int column, int role) c
         whole = item.key;
     else if (column == TranslationColumn)
         whole = item.value;
-    else if (const StringEntry *theirs = reference.held().entryOf(item.key))
-        whole = theirs->value;
+    else
+        whole = source.referenceValueOf(item.key);
     return role == Qt::ToolTipRole ? whole : firstLine(whole);
 }
 
@@ -84,7 +83,7 @@ QVariant EntryListModel::headerData(int section, Qt::Orientation orientation, in
 EntryMark EntryListModel::markOf(const Item &item) const
 {
     if (!item.mark)
-        item.mark = reference.markOf(item.entry, item.key, item.value);
+        item.mark = source.markOf(item.entry, item.key, item.value);
     return *item.mark;
 }
 

@@ -8,12 +8,12 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace Quillet {
 
-class Reference;
 class StringEntry;
 
 // The entry list's items: each refers to the StringEntry it came from, which the model never owns.
@@ -42,7 +42,16 @@ public:
         std::array<QIcon, 3> markIcons;
     };
 
-    EntryListModel(Reference &reference, WorkbenchTexts texts, QObject *parent = nullptr);
+    // Where the workbench's marks and reference texts come from: the mark of the entry at an
+    // address, whose texts were the key and value given (the address is compared, never read), and
+    // the reference's value for a key (empty where it has none).
+    struct WorkbenchSource
+    {
+        std::function<EntryMark(const StringEntry *, QStringView, QStringView)> markOf;
+        std::function<QString(QStringView)> referenceValueOf;
+    };
+
+    EntryListModel(WorkbenchTexts texts, WorkbenchSource source, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -76,8 +85,8 @@ private:
     // After a change of the table every mark may differ: they are worked out again when drawn.
     void forgetMarks();
 
-    Reference &reference;
     WorkbenchTexts texts;
+    WorkbenchSource source;
     bool workbench = false;
     std::vector<Item> items;
 };

@@ -13,6 +13,7 @@
 #include "markicon.h"
 #include "menudefinitions.h"
 #include "valuefield.h"
+#include "table/stringtable.h"
 #include "workbenchplaces.h"
 
 #include <QCloseEvent>
@@ -119,7 +120,17 @@ void MainWindow::buildControls()
          text(u"HEADER_REFERENCE")},
         {text(u"MARK_NEEDS_WORK"), text(u"MARK_PROBLEM"), text(u"MARK_DONE")},
         {markIcon(EntryMark::NeedsWork), markIcon(EntryMark::Problem), markIcon(EntryMark::Done)}};
-    listModel = new EntryListModel(commands->reference(), std::move(workbenchTexts), this);
+    Reference &reference = commands->reference();
+    EntryListModel::WorkbenchSource workbenchSource{
+        [&reference](const StringEntry *identity, QStringView key, QStringView value) {
+            return reference.markOf(identity, key, value);
+        },
+        [&reference](QStringView key) {
+            const StringEntry *theirs = reference.held().entryOf(key);
+            return theirs ? theirs->value : QString();
+        }};
+    listModel =
+        new EntryListModel(std::move(workbenchTexts), std::move(workbenchSource), this);
     entryList = new EntryListView(area);
     entryList->setModel(listModel);
     connect(entryList, &EntryListView::userEvent, this,

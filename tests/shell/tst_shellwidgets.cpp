@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +34,34 @@ QStringList shownTexts(const QAbstractItemModel &model)
         texts.append(model.index(row, 0).data().toString());
     return texts;
 }
+
+// A workbench for the model alone: every value that starts with "?" needs work, every one with "!"
+// has a problem, and the reference's value of a key is the key in capitals. It counts the marks it
+// is asked for, so a test sees when the model works them out.
+struct ModelWorkbench
+{
+    int marksAsked = 0;
+
+    EntryListModel::WorkbenchSource source()
+    {
+        return {[this](const StringEntry *, QStringView, QStringView value) {
+                    ++marksAsked;
+                    if (value.startsWith(u'?'))
+                        return EntryMark::NeedsWork;
+                    return value.startsWith(u'!') ? EntryMark::Problem : EntryMark::Done;
+                },
+                [](QStringView key) {
+                    return key.toString().toUpper();
+                }};
+    }
+
+    static EntryListModel::WorkbenchTexts texts()
+    {
+        return {{u"Mark"_s, u"Key"_s, u"Translation"_s, u"Reference"_s},
+                {u"Needs work"_s, u"Problem"_s, u"Done"_s},
+                {QIcon(), QIcon(), QIcon()}};
+    }
+};
 
 // The ways a user puts text into the key field.
 enum class KeyInput { Typing, PasteShortcut, ContextMenuPaste, Drop, InputMethod };
@@ -99,7 +128,8 @@ private slots:
     {
         StringTable table;
         fillTable(table, {{u"b"_s, QString()}, {u"a"_s, QString()}, {u"c"_s, QString()}});
-        EntryListModel model;
+        ModelWorkbench workbench;
+        EntryListModel model(ModelWorkbench::texts(), workbench.source());
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QList<StringEntry *> entries = tableEntries(table);
@@ -122,6 +152,91 @@ private slots:
         QCOMPARE(shownTexts(model), (QStringList{u"a"_s, u"changed"_s, u"b"_s}));
         model.showEntries({});
         QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(workbench.marksAsked, 0); // the classic list has no marks
+    }
+
+    void workbenchModelShowsColumnsAndMarks_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("mark, accessible text")
+            << int(EntryListModel::MarkColumn) << int(Qt::AccessibleTextRole)
+            << QVariant(u"Needs work"_s);
+        QTest::newRow("mark, tooltip")
+            << int(EntryListModel::MarkColumn) << int(Qt::ToolTipRole) << QVariant(u"Needs work"_s);
+        QTest::newRow("mark, no words drawn")
+            << int(EntryListModel::MarkColumn) << int(Qt::DisplayRole) << QVariant();
+        QTest::newRow("key") << int(EntryListModel::KeyColumn) << int(Qt::DisplayRole)
+                             << QVariant(u"title"_s);
+        QTest::newRow("translation, first line") << int(EntryListModel::TranslationColumn)
+                                                 << int(Qt::DisplayRole) << QVariant(u"?one"_s);
+        QTest::newRow("translation, whole in the tooltip")
+            << int(EntryListModel::TranslationColumn) << int(Qt::ToolTipRole)
+            << QVariant(u"?one\ntwo"_s);
+        QTest::newRow("reference")
+            << int(EntryListModel::ReferenceColumn) << int(Qt::DisplayRole) << QVariant(u"TITLE"_s);
+        QTest::newRow("the value read as the item's description")
+            << int(EntryListModel::KeyColumn) << int(Qt::AccessibleDescriptionRole)
+            << QVariant(u"?one\ntwo"_s);
+    }
+
+    void workbenchModelShowsColumnsAndMarks()
+    {
+        QFETCH(int, column);
+        QFETCH(int, role);
+        QFETCH(QVariant, expected);
+        StringTable table;
+        fillTable(table, {{u"title"_s, u"?one\ntwo"_s}});
+        ModelWorkbench workbench;
+        EntryListModel model(ModelWorkbench::texts(), workbench.source());
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.showEntries(tableEntries(table));
+        QCOMPARE(model.columnCount(), 1);
+        model.setWorkbench(true);
+        QCOMPARE(model.columnCount(), int(EntryListModel::WorkbenchColumns));
+        QCOMPARE(model.index(0, column).data(role), expected);
+    }
+
+    void workbenchMarksFollowChanges()
+    {
+        StringTable table;
+        fillTable(table, {{u"a"_s, u"?"_s}, {u"b"_s, u"done"_s}, {u"c"_s, u"!"_s}});
+        const QList<StringEntry *> entries = tableEntries(table);
+        ModelWorkbench workbench;
+        EntryListModel model(ModelWorkbench::texts(), workbench.source());
+        model.setWorkbench(true);
+        const auto marks = [&model] {
+            QStringList words;
+            for (int row = 0; row < model.rowCount(); ++row)
+                words.append(model.index(row, EntryListModel::MarkColumn)
+                                 .data(Qt::AccessibleTextRole)
+                                 .toString());
+            return words;
+        };
+
+        // A listing costs no mark until its items are drawn: the largest table lists at once.
+        model.showEntries(entries);
+        QCOMPARE(workbench.marksAsked, 0);
+        QCOMPARE(marks(), (QStringList{u"Needs work"_s, u"Done"_s, u"Problem"_s}));
+        QCOMPARE(workbench.marksAsked, 3);
+        marks();
+        QCOMPARE(workbench.marksAsked, 3); // worked out once
+
+        // An entry mended in place gets its new mark at once, and the others are asked again,
+        // since a changed key can change what another entry is.
+        entries[0]->value = u"translated"_s;
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.setEntryAt(0, entries[0]);
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(marks(), (QStringList{u"Done"_s, u"Done"_s, u"Problem"_s}));
+        QCOMPARE(workbench.marksAsked, 6);
+
+        model.setWorkbench(false);
+        QCOMPARE(model.columnCount(), 1);
+        QCOMPARE(model.index(0, 0).data().toString(), u"a"_s);
+        QCOMPARE(model.headerData(0, Qt::Horizontal), QVariant());
     }
 
     void keyFieldConvertsWhatIsTyped_data() { addKeyCaseTypingCases(); }
