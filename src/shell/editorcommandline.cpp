@@ -93,7 +93,7 @@ QString editorHelp()
            "Qt's generic options, such as -platform NAME, -style NAME and -reverse, are\n"
            "passed on to Qt.\n"
            "\n"
-           "In the window (Help > Contents, F1, opens the whole help in your language):\n"
+           "In the window (Help > Contents, F1, opens the help in the menus' language):\n"
            "  File   New Ctrl+N, Open Ctrl+O, Save Ctrl+S, Save As, Import Ctrl+I,\n"
            "         Export Ctrl+E, Merge, Quit Ctrl+Q\n"
            "  Edit   Undo Ctrl+Z, Redo Ctrl+Shift+Z or Ctrl+Y; while a reference table is\n"
