@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace Quillet {
 
 namespace {
@@ -32,16 +34,23 @@ QString usageOf(const ToolCommand &command)
     return QStringLiteral("quillet-tool ") + command.name + QStringLiteral(" ") + command.synopsis;
 }
 
-// Breaks `text` into lines of at most 100 columns at spaces; the first line starts with
-// `firstPrefix`, the others with spaces of the same width.
-QString wrapped(const QString &firstPrefix, const QString &text)
+// The help fits a terminal of 80 columns.
+constexpr qsizetype helpWidth = 80;
+// Where the description of a command's option or argument starts, after the command's indent, and
+// that of an option of the tool itself, after its own.
+constexpr qsizetype nameColumnWidth = 22;
+constexpr qsizetype optionColumnWidth = 17;
+
+// Puts `words` into lines of at most helpWidth columns, one space apart (a word longer than a line
+// stands alone on its own); the first line starts with `firstPrefix`, the others with spaces of
+// the same width.
+QString wrappedWords(const QString &firstPrefix, const QStringList &words)
 {
-    constexpr qsizetype width = 100;
     const QString indent(firstPrefix.size(), QChar(u' '));
     QString result;
     QString line = firstPrefix;
-    for (const QString &word : text.split(QChar(u' '), Qt::SkipEmptyParts)) {
-        if (line.size() > indent.size() && line.size() + 1 + word.size() > width) {
+    for (const QString &word : words) {
+        if (line.size() > indent.size() && line.size() + 1 + word.size() > helpWidth) {
             result += line + QStringLiteral("\n");
             line = indent;
         }
@@ -52,16 +61,55 @@ QString wrapped(const QString &firstPrefix, const QString &text)
     return result + line + QStringLiteral("\n");
 }
 
+// `text` broken at its spaces into lines as wrappedWords() makes them.
+QString wrapped(const QString &firstPrefix, const QString &text)
+{
+    return wrappedWords(firstPrefix, text.split(QChar(u' '), Qt::SkipEmptyParts));
+}
+
+// A synopsis split at the spaces between its parts, so that a bracketed part such as
+// "[--fill empty|reference]" is never broken across lines.
+QStringList synopsisParts(const QString &synopsis)
+{
+    QStringList parts(QString{});
+    int depth = 0;
+    for (const QChar unit : synopsis) {
+        if (unit == u' ' && depth == 0) {
+            if (!parts.constLast().isEmpty())
+                parts.append(QString());
+            continue;
+        }
+        depth += unit == u'[' ? 1 : unit == u']' ? -1 : 0;
+        parts.last() += unit;
+    }
+    if (parts.constLast().isEmpty())
+        parts.removeLast();
+    return parts;
+}
+
+// One option or argument: its name, then its description from `nameWidth` columns on, at least
+// two spaces after the name; a name too long for that stands on a line of its own.
+QString describedName(const QString &indent, const QString &name, qsizetype nameWidth,
+                      const QString &description)
+{
+    if (name.size() + 2 <= nameWidth)
+        return wrapped(indent + name.leftJustified(nameWidth), description);
+    return indent + name + QStringLiteral("\n") +
+           wrapped(indent + QString(nameWidth, QChar(u' ')), description);
+}
+
 // A command's usage line, then its description, arguments and options.
 QString commandHelp(const ToolCommand &command)
 {
     const QString indent = QStringLiteral("      ");
-    QString text = QStringLiteral("  ") + usageOf(command) + QStringLiteral("\n");
+    QString text =
+        wrappedWords(QStringLiteral("  quillet-tool ") + command.name + QStringLiteral(" "),
+                     synopsisParts(command.synopsis));
     text += wrapped(indent, command.description);
     for (const auto &[name, description] : command.arguments)
-        text += wrapped(indent + name.leftJustified(22), description);
+        text += describedName(indent, name, nameColumnWidth, description);
     for (const QCommandLineOption &option : command.options)
-        text += wrapped(indent + optionNames(option).leftJustified(22), option.description());
+        text += describedName(indent, optionNames(option), nameColumnWidth, option.description());
     return text;
 }
 
@@ -75,33 +123,44 @@ QString toolHelp()
         formatsHelp() + QStringLiteral("\nCommands:\n");
     for (const ToolCommand &command : allCommands())
         text += commandHelp(command) + QStringLiteral("\n");
-    text += QStringLiteral(
-        "Every output is written atomically to exactly the path given; a failure leaves the old "
-        "file whole.\n"
-        "No writer writes a table its format's reader would refuse (more than 32767 entries, or a "
-        "key or value\nlonger than 32767 units). A rewrite of an input is known by the file, "
-        "whatever its name; what the\ntable lacks of it (comments, stray lines, data past the "
-        "announced entries) is kept unless --allow-lossy.\n"
-        "Results go to standard output; errors and diagnostics go to standard error as\n"
-        "\"quillet-tool: FILE: reason\". When the table goes to standard output, results go to "
-        "standard error.\nKeys, values and file names are printed with terminal controls and "
-        "bidirectional overrides\nescaped as \\u and four hex digits (\\u001B, \\u202E).\n"
-        "\nExit status: 0 on success; 1 when diff finds differences or check finds problems;\n"
-        "2 on a usage error, an unreadable or damaged input, or an output that could not be "
-        "written.\n"
-        "\nA file named \"-\" is standard input where a command reads and standard output where "
-        "it writes;\nas it has no ending, its format is given with --from or --to (bin, txt or "
-        "json), e.g.\n"
-        "  git show HEAD:a.txt.strings.bin | quillet-tool dump --from bin -\n"
-        "  quillet-tool convert --from bin - --to json - < a.txt.strings.bin\n"
-        "\nOptions:\n"
-        "  -h, --help       Show this help, or a command's help after its name.\n"
-        "  -v, --version    Show the version.\n"
-        "  --from FORMAT    After a command: the format of standard input (bin, txt or json).\n"
-        "  --to FORMAT      After a command: the format of standard output (bin, txt or json).\n"
-        "  --force          For the commands that write a table: write a binary or .txt table to\n"
-        "                   standard output even when it is a terminal, and replace a file that\n"
-        "                   would not keep its owner, group or other names, or is read-only.\n");
+    const QString paragraphs[] = {
+        QStringLiteral("Every output is written atomically to exactly the path given; a failure "
+                       "leaves the old file whole. No writer writes a table its format's reader "
+                       "would refuse (more than 32767 entries, or a key or value longer than 32767 "
+                       "units). A rewrite of an input is known by the file, whatever its name; "
+                       "what the table lacks of it (comments, stray lines, data past the announced "
+                       "entries) is kept unless --allow-lossy."),
+        QStringLiteral("Results go to standard output; errors and diagnostics go to standard error "
+                       "as \"quillet-tool: FILE: reason\". When the table goes to standard output, "
+                       "results go to standard error. Keys, values and file names are printed with "
+                       "terminal controls and bidirectional overrides escaped as \\u and four hex "
+                       "digits (\\u001B, \\u202E)."),
+        QStringLiteral("Exit status: 0 on success; 1 when diff finds differences or check finds "
+                       "problems; 2 on a usage error, an unreadable or damaged input, or an output "
+                       "that could not be written.")};
+    for (const QString &paragraph : paragraphs)
+        text += wrapped(QString(), paragraph) + QStringLiteral("\n");
+    text += wrapped(QString(), QStringLiteral("A file named \"-\" is standard input where a "
+                                              "command reads and standard output where it writes; "
+                                              "as it has no ending, its format is given with "
+                                              "--from or --to (bin, txt or json), e.g."));
+    text += QStringLiteral("  git show HEAD:a.txt.strings.bin | quillet-tool dump --from bin -\n"
+                           "  quillet-tool convert --from bin - --to json - < a.txt.strings.bin\n"
+                           "\nOptions:\n");
+    const std::pair<QString, QString> options[] = {
+        {QStringLiteral("-h, --help"),
+         QStringLiteral("Show this help, or a command's help after its name.")},
+        {QStringLiteral("-v, --version"), QStringLiteral("Show the version.")},
+        {QStringLiteral("--from FORMAT"),
+         QStringLiteral("After a command: the format of standard input (bin, txt or json).")},
+        {QStringLiteral("--to FORMAT"),
+         QStringLiteral("After a command: the format of standard output (bin, txt or json).")},
+        {QStringLiteral("--force"),
+         QStringLiteral("For the commands that write a table: write a binary or .txt table to "
+                        "standard output even when it is a terminal, and replace a file that "
+                        "would not keep its owner, group or other names, or is read-only.")}};
+    for (const auto &[names, description] : options)
+        text += describedName(QStringLiteral("  "), names, optionColumnWidth, description);
     return text;
 }
 

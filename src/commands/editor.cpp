@@ -3,11 +3,14 @@
 #include "editorstate.h"
 #include "editorview.h"
 #include "entryfields.h"
+#include "helpchoice.h"
 #include "interfacetext.h"
 #include "requesters.h"
 #include "tablesteps.h"
 #include "titlemark.h"
 #include "tools/duplicatekeys.h"
+
+#include <QDir>
 
 #include <utility>
 
@@ -244,7 +247,7 @@ void Editor::removeDuplicates()
 void Editor::showHelp()
 {
     // Relative to the working folder, which start-up made the program's own.
-    view.openWithDefaultApplication(QStringLiteral("README.txt"));
+    view.openWithDefaultApplication(chooseHelpFile(state.catalogueLanguage, QDir::currentPath()));
 }
 
 void Editor::showAbout()

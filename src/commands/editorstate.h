@@ -11,7 +11,10 @@ struct EditorState
 {
     StringTable documentTable;  // the table being edited
     StringTable catalogueTable; // the interface texts, read once at start-up
-    QString documentBase;       // the document's path without its ending; empty while untitled
+    // The language of the catalogue read ("fr", "fr_CA"), which the help follows; empty for the
+    // administrator's catalogue or none.
+    QString catalogueLanguage;
+    QString documentBase; // the document's path without its ending; empty while untitled
 };
 
 } // namespace Quillet

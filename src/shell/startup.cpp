@@ -88,6 +88,7 @@ QString enterProgramFolder(EditorState &state, const QString &programFolder,
 {
     QDir::setCurrent(programFolder);
     const CatalogueChoice choice = loadCatalogue(state.catalogueTable, uiLanguages, programFolder);
+    state.catalogueLanguage = choice.language;
     return choice.language.isEmpty() ? catalogueLanguages(uiLanguages).value(0) : choice.language;
 }
 

@@ -9,10 +9,11 @@ namespace Quillet {
 class MainWindow;
 struct EditorState;
 
-// Makes `programFolder` the working folder, where the help file and a relative command-line
-// parameter are looked for from then on, and reads from it the catalogue for the user's interface
-// languages, most wanted first (see chooseCatalogue). A missing or unreadable catalogue leaves the
-// catalogue table empty, so every text shows its key. Returns the language that Qt's own texts
+// Makes `programFolder` the working folder, where the help files and a relative command-line
+// parameter that fromStartingFolder left relative are looked for from then on, and reads from it
+// the catalogue for the user's interface languages, most wanted first (see chooseCatalogue), noting
+// its language in the state for the help. A missing or unreadable catalogue leaves the catalogue
+// table empty, so every text shows its key. Returns the language that Qt's own texts
 // should speak: the catalogue's, or the user's first when the catalogue read has no language of its
 // own (the administrator's file) or none was found.
 QString enterProgramFolder(EditorState &state, const QString &programFolder,

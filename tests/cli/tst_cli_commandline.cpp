@@ -6,6 +6,7 @@
 #include "toolprocess.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +33,51 @@ private slots:
         run = runTool({QStringLiteral("--version")});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QByteArray("quillet-tool " QUILLET_VERSION_TEXT "\n"));
+    }
+
+    // The help fits a terminal of 80 columns, and no option runs into its description: an option
+    // stands at least two spaces before it, or alone on its line with the description indented
+    // below.
+    void helpFitsTheTerminal_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("--help") << QStringList{u"--help"_s};
+        for (const QString &command : {u"dump"_s, u"convert"_s, u"sort"_s, u"dedupe"_s, u"merge"_s,
+                                       u"diff"_s, u"check"_s, u"sync"_s})
+            QTest::newRow(qPrintable(command + u" --help"_s)) << QStringList{command, u"--help"_s};
+    }
+
+    void helpFitsTheTerminal()
+    {
+        QFETCH(QStringList, arguments);
+        const ToolRun run = runTool(arguments);
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = QString::fromUtf8(run.out).split(u'\n');
+        // Option names, each with one value after it at most: "-o, --output OUTPUT".
+        static const QRegularExpression optionNames(
+            u"^--?[a-zA-Z][a-zA-Z-]*(, --?[a-zA-Z][a-zA-Z-]*)*( [^ ]+)?$"_s);
+        const auto indentOf = [](const QString &line) {
+            return line.size() - QStringView(line).trimmed().size();
+        };
+        int options = 0;
+        for (qsizetype index = 0; index < lines.size(); ++index) {
+            const QString &line = lines[index];
+            QVERIFY2(line.size() <= 80, qPrintable(u"longer than 80 columns: "_s + line));
+            const QString text = line.trimmed();
+            if (!text.startsWith(u'-'))
+                continue;
+            const qsizetype gap = text.indexOf(u"  "_s);
+            const bool described = gap > 0;
+            const bool aloneAboveItsDescription = index + 1 < lines.size() &&
+                                                  !lines[index + 1].trimmed().isEmpty() &&
+                                                  indentOf(lines[index + 1]) > indentOf(line);
+            if (!described && !aloneAboveItsDescription)
+                continue; // a line of running text that starts with an option's name
+            QVERIFY2(optionNames.match(described ? text.left(gap) : text).hasMatch(),
+                     qPrintable(u"an option runs into its description: "_s + line));
+            ++options;
+        }
+        QVERIFY(options > 0);
     }
 
     void usageErrors_data()

@@ -6,6 +6,7 @@ void CommandTest::resetEditor()
 {
     state.documentTable.clear();
     state.catalogueTable.clear();
+    state.catalogueLanguage.clear();
     state.documentBase.clear();
     // The last test's file is no longer followed, so its removal cannot speak in this test.
     editor.document().followDocumentFile();

@@ -2,9 +2,11 @@
 #include "commandtest.h"
 #include "formats/binaryformat.h"
 #include "quilletversion.h"
+#include "testbytes.h"
 #include "testfixtures.h"
 #include "workingfolderguard.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,10 +69,52 @@ private slots:
         QCOMPARE(requesters.informations[0].text, message);
     }
 
-    void helpOpensTheReadmeOfTheProgramFolder()
+    // Help opens the help file of the catalogue's language in the working folder, which start-up
+    // makes the program's, or the English one where that language has none.
+    void helpOpensTheFileOfTheCatalogueLanguage_data()
     {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("opened");
+        const QString english = QStringLiteral("README.txt");
+        const QString french = QStringLiteral("README-fr.txt");
+        const QStringList shipped{english, french, QStringLiteral("README-de.txt"),
+                                  QStringLiteral("README-es.txt")};
+        QTest::newRow("English") << QStringLiteral("en") << shipped << english;
+        QTest::newRow("French") << QStringLiteral("fr") << shipped << french;
+        QTest::newRow("Spanish") << QStringLiteral("es") << shipped
+                                 << QStringLiteral("README-es.txt");
+        QTest::newRow("a territory takes its language's")
+            << QStringLiteral("fr_CA") << shipped << french;
+        QTest::newRow("a territory's own comes first")
+            << QStringLiteral("fr_CA") << shipped + QStringList{QStringLiteral("README-fr_CA.txt")}
+            << QStringLiteral("README-fr_CA.txt");
+        QTest::newRow("a language without help gets English")
+            << QStringLiteral("de") << QStringList{english, french} << english;
+        QTest::newRow("the administrator's catalogue gets English")
+            << QString() << shipped << english;
+        QTest::newRow("a folder named like the help is passed over")
+            << QStringLiteral("fr") << QStringList{english, french + u'/'} << english;
+    }
+
+    void helpOpensTheFileOfTheCatalogueLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, files);
+        QFETCH(QString, opened);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const QString &name : files) {
+            if (name.endsWith(u'/'))
+                QVERIFY(QDir(folder.path()).mkdir(name));
+            else
+                QVERIFY(writeWholeFile(folder.filePath(name), "help\n"));
+        }
+        WorkingFolderGuard workingFolder;
+        QVERIFY(workingFolder.enter(folder.path()));
+        state.catalogueLanguage = language;
         editor.showHelp();
-        QCOMPARE(view.openedFiles, QStringList{QStringLiteral("README.txt")});
+        QCOMPARE(view.openedFiles, QStringList{opened});
     }
 
     void quitEndsOnlyWithoutUnsavedChanges()

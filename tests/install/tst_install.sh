@@ -38,6 +38,11 @@ grep -qxF "$link" "$QUILLET_BUILD_DIR/install_manifest.txt" ||
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$link" --version) || fail "$link --version failed"
 [[ $version == "quillet $QUILLET_VERSION" ]] || fail "$link --version printed: $version"
 
+# The user's help in each shipped language, beside the editor, where Help looks for it.
+for name in README.txt README-fr.txt README-de.txt README-es.txt; do
+  [[ -s $prefix/$QUILLET_LIBDIR/quillet/$name ]] || fail "$name is not installed beside the editor"
+done
+
 # The file type, as xdg-mime sees it outside any desktop session (its generic way, through the
 # shared MIME database), with nothing but the prefix to read.
 update-mime-database "$prefix/$QUILLET_DATADIR/mime" >/dev/null

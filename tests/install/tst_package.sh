@@ -44,6 +44,7 @@ done
 root=$work/root
 dpkg-deb -x "$package" "$root"
 for file in bin/quillet-tool lib/quillet/quillet lib/quillet/README.txt \
+  lib/quillet/README-fr.txt lib/quillet/README-de.txt lib/quillet/README-es.txt \
   lib/quillet/quillet-en.txt.strings.bin lib/quillet/quillet-fr.txt.strings.bin \
   lib/quillet/quillet-de.txt.strings.bin lib/quillet/quillet-es.txt.strings.bin \
   share/applications/quillet.desktop \

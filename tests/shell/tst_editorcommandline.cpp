@@ -77,6 +77,20 @@ private slots:
         QCOMPARE(commandLine.error.isEmpty(), request != Request::UsageError);
     }
 
+    // --help says where a relative FILE is looked for, as fromStartingFolder and start-up look:
+    // in the folder quillet was started in first, then in the program's own; and it fits a
+    // terminal of 80 columns.
+    void helpSaysWhereARelativeFileIsLookedFor()
+    {
+        const QString help = editorHelp();
+        const qsizetype starting = help.indexOf(u"first in the starting folder"_s);
+        const qsizetype program = help.indexOf(u"program's own folder"_s);
+        QVERIFY(starting >= 0);
+        QVERIFY(program > starting);
+        for (const QString &line : help.split(u'\n'))
+            QVERIFY2(line.size() <= 80, qPrintable(line));
+    }
+
     // The start-up step opens what the command line names, a file whose name starts with "-"
     // included, taken from the program's folder as a relative name.
     void fileAfterDoubleDashOpens()

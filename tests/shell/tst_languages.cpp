@@ -207,25 +207,28 @@ private slots:
 
     // Qt's own texts follow the catalogue's language, or the user's first language where the
     // catalogue read has none: the administrator's file, which serves the users whose language
-    // ships no catalogue, or no catalogue at all.
+    // ships no catalogue, or no catalogue at all. The state keeps the catalogue's own language,
+    // which the help follows.
     void languageForQtsOwnTexts_data()
     {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("uiLanguages");
         QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("catalogueLanguage");
         const QString french = u"quillet-fr.txt.strings.bin"_s;
         const QString english = u"quillet-en.txt.strings.bin"_s;
         const QString override = u"quillet.txt.strings.bin"_s;
         QTest::newRow("the catalogue's")
-            << QStringList{french, english} << QStringList{u"fr-CA"_s} << u"fr"_s;
+            << QStringList{french, english} << QStringList{u"fr-CA"_s} << u"fr"_s << u"fr"_s;
         QTest::newRow("English as the last catalogue")
-            << QStringList{french, english} << QStringList{u"it-IT"_s} << u"en"_s;
+            << QStringList{french, english} << QStringList{u"it-IT"_s} << u"en"_s << u"en"_s;
         QTest::newRow("the user's beside the administrator's file")
-            << QStringList{french, english, override} << QStringList{u"it-IT"_s} << u"it_IT"_s;
+            << QStringList{french, english, override} << QStringList{u"it-IT"_s} << u"it_IT"_s
+            << QString();
         QTest::newRow("the user's first without a catalogue")
-            << QStringList{} << QStringList{u"C"_s, u"pt-BR"_s, u"fr"_s} << u"pt_BR"_s;
+            << QStringList{} << QStringList{u"C"_s, u"pt-BR"_s, u"fr"_s} << u"pt_BR"_s << QString();
         QTest::newRow("none for C without a catalogue")
-            << QStringList{} << QStringList{u"C"_s} << QString();
+            << QStringList{} << QStringList{u"C"_s} << QString() << QString();
     }
 
     void languageForQtsOwnTexts()
@@ -233,6 +236,7 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(QStringList, uiLanguages);
         QFETCH(QString, language);
+        QFETCH(QString, catalogueLanguage);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         for (const QString &name : files)
@@ -242,6 +246,7 @@ private slots:
         const QString spoken = enterProgramFolder(state, folder.path(), uiLanguages);
         QDir::setCurrent(startFolder);
         QCOMPARE(spoken, language);
+        QCOMPARE(state.catalogueLanguage, catalogueLanguage);
     }
 
 private:
