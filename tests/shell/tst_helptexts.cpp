@@ -19,7 +19,7 @@ namespace {
 const QStringList windowShortcuts{u"Ctrl+Return"_s,     u"Ctrl+Shift+Return"_s,
                                   u"Alt+Up"_s,          u"Alt+Down"_s,
                                   u"Ctrl+Alt+Return"_s, u"Ctrl+J"_s,
-                                  u"Ctrl+K"_s,          u"Ctrl+B"_s,
+                                  u"Ctrl+Shift+J"_s,          u"Ctrl+B"_s,
                                   u"Ctrl+1"_s};
 
 // Every shortcut of the window as Qt writes it in any language ("Ctrl+Shift+Z"): the menu items'
