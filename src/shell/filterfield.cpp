@@ -14,7 +14,6 @@ void FilterField::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
         !text().isEmpty()) {
         clear();
-        emit textEdited(QString());
         return;
     }
     QLineEdit::keyPressEvent(event);

@@ -4,8 +4,7 @@
 
 namespace Quillet {
 
-// The workbench's filter field: a line with a clear button, which Escape empties as well. Each
-// change the user makes, Escape's included, raises textEdited().
+// The workbench's filter field: a line with a clear button, which Escape empties as well.
 class FilterField : public QLineEdit
 {
     Q_OBJECT

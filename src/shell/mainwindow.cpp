@@ -12,8 +12,8 @@
 #include "keyfield.h"
 #include "markicon.h"
 #include "menudefinitions.h"
-#include "valuefield.h"
 #include "table/stringtable.h"
+#include "valuefield.h"
 #include "workbenchplaces.h"
 
 #include <QCloseEvent>
@@ -129,8 +129,7 @@ void MainWindow::buildControls()
             const StringEntry *theirs = reference.held().entryOf(key);
             return theirs ? theirs->value : QString();
         }};
-    listModel =
-        new EntryListModel(std::move(workbenchTexts), std::move(workbenchSource), this);
+    listModel = new EntryListModel(std::move(workbenchTexts), std::move(workbenchSource), this);
     entryList = new EntryListView(area);
     entryList->setModel(listModel);
     connect(entryList, &EntryListView::userEvent, this,
@@ -154,7 +153,8 @@ void MainWindow::buildControls()
 
     filterField = new FilterField(area);
     describe(filterField, u"NAME_FILTER_FIELD", u"TIP_FILTER_FIELD");
-    connect(filterField, &QLineEdit::textEdited, this,
+    // Programmatic changes come only from the commands, which have set the filter already.
+    connect(filterField, &QLineEdit::textChanged, this,
             [this](const QString &filterText) { commands->listing().filterEntries(filterText); });
     const auto addLabel = [area](const QString &caption, QWidget *buddy) {
         auto *label = new QLabel(caption, area);
@@ -478,11 +478,18 @@ void MainWindow::setReferenceShown(bool shown)
         workbenchControl->setVisible(shown);
     for (QAction *action : referenceActions)
         action->setEnabled(shown);
+    const bool wasWorkbench = listModel->isWorkbench();
     listModel->setWorkbench(shown);
-    // The workbench needs room for its columns; the classic window keeps its size.
+    // The workbench needs room for its columns; leaving it, the window takes back the size it had.
+    // The size is taken first: a larger minimum resizes the window at once.
+    const bool sizedByUser = isMaximized() || isFullScreen();
+    if (shown && !wasWorkbench)
+        sizeBeforeWorkbench = size();
     setMinimumSize(shown ? workbenchWindowSize : openingWindowSize);
-    if (shown && !isMaximized() && !isFullScreen())
+    if (shown && !sizedByUser)
         resize(size().expandedTo(workbenchWindowSize));
+    else if (!shown && wasWorkbench && !sizedByUser)
+        resize(sizeBeforeWorkbench);
     placeControls();
     if (shown)
         entryList->fitKeyColumn();

@@ -129,6 +129,7 @@ private:
     QLabel *fileNamesField = nullptr;
     QString documentFileName;
     QString referenceFileName;
+    QSize sizeBeforeWorkbench;
     QPushButton *addButtonControl = nullptr;
     QPushButton *modifyButtonControl = nullptr;
     QPushButton *deleteButtonControl = nullptr;

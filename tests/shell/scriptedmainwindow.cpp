@@ -1,5 +1,7 @@
 #include "scriptedmainwindow.h"
 
+#include "shell/entrylistmodel.h"
+
 #include "shell/entrylistview.h"
 #include "shell/keyfield.h"
 #include "shell/valuefield.h"
@@ -102,9 +104,11 @@ QPlainTextEdit *ScriptedMainWindow::referenceField() const
 QStringList ScriptedMainWindow::listedKeys() const
 {
     const QAbstractItemModel *model = entryList()->model();
+    // The classic list's one column is the key; the workbench has a column of its own for it.
+    const int keyColumn = model->columnCount() > 1 ? int(EntryListModel::KeyColumn) : 0;
     QStringList keys;
     for (int row = 0; row < model->rowCount(); ++row)
-        keys.append(model->index(row, 0).data().toString());
+        keys.append(model->index(row, keyColumn).data().toString());
     return keys;
 }
 

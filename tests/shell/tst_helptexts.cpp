@@ -16,11 +16,9 @@ namespace {
 
 // The shortcuts of the window that no menu item carries yet: the keys of the entry buttons, and
 // those of the workbench, which works while a reference table is set.
-const QStringList windowShortcuts{u"Ctrl+Return"_s,     u"Ctrl+Shift+Return"_s,
-                                  u"Alt+Up"_s,          u"Alt+Down"_s,
-                                  u"Ctrl+Alt+Return"_s, u"Ctrl+J"_s,
-                                  u"Ctrl+Shift+J"_s,          u"Ctrl+B"_s,
-                                  u"Ctrl+1"_s};
+const QStringList windowShortcuts{
+    u"Ctrl+Return"_s, u"Ctrl+Shift+Return"_s, u"Alt+Up"_s, u"Alt+Down"_s, u"Ctrl+Alt+Return"_s,
+    u"Ctrl+J"_s,      u"Ctrl+Shift+J"_s,      u"Ctrl+B"_s, u"Ctrl+1"_s};
 
 // Every shortcut of the window as Qt writes it in any language ("Ctrl+Shift+Z"): the menu items'
 // and the window's own.

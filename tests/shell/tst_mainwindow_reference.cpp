@@ -20,7 +20,9 @@ const MenuCommand referenceCommands[] = {
     MenuCommand::DropReference,       MenuCommand::ShowProblems,
     MenuCommand::ShowUntranslated,    MenuCommand::ShowKeysReferenceLacks,
     MenuCommand::AddKeysReferenceHas, MenuCommand::RemoveKeysReferenceLacks,
-    MenuCommand::OrderLikeReference};
+    MenuCommand::OrderLikeReference,  MenuCommand::StoreAndNext,
+    MenuCommand::NextNeedingWork,     MenuCommand::PreviousNeedingWork,
+    MenuCommand::CopyReference};
 
 } // namespace
 
@@ -70,21 +72,23 @@ private slots:
         QVERIFY(window->referenceField()->isReadOnly());
         for (const MenuCommand command : referenceCommands)
             QVERIFY(window->menuItem(command)->isEnabled());
-        // The reference takes the lower part of the value field's place, in the same column.
+        // The workbench: the reference under the value field, in the same column, above the
+        // buttons, and room for the list's columns.
         const QRect value = window->valueField()->geometry();
         const QRect reference = window->referenceField()->geometry();
-        QCOMPARE(value.topLeft(), wholeValueField.topLeft());
         QCOMPARE(reference.left(), value.left());
         QCOMPARE(reference.width(), value.width());
         QVERIFY(value.bottom() < reference.top());
-        QCOMPARE(reference.bottom(), wholeValueField.bottom());
+        QVERIFY(reference.bottom() < window->button(Control::AddButton)->y());
         QVERIFY(reference.height() >= 40);
+        QVERIFY(window->width() >= 900);
 
         window->chooseMenuItem(MenuCommand::DropReference);
         QVERIFY(!referenceShown());
         for (const MenuCommand command : referenceCommands)
             QVERIFY(!window->menuItem(command)->isEnabled());
-        QCOMPARE(window->valueField()->geometry(), wholeValueField);
+        // Leaving the workbench, the window takes back its size and its classic places.
+        QTRY_COMPARE(window->valueField()->geometry(), wholeValueField);
     }
 
     void selectingShowsTheReferenceAndTheFindings_data()
