@@ -7,11 +7,11 @@ namespace Quillet {
 
 class StringEntry;
 
-// The editor's window as the commands see it: the entry list, the title, the status counter, the
-// Edit menu's Undo and Redo items, and the program's end. The commands never touch a widget: they
-// work through this interface, which the real window implements with Qt widgets and tests with a
-// view held in memory. The fields that show an entry are apart, behind EntryFields, and the modal
-// questions behind Requesters.
+// The editor's window as the commands see it: the entry list, the title, the status counter and
+// passing messages, the Edit menu's Undo and Redo items, and the program's end. The commands never
+// touch a widget: they work through this interface, which the real window implements with Qt
+// widgets and tests with a view held in memory. The fields that show an entry are apart, behind
+// EntryFields, and the modal questions behind Requesters.
 class EditorView
 {
 public:
@@ -42,6 +42,9 @@ public:
     virtual void setTitle(const QString &title) = 0;
     // The status counter: what it shows ("3/40") and what a screen reader says for it.
     virtual void setStatusText(const QString &text, const QString &spoken) = 0;
+    // A passing message in the status bar, beside the counter and the findings, which stay shown:
+    // why a command did nothing. It goes by itself after a while, or when the next one comes.
+    virtual void showStatusMessage(const QString &text) = 0;
 
     // Hands a file to the desktop's default application without waiting; failures stay silent.
     virtual void openWithDefaultApplication(const QString &path) = 0;

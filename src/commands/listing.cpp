@@ -63,6 +63,8 @@ void Listing::searchEntries(const QString &searchText)
     lastSearchText = searchText;
     const QString needle = lowerText(searchText);
     showListing([&needle](const StringEntry &entry) { return entryMatches(entry, needle); });
+    if (view.entryCount() == 0)
+        view.showStatusMessage(text(u"STATUS_SEARCH_NO_MATCH").replace(u"%1"_s, searchText));
 }
 
 void Listing::showListing(const std::function<bool(const StringEntry &)> &belongs)
@@ -85,8 +87,6 @@ void Listing::findNext(FindDirection direction)
         return;
     }
     const int count = view.entryCount();
-    if (count == 0)
-        return;
     const QString needle = lowerText(lastSearchText);
     const int step = direction == FindDirection::Forward ? 1 : -1;
     const int selected = view.selectedIndex();
@@ -103,12 +103,15 @@ void Listing::findNext(FindDirection direction)
             return;
         }
     }
+    view.showStatusMessage(text(u"STATUS_FIND_NO_MATCH").replace(u"%1"_s, lastSearchText));
 }
 
 void Listing::showProblems()
 {
-    if (!reference.isSet())
+    if (!reference.isSet()) {
+        view.showStatusMessage(text(u"STATUS_NO_REFERENCE"));
         return;
+    }
     // Taken before the walk, whose cursor moves change no key.
     const KeyIndex &own = documentKeys.index();
     showListing([this, &own](const StringEntry &entry) {
@@ -116,23 +119,33 @@ void Listing::showProblems()
         found.setFlag(TranslationCheck::Untranslated, false);
         return bool(found);
     });
+    if (view.entryCount() == 0)
+        view.showStatusMessage(text(u"STATUS_NO_PROBLEMS"));
 }
 
 void Listing::showUntranslated()
 {
-    if (!reference.isSet())
+    if (!reference.isSet()) {
+        view.showStatusMessage(text(u"STATUS_NO_REFERENCE"));
         return;
+    }
     showListing([this](const StringEntry &entry) {
         const StringEntry *theirs = reference.held().entryOf(entry.key);
         return entry.value.isEmpty() || (theirs && entry.value == theirs->value);
     });
+    if (view.entryCount() == 0)
+        view.showStatusMessage(text(u"STATUS_NO_UNTRANSLATED"));
 }
 
 void Listing::showKeysReferenceLacks()
 {
-    if (!reference.isSet())
+    if (!reference.isSet()) {
+        view.showStatusMessage(text(u"STATUS_NO_REFERENCE"));
         return;
+    }
     showListing([this](const StringEntry &entry) { return !reference.held().hasKey(entry.key); });
+    if (view.entryCount() == 0)
+        view.showStatusMessage(text(u"STATUS_NO_KEYS_REFERENCE_LACKS"));
 }
 
 void Listing::updateStatusCounter()

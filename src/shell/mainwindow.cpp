@@ -64,7 +64,10 @@ MainWindow::MainWindow(EditorState &state, Requesters *requesters)
     statusBar()->addWidget(statusField, 1);
     findingsField = new QLabel(this);
     findingsField->setObjectName(QStringLiteral("statusFindings"));
+    // Hidden while empty, so that a passing message has the room.
+    findingsField->hide();
     statusBar()->addWidget(findingsField, 4);
+    buildMessageField();
     setReferenceShown(false);
     // Smaller than it opens, the controls would not fit; larger, they grow with it.
     setMinimumSize(openingWindowSize);
@@ -73,11 +76,26 @@ MainWindow::MainWindow(EditorState &state, Requesters *requesters)
     acceptFileDrops();
 }
 
+void MainWindow::buildMessageField()
+{
+    // A field of its own, not QStatusBar::showMessage(), which would hide the counter and the
+    // findings while it shows. It takes no room while empty, and a long message is cut rather
+    // than widening the window.
+    messageField = new QLabel(this);
+    messageField->setObjectName(QStringLiteral("statusMessage"));
+    messageField->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    messageField->hide();
+    statusBar()->addWidget(messageField, 4);
+    messageTimer.setSingleShot(true);
+    messageTimer.setInterval(statusMessageDuration);
+    connect(&messageTimer, &QTimer::timeout, this, [this] { showStatusMessage(QString()); });
+}
+
 void MainWindow::acceptFileDrops()
 {
     setAcceptDrops(true);
     auto *filter = new FileDropFilter(
-        this, [this](const QString &path) { commands->document().openDroppedFile(path); });
+        this, [this](const QStringList &paths) { commands->document().openDroppedFiles(paths); });
     // The fields take drops of text themselves, so each is watched where drops reach it first.
     for (QObject *target :
          {static_cast<QObject *>(this), static_cast<QObject *>(keyField),
@@ -382,6 +400,17 @@ void MainWindow::setStatusText(const QString &text, const QString &spoken)
     statusField->setAccessibleName(spoken);
 }
 
+void MainWindow::showStatusMessage(const QString &text)
+{
+    messageField->setText(text);
+    messageField->setToolTip(text);
+    messageField->setVisible(!text.isEmpty());
+    if (text.isEmpty())
+        messageTimer.stop();
+    else
+        messageTimer.start();
+}
+
 void MainWindow::setReferenceShown(bool shown)
 {
     referenceLabel->setVisible(shown);
@@ -399,6 +428,7 @@ void MainWindow::setReferenceText(const QString &text)
 void MainWindow::setFindingsText(const QString &text)
 {
     findingsField->setText(text);
+    findingsField->setVisible(!text.isEmpty());
 }
 
 void MainWindow::openWithDefaultApplication(const QString &path)

@@ -7,7 +7,9 @@
 #include "dialogrequesters.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 class QAction;
@@ -65,6 +67,9 @@ public:
     QString title() const override;
     void setTitle(const QString &title) override;
     void setStatusText(const QString &text, const QString &spoken) override;
+    // Shown beside the counter and the findings for statusMessageDuration; an empty text takes the
+    // message away at once.
+    void showStatusMessage(const QString &text) override;
     void setReferenceShown(bool shown) override;
     void setReferenceText(const QString &text) override;
     void setFindingsText(const QString &text) override;
@@ -77,6 +82,8 @@ public:
 
     // Each menu item's data is its MenuCommand; each button carries its Control in this property.
     static constexpr const char *controlProperty = "quilletControl";
+    // How long a status-bar message stays: long enough to read a sentence after a glance down.
+    static constexpr std::chrono::milliseconds statusMessageDuration{8000};
 
 signals:
     // Raised just before a menu command or a control event is handed to its handler, so that
@@ -91,6 +98,8 @@ protected:
 private:
     void buildControls(EditorState &state);
     void buildMenus(EditorState &state);
+    // The status bar's field for passing messages, beside the counter and the findings.
+    void buildMessageField();
     // A table or text file dropped anywhere on the window opens as Open or Import would.
     void acceptFileDrops();
     // Sets every control's geometry for the window's current size.
@@ -119,6 +128,8 @@ private:
     QList<QAction *> referenceActions; // the menu items that need a reference
     QLabel *statusField = nullptr;
     QLabel *findingsField = nullptr;
+    QLabel *messageField = nullptr;
+    QTimer messageTimer;
     bool closing = false;
     bool ending = false;
 };

@@ -52,6 +52,8 @@ public:
         spokenStatus = spoken;
     }
 
+    void showStatusMessage(const QString &text) override { statusMessages.append(text); }
+
     void setReferenceShown(bool shown) override { referenceShown = shown; }
     void setReferenceText(const QString &text) override { referenceText = text; }
     void setFindingsText(const QString &text) override { findingsText = text; }
@@ -81,6 +83,7 @@ public:
     QString windowTitle = QStringLiteral("Quillet v" QUILLET_VERSION_TEXT);
     QString statusText;
     QString spokenStatus;
+    QStringList statusMessages; // every passing message, in order
     bool referenceShown = false;
     QString referenceText;
     QString findingsText;
