@@ -121,8 +121,8 @@ void Document::openDocument()
 {
     if (!settleUnsavedChanges(text(u"WINDOW_OPEN")))
         return;
-    openTableFile(
-        requesters.askOpenPath(text(u"WINDOW_OPEN"), state.documentBase, binaryFilePattern()));
+    openTableFile(requesters.askOpenPath(text(u"WINDOW_OPEN"), proposedOpenPath(binaryFileFormat),
+                                         binaryFilePattern()));
 }
 
 void Document::openTableFile(const QString &path)
@@ -170,8 +170,8 @@ bool Document::saveDocumentAs()
 
 QString Document::askSaveBase()
 {
-    const QString chosen =
-        requesters.askSavePath(text(u"WINDOW_SAVE"), state.documentBase, binaryFilePattern());
+    const QString chosen = requesters.askSavePath(text(u"WINDOW_SAVE"), ownFile(binaryFileFormat),
+                                                  binaryFilePattern());
     // Exact letter case here, unlike the start-up and Open: "menu.TXT.STRINGS.BIN" stays a name.
     return binaryFileFormat.withoutEnding(chosen, EndingCase::Exact);
 }
@@ -187,14 +187,19 @@ void Document::mergeDocument()
     FileRead read = reader.readBinaryFile(path, u"TEXT_MERGE_ERROR", state.documentTable.size());
     if (!read.accepted)
         return;
+    if (read.table->size() == 0) {
+        // Nothing comes in: the table, its listing and its mark stay as they were.
+        view.showStatusMessage(text(u"STATUS_MERGED_NOTHING"));
+        reader.warnOfEarlyEnd(read);
+        return;
+    }
     QList<StringEntry *> before = entriesInOrder(state.documentTable);
     moveEntriesAfterCursor(*read.table, state.documentTable);
     listing.displayAll();
     setTitleMark(view);
-    if (state.documentTable.size() != before.size())
-        history.record(std::make_unique<TableOrderStep>(
-            state.documentTable, text(u"STEP_MERGE"), std::move(before),
-            std::vector<std::unique_ptr<StringEntry>>(), nullptr));
+    history.record(std::make_unique<TableOrderStep>(
+        state.documentTable, text(u"STEP_MERGE"), std::move(before),
+        std::vector<std::unique_ptr<StringEntry>>(), nullptr));
     reader.warnOfEarlyEnd(read);
 }
 
@@ -205,8 +210,15 @@ void Document::quitProgram()
         view.endProgram();
 }
 
-void Document::openDroppedFile(const QString &path)
+void Document::openDroppedFiles(const QStringList &paths)
 {
+    if (paths.size() != 1) {
+        requesters.showWarning(
+            text(u"WINDOW_OPEN"),
+            text(u"TEXT_DROP_SEVERAL").replace(u"%1"_s, QString::number(paths.size())));
+        return;
+    }
+    const QString &path = paths.first();
     if (binaryFileFormat.hasEnding(path, EndingCase::IgnoreAtoZ)) {
         if (!settleUnsavedChanges(text(u"WINDOW_OPEN")))
             return;
@@ -288,6 +300,12 @@ QString Document::ownFile(const FileFormat &format) const
     return state.documentBase.isEmpty() ? QString() : format.fileName(state.documentBase);
 }
 
+QString Document::proposedOpenPath(const FileFormat &format) const
+{
+    const QString file = ownFile(format);
+    return !file.isEmpty() && QFileInfo(file).isFile() ? file : folderPart(state.documentBase);
+}
+
 QString Document::binaryFilePattern() const
 {
     return binaryFileFormat.requesterPattern(text(u"FILE_STRINGS"));
@@ -314,7 +332,7 @@ bool Document::mayExportLosing()
         if (textFileFormat.carries(entry))
             continue;
         if (++changed <= keysNamedInQuestion)
-            named.append(u'"' + keyOnOneLine(entry.key) + u'"');
+            named.append(text(u"TEXT_QUOTED_KEY").replace(u"%1"_s, keyOnOneLine(entry.key)));
     }
     if (changed == 0)
         return true;
@@ -331,7 +349,7 @@ void Document::importDocument()
 {
     if (!settleUnsavedChanges(text(u"WINDOW_IMPORT")))
         return;
-    importTextFile(requesters.askOpenPath(text(u"WINDOW_IMPORT"), state.documentBase,
+    importTextFile(requesters.askOpenPath(text(u"WINDOW_IMPORT"), proposedOpenPath(textFileFormat),
                                           textFileFormat.requesterPattern(text(u"FILE_TEXT"))));
 }
 
@@ -359,7 +377,7 @@ void Document::exportDocument()
     do {
         // Exact ending only: "LIST.TXT" keeps its ending and is written as "LIST.TXT.txt".
         base = textFileFormat.withoutEnding(
-            requesters.askSavePath(text(u"WINDOW_EXPORT"), state.documentBase,
+            requesters.askSavePath(text(u"WINDOW_EXPORT"), ownFile(textFileFormat),
                                    textFileFormat.requesterPattern(text(u"FILE_TEXT"))),
             EndingCase::Exact);
         if (base.isEmpty())

@@ -4,6 +4,7 @@
 #include "replacequestions.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace Quillet {
@@ -46,9 +47,10 @@ public:
     // Ends the program through the view, after asking about unsaved changes; stays open when the
     // user cancels or when the save asked for does not happen.
     void quitProgram();
-    // A file dropped on the window: a binary table opens, a text exchange file is imported, each
-    // after the question about unsaved changes; any other file is refused with a warning.
-    void openDroppedFile(const QString &path);
+    // Files dropped on the window: one binary table opens, one text exchange file is imported,
+    // each after the question about unsaved changes; any other file, and several at once, are
+    // refused with a warning.
+    void openDroppedFiles(const QStringList &paths);
 
     // Another program changed or removed the document's file: asks once whether to reload it.
     void documentChangedOutside();
@@ -67,8 +69,11 @@ private:
     bool settleUnsavedChanges(const QString &title);
     // The document's file name for the prompts: its name and ending, or "untitled".
     QString documentName() const;
-    // The document's own file in `format`; empty while untitled.
+    // The document's own file in `format`; empty while untitled. The save requesters propose it.
     QString ownFile(const FileFormat &format) const;
+    // What an open requester proposes: the document's own file in `format` where it exists, so
+    // that Enter opens it, else the document's folder.
+    QString proposedOpenPath(const FileFormat &format) const;
     // Reads the binary table at `path` as the new document; a refused file changes nothing, and
     // an empty path (a cancelled requester) stays silent.
     void openTableFile(const QString &path);

@@ -73,8 +73,10 @@ void Editor::selectEntry()
 void Editor::addEntry()
 {
     const QString key = fields.keyText();
-    if (key.isEmpty())
+    if (key.isEmpty()) {
+        view.showStatusMessage(text(u"STATUS_NEED_KEY"));
         return;
+    }
     // Lands after the table's cursor, which the command before decided; the item always goes to
     // the end of the list.
     StringEntry *anchor = state.documentTable.currentEntry();
@@ -95,8 +97,10 @@ void Editor::modifyEntry()
 {
     const int selected = view.selectedIndex();
     StringEntry *entry = selectedEntry(view);
-    if (!entry)
+    if (!entry) {
+        view.showStatusMessage(text(u"STATUS_NEED_SELECTION"));
         return;
+    }
     QString oldKey = std::exchange(entry->key, fields.keyText()); // an empty key is accepted here
     QString oldValue = std::exchange(entry->value, fields.valueText());
     view.setEntryAt(selected, entry);
@@ -179,13 +183,16 @@ void Editor::deleteEntry()
         return;
     }
     entryListing.updateStatusCounter();
+    view.showStatusMessage(text(u"STATUS_NEED_SELECTION"));
 }
 
 void Editor::moveEntryUp()
 {
     const int selected = view.selectedIndex();
-    if (selected < 1)
+    if (selected < 1) {
+        view.showStatusMessage(text(selected < 0 ? u"STATUS_NEED_SELECTION" : u"STATUS_AT_TOP"));
         return;
+    }
     tableHistory.record(swapWithNeighbour(state.documentTable, view, selected, selected - 1,
                                           text(u"STEP_MOVE_UP")));
 }
@@ -193,8 +200,10 @@ void Editor::moveEntryUp()
 void Editor::moveEntryDown()
 {
     const int selected = view.selectedIndex();
-    if (selected < 0 || selected + 1 >= view.entryCount())
+    if (selected < 0 || selected + 1 >= view.entryCount()) {
+        view.showStatusMessage(text(selected < 0 ? u"STATUS_NEED_SELECTION" : u"STATUS_AT_BOTTOM"));
         return;
+    }
     tableHistory.record(swapWithNeighbour(state.documentTable, view, selected, selected + 1,
                                           text(u"STEP_MOVE_DOWN")));
 }
@@ -212,6 +221,11 @@ void Editor::toggleKeyCase(KeyCase chosen)
 
 void Editor::sortTable(SortDirection direction)
 {
+    // A table in order already is still sorted, as a step of its own; an empty one has no order.
+    if (state.documentTable.size() == 0) {
+        view.showStatusMessage(text(u"STATUS_NOTHING_TO_SORT"));
+        return;
+    }
     const int selected = view.selectedIndex();
     StringEntry *remembered = selected >= 0 ? view.entryAt(selected) : nullptr;
     QList<StringEntry *> before = entriesInOrder(state.documentTable);
@@ -242,6 +256,8 @@ void Editor::removeDuplicates()
         tableHistory.record(
             std::make_unique<TableOrderStep>(state.documentTable, text(u"STEP_DUPLICATES"),
                                              std::move(before), std::move(taken), nullptr));
+    else
+        view.showStatusMessage(text(u"STATUS_NO_DUPLICATES"));
 }
 
 void Editor::showHelp()

@@ -7,11 +7,11 @@ namespace Quillet {
 
 class StringEntry;
 
-// The editor's window as the commands see it: the entry list, the title, the status counter, the
-// Edit menu's Undo and Redo items, and the program's end. The commands never touch a widget: they
-// work through this interface, which the real window implements with Qt widgets and tests with a
-// view held in memory. The fields that show an entry are apart, behind EntryFields, and the modal
-// questions behind Requesters.
+// The editor's window as the commands see it: the entry list, the title, the status counter and
+// passing messages, the Edit menu's Undo and Redo items, and the program's end. The commands never
+// touch a widget: they work through this interface, which the real window implements with Qt
+// widgets and tests with a view held in memory. The fields that show an entry are apart, behind
+// EntryFields, and the modal questions behind Requesters.
 class EditorView
 {
 public:
@@ -45,7 +45,8 @@ public:
     // The names of the document's file (empty while untitled) and of the reference's file (empty
     // while none is set), without their folders.
     virtual void setFileNames(const QString &document, const QString &reference) = 0;
-    // A passing message in the status bar, such as why a command did nothing.
+    // A passing message in the status bar, beside the counter and the findings, which stay shown:
+    // why a command did nothing. It goes by itself after a while, or when the next one comes.
     virtual void showStatusMessage(const QString &text) = 0;
     // Empties the workbench's filter field, whose typing narrows the list (see Listing).
     virtual void clearFilter() = 0;

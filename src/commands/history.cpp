@@ -43,8 +43,10 @@ void History::record(std::unique_ptr<TableStep> step)
 
 void History::undo()
 {
-    if (!steps.canUndo())
+    if (!steps.canUndo()) {
+        view.showStatusMessage(text(u"STATUS_NOTHING_TO_UNDO"));
         return;
+    }
     documentKeys.forget();
     steps.undo();
     showStep(touchedBy(steps.command(steps.index())));
@@ -52,8 +54,10 @@ void History::undo()
 
 void History::redo()
 {
-    if (!steps.canRedo())
+    if (!steps.canRedo()) {
+        view.showStatusMessage(text(u"STATUS_NOTHING_TO_REDO"));
         return;
+    }
     documentKeys.forget();
     steps.redo();
     showStep(touchedBy(steps.command(steps.index() - 1)));

@@ -95,6 +95,8 @@ void Listing::searchEntries(const QString &searchText)
     showListing([needle = lowerText(searchText)](const StringEntry &entry) {
         return entryMatches(entry, needle);
     });
+    if (view.entryCount() == 0)
+        view.showStatusMessage(text(u"STATUS_SEARCH_NO_MATCH").replace(u"%1"_s, searchText));
 }
 
 void Listing::showListing(EntryTest belongs)
@@ -149,9 +151,12 @@ void Listing::findNext(FindDirection direction)
         searchCommand();
         return;
     }
-    selectNextItem(direction, [needle = lowerText(lastSearchText)](const StringEntry &entry) {
-        return entryMatches(entry, needle);
-    });
+    const bool found =
+        selectNextItem(direction, [needle = lowerText(lastSearchText)](const StringEntry &entry) {
+            return entryMatches(entry, needle);
+        });
+    if (!found)
+        view.showStatusMessage(text(u"STATUS_FIND_NO_MATCH").replace(u"%1"_s, lastSearchText));
 }
 
 bool Listing::selectNeedingWork(FindDirection direction)
@@ -188,8 +193,10 @@ void Listing::selectItem(int index)
 
 void Listing::showProblems()
 {
-    if (!reference.isSet())
+    if (!reference.isSet()) {
+        view.showStatusMessage(text(u"STATUS_NO_REFERENCE"));
         return;
+    }
     // The test outlives this change of the table: it asks for the document's key index each
     // time, which is built (without moving the table's cursor) only after a change.
     showListing([this](const StringEntry &entry) {
@@ -198,23 +205,33 @@ void Listing::showProblems()
         found.setFlag(TranslationCheck::Untranslated, false);
         return bool(found);
     });
+    if (view.entryCount() == 0)
+        view.showStatusMessage(text(u"STATUS_NO_PROBLEMS"));
 }
 
 void Listing::showUntranslated()
 {
-    if (!reference.isSet())
+    if (!reference.isSet()) {
+        view.showStatusMessage(text(u"STATUS_NO_REFERENCE"));
         return;
+    }
     showListing([this](const StringEntry &entry) {
         const StringEntry *theirs = reference.held().entryOf(entry.key);
         return entry.value.isEmpty() || (theirs && entry.value == theirs->value);
     });
+    if (view.entryCount() == 0)
+        view.showStatusMessage(text(u"STATUS_NO_UNTRANSLATED"));
 }
 
 void Listing::showKeysReferenceLacks()
 {
-    if (!reference.isSet())
+    if (!reference.isSet()) {
+        view.showStatusMessage(text(u"STATUS_NO_REFERENCE"));
         return;
+    }
     showListing([this](const StringEntry &entry) { return !reference.held().hasKey(entry.key); });
+    if (view.entryCount() == 0)
+        view.showStatusMessage(text(u"STATUS_NO_KEYS_REFERENCE_LACKS"));
 }
 
 void Listing::updateStatusCounter()

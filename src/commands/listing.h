@@ -45,12 +45,14 @@ public:
     void searchEntries(const QString &searchText);
     // Find next and previous: selects the next (or previous) item of the current listing, round
     // the end, whose key or value contains the last search text (A-Z folded as by Search), and
-    // shows it in the fields. Without a search text yet, asks for one as Search does.
+    // shows it in the fields; the status bar says when none does. Without a search text yet, asks
+    // for one as Search does.
     void findNext(FindDirection direction);
 
     // Listings like a search's, of the entries with any finding but Untranslated (repeated keys
     // and entries a file format would change included), of those empty or equal to the
-    // reference's value, and of those whose key the reference lacks. Nothing without a reference.
+    // reference's value, and of those whose key the reference lacks. An empty listing is said in
+    // the status bar; without a reference nothing is listed and the status bar says why.
     void showProblems();
     void showUntranslated();
     void showKeysReferenceLacks();

@@ -76,7 +76,8 @@ void Reference::chooseReference()
     // A cancel, and a file that cannot be read, leave the reference as it was.
     if (path.isEmpty())
         return;
-    FileRead read = reader.readBinaryFile(path, u"TEXT_REFERENCE_ERROR", 0);
+    FileRead read =
+        reader.readBinaryFile(path, u"TEXT_REFERENCE_ERROR", 0, u"TEXT_REFERENCE_ENDS_EARLY");
     if (!read.accepted)
         return;
     translation.set(std::move(read.table));
@@ -89,6 +90,10 @@ void Reference::chooseReference()
 
 void Reference::dropReference()
 {
+    if (!translation.isSet()) {
+        view.showStatusMessage(text(u"STATUS_NO_REFERENCE"));
+        return;
+    }
     translation.drop();
     name.clear();
     fields.setReferenceText(QString());

@@ -18,8 +18,9 @@ struct EditorState;
 
 // The reference table beside the document, as the user works with it: Tools → Reference table
 // asks for a binary table and keeps it for the run (a file that cannot be read is reported and
-// changes nothing); No reference drops it. While one is set, the fields show what it holds for the
-// selected entry's key and the entry's findings.
+// changes nothing, a file that ends early is kept as far as it goes, with a warning); No reference
+// drops it, or says in the status bar that there is none. While one is set, the fields show what
+// it holds for the selected entry's key and the entry's findings.
 class Reference
 {
 public:

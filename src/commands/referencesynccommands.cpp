@@ -34,8 +34,10 @@ QString ReferenceSyncCommands::text(QStringView key) const
 
 void ReferenceSyncCommands::addKeysReferenceHas()
 {
-    if (!reference.isSet())
+    if (!reference.isSet()) {
+        view.showStatusMessage(text(u"STATUS_NO_REFERENCE"));
         return;
+    }
     // Counted with the key indexes the editor already holds for the selection's findings.
     const KeyIndex &own = documentKeys.index();
     int missing = 0;
@@ -43,8 +45,10 @@ void ReferenceSyncCommands::addKeysReferenceHas()
         if (reference.held().entryOf(entry.key) == &entry && !own.contains(entry.key))
             ++missing;
     }
-    if (missing == 0)
+    if (missing == 0) {
+        view.showStatusMessage(text(u"STATUS_NO_MISSING_KEYS"));
         return;
+    }
     // Like Merge, never past what Save can write.
     if (state.documentTable.size() + missing > binaryFormatMaxCount) {
         requesters.showWarning(text(u"WINDOW_ADD_MISSING"),
@@ -68,25 +72,33 @@ void ReferenceSyncCommands::addKeysReferenceHas()
 
 void ReferenceSyncCommands::removeKeysReferenceLacks()
 {
-    if (!reference.isSet())
+    if (!reference.isSet()) {
+        view.showStatusMessage(text(u"STATUS_NO_REFERENCE"));
         return;
+    }
     QList<StringEntry *> before = entriesInOrder(state.documentTable);
     std::vector<std::unique_ptr<StringEntry>> taken =
         takeObsoleteKeys(state.documentTable, reference.held().referenceTable());
-    if (taken.empty())
+    if (taken.empty()) {
+        view.showStatusMessage(text(u"STATUS_NO_KEYS_REFERENCE_LACKS"));
         return;
+    }
     recordReferenceSync(u"STEP_REMOVE_OBSOLETE", std::move(before), std::move(taken), nullptr);
 }
 
 void ReferenceSyncCommands::orderLikeTheReference()
 {
-    if (!reference.isSet())
+    if (!reference.isSet()) {
+        view.showStatusMessage(text(u"STATUS_NO_REFERENCE"));
         return;
+    }
     const int selected = view.selectedIndex();
     StringEntry *remembered = selected >= 0 ? view.entryAt(selected) : nullptr;
     QList<StringEntry *> before = entriesInOrder(state.documentTable);
-    if (!orderLikeReference(state.documentTable, reference.held().referenceTable()))
+    if (!orderLikeReference(state.documentTable, reference.held().referenceTable())) {
+        view.showStatusMessage(text(u"STATUS_IN_REFERENCE_ORDER"));
         return;
+    }
     recordReferenceSync(u"STEP_ORDER_LIKE_REFERENCE", std::move(before), {}, remembered);
 }
 

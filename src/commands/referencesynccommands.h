@@ -19,10 +19,10 @@ class StringEntry;
 struct EditorState;
 
 // Bringing the document up to date with the reference, each one undoable step that sets the
-// mark, and nothing at all (no question, no step, no mark) when there is nothing to do or no
-// reference: appending the keys the document lacks, in the reference's order, valued as the user
-// chooses (the reference's value or empty); taking out every entry whose key the reference lacks;
-// and ordering the document like the reference.
+// mark; when there is nothing to do or no reference, no question, no step and no mark, only a
+// status-bar message that says so: appending the keys the document lacks, in the reference's order,
+// valued as the user chooses (the reference's value or empty); taking out every entry whose key the
+// reference lacks; and ordering the document like the reference.
 class ReferenceSyncCommands
 {
 public:

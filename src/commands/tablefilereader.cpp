@@ -17,12 +17,14 @@ namespace Quillet {
 
 namespace {
 
-// Why a table read whole cannot become the document: the binary format, and so Save, could not
-// hold it. Empty when it fits.
+// Why a table read whole cannot become the document, or join it: the binary format, and so Save,
+// could not hold the result. Empty when it fits.
 QStringView limitFailureKey(const StringTable &table, int entriesBesides)
 {
-    if (qsizetype(table.size()) + entriesBesides > binaryFormatMaxCount)
+    if (table.size() > binaryFormatMaxCount)
         return u"REASON_TOO_MANY_ENTRIES";
+    if (qsizetype(table.size()) + entriesBesides > binaryFormatMaxCount)
+        return u"REASON_MERGED_TOO_MANY";
     for (const StringEntry &entry : table.entries()) {
         if (entry.key.size() > binaryFormatMaxLength || entry.value.size() > binaryFormatMaxLength)
             return u"REASON_TEXT_TOO_LONG";
@@ -50,7 +52,7 @@ QString TableFileReader::text(QStringView key) const
 }
 
 FileRead TableFileReader::readBinaryFile(const QString &path, QStringView failureKey,
-                                         int entriesBesides)
+                                         int entriesBesides, QStringView earlyEndKey)
 {
     FileRead read;
     const QString fileName = QDir::toNativeSeparators(path);
@@ -78,7 +80,7 @@ FileRead TableFileReader::readBinaryFile(const QString &path, QStringView failur
         read.earlyEnd = fileName + u'\n' + text(u"TEXT_HEADER_ENDS_EARLY");
     else if (report.endedEarly)
         read.earlyEnd = fileName + u'\n' +
-                        text(u"TEXT_ENDS_EARLY")
+                        text(earlyEndKey)
                             .replace(u"%1"_s, QString::number(read.table->size()))
                             .replace(u"%2"_s, QString::number(report.headerWords[2]));
     return read;

@@ -30,8 +30,10 @@ public:
     // Reads the binary table at `path` for a command that reports failures under the text of
     // `failureKey`. Refused and reported: a file that is not a regular file or cannot be read, a
     // negative count, and a table beyond the format's limits once `entriesBesides` entries are
-    // added. A file that ends early is taken as far as it goes, with a warning to show.
-    FileRead readBinaryFile(const QString &path, QStringView failureKey, int entriesBesides);
+    // added. A file that ends early is taken as far as it goes, with a warning to show in the
+    // text of `earlyEndKey`, which says what the early end means for the command.
+    FileRead readBinaryFile(const QString &path, QStringView failureKey, int entriesBesides,
+                            QStringView earlyEndKey = u"TEXT_ENDS_EARLY");
     // Reads the text exchange file at `path` for Import, refusing and reporting as above; a file
     // without the UTF-16LE mark is refused with what it looks like.
     FileRead readTextFile(const QString &path);

@@ -2,7 +2,30 @@
 
 #include "table/stringtable.h"
 
+#include <QSet>
+
 namespace Quillet {
+
+namespace {
+
+// The first entry of `order` that `held` holds; nullptr for none.
+StringEntry *firstHeld(const QList<StringEntry *> &order,
+                       const std::vector<std::unique_ptr<StringEntry>> &held)
+{
+    if (held.empty())
+        return nullptr;
+    QSet<const StringEntry *> heldEntries;
+    heldEntries.reserve(qsizetype(held.size()));
+    for (const std::unique_ptr<StringEntry> &entry : held)
+        heldEntries.insert(entry.get());
+    for (StringEntry *entry : order) {
+        if (heldEntries.contains(entry))
+            return entry;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 QList<StringEntry *> entriesInOrder(const StringTable &table)
 {
@@ -111,8 +134,10 @@ TableOrderStep::TableOrderStep(StringTable &table, const QString &name, QList<St
 
 StringEntry *TableOrderStep::revert()
 {
+    // Undoing a removal shows what came back.
+    StringEntry *restored = firstHeld(before, outside);
     outside = table.reorder(before, std::move(outside));
-    return focus;
+    return restored ? restored : focus;
 }
 
 StringEntry *TableOrderStep::apply()

@@ -104,7 +104,8 @@ private:
 };
 
 // Sort, Remove duplicate keys and Merge: the whole order before and after, and the entries that
-// are out of the table on either side.
+// are out of the table on either side. Undo and redo touch `focus`, except an undo that puts
+// entries back, which touches the first of them.
 class TableOrderStep : public TableStep
 {
 public:

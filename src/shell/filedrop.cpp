@@ -4,20 +4,25 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace Quillet {
 
-QString droppedFile(const QMimeData *data)
+QStringList droppedFiles(const QMimeData *data)
 {
     if (!data || !data->hasUrls())
         return {};
     const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.first().isLocalFile())
+    if (!std::all_of(urls.cbegin(), urls.cend(), [](const QUrl &url) { return url.isLocalFile(); }))
         return {};
-    return urls.first().toLocalFile();
+    QStringList paths;
+    for (const QUrl &url : urls)
+        paths.append(url.toLocalFile());
+    return paths;
 }
 
-FileDropFilter::FileDropFilter(QObject *parent, std::function<void(const QString &)> opened)
-    : QObject(parent), opened(std::move(opened))
+FileDropFilter::FileDropFilter(QObject *parent, std::function<void(const QStringList &)> dropped)
+    : QObject(parent), dropped(std::move(dropped))
 {}
 
 bool FileDropFilter::eventFilter(QObject *watched, QEvent *event)
@@ -25,19 +30,21 @@ bool FileDropFilter::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
+        // Several files are taken too, so that the drop can say why they do not open.
         auto *drag = static_cast<QDragMoveEvent *>(event);
-        if (droppedFile(drag->mimeData()).isEmpty())
+        if (droppedFiles(drag->mimeData()).isEmpty())
             break;
         drag->acceptProposedAction();
         return true;
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        const QString path = droppedFile(drop->mimeData());
-        if (path.isEmpty())
+        const QStringList paths = droppedFiles(drop->mimeData());
+        if (paths.isEmpty())
             break;
         drop->acceptProposedAction();
-        opened(path);
+        QMetaObject::invokeMethod(
+            this, [this, paths] { dropped(paths); }, Qt::QueuedConnection);
         return true;
     }
     default:

@@ -42,9 +42,6 @@ void makeCommandCheckable(QAction *action)
                      [action](bool checked) { action->setChecked(!checked); });
 }
 
-// Long enough to read a sentence; the counter and the findings come back after it.
-constexpr int statusMessageMilliseconds = 8000;
-
 // The PNG shows even where Qt has no SVG support; the SVG, where it has, gives sharp large sizes.
 QIcon applicationIcon()
 {
@@ -73,10 +70,13 @@ MainWindow::MainWindow(EditorState &state, Requesters *requesters)
     statusBar()->addWidget(statusField, 1);
     findingsField = new QLabel(this);
     findingsField->setObjectName(QStringLiteral("statusFindings"));
+    // Hidden while empty, so that a passing message has the room.
+    findingsField->hide();
     statusBar()->addWidget(findingsField, 4);
     fileNamesField = new QLabel(this);
     fileNamesField->setObjectName(QStringLiteral("statusFileNames"));
     statusBar()->addPermanentWidget(fileNamesField);
+    buildMessageField();
     setReferenceShown(false);
     // Smaller than it opens, the controls would not fit; larger, they grow with it.
     setMinimumSize(openingWindowSize);
@@ -85,11 +85,26 @@ MainWindow::MainWindow(EditorState &state, Requesters *requesters)
     acceptFileDrops();
 }
 
+void MainWindow::buildMessageField()
+{
+    // A field of its own, not QStatusBar::showMessage(), which would hide the counter and the
+    // findings while it shows. It takes no room while empty, and a long message is cut rather
+    // than widening the window.
+    messageField = new QLabel(this);
+    messageField->setObjectName(QStringLiteral("statusMessage"));
+    messageField->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    messageField->hide();
+    statusBar()->addWidget(messageField, 4);
+    messageTimer.setSingleShot(true);
+    messageTimer.setInterval(statusMessageDuration);
+    connect(&messageTimer, &QTimer::timeout, this, [this] { showStatusMessage(QString()); });
+}
+
 void MainWindow::acceptFileDrops()
 {
     setAcceptDrops(true);
     auto *filter = new FileDropFilter(
-        this, [this](const QString &path) { commands->document().openDroppedFile(path); });
+        this, [this](const QStringList &paths) { commands->document().openDroppedFiles(paths); });
     // The fields take drops of text themselves, so each is watched where drops reach it first.
     for (QObject *target :
          {static_cast<QObject *>(this), static_cast<QObject *>(keyField),
@@ -470,6 +485,17 @@ void MainWindow::setStatusText(const QString &text, const QString &spoken)
     statusField->setAccessibleName(spoken);
 }
 
+void MainWindow::showStatusMessage(const QString &text)
+{
+    messageField->setText(text);
+    messageField->setToolTip(text);
+    messageField->setVisible(!text.isEmpty());
+    if (text.isEmpty())
+        messageTimer.stop();
+    else
+        messageTimer.start();
+}
+
 void MainWindow::setReferenceShown(bool shown)
 {
     for (QWidget *workbenchControl :
@@ -521,11 +547,6 @@ void MainWindow::showFileNames()
                             text(u"STATUS_REFERENCE_FILE").replace(u"%1"_s, referenceFileName));
 }
 
-void MainWindow::showStatusMessage(const QString &text)
-{
-    statusBar()->showMessage(text, statusMessageMilliseconds);
-}
-
 void MainWindow::clearFilter()
 {
     filterField->clear();
@@ -534,6 +555,7 @@ void MainWindow::clearFilter()
 void MainWindow::setFindingsText(const QString &text)
 {
     findingsField->setText(text);
+    findingsField->setVisible(!text.isEmpty());
 }
 
 void MainWindow::openWithDefaultApplication(const QString &path)

@@ -7,7 +7,9 @@
 #include "dialogrequesters.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 class QAction;
@@ -70,6 +72,8 @@ public:
     void setTitle(const QString &title) override;
     void setStatusText(const QString &text, const QString &spoken) override;
     void setFileNames(const QString &document, const QString &reference) override;
+    // Shown beside the counter and the findings for statusMessageDuration; an empty text takes the
+    // message away at once.
     void showStatusMessage(const QString &text) override;
     void clearFilter() override;
     void setReferenceShown(bool shown) override;
@@ -84,6 +88,8 @@ public:
 
     // Each menu item's data is its MenuCommand; each button carries its Control in this property.
     static constexpr const char *controlProperty = "quilletControl";
+    // How long a status-bar message stays: long enough to read a sentence after a glance down.
+    static constexpr std::chrono::milliseconds statusMessageDuration{8000};
 
 signals:
     // Raised just before a menu command or a control event is handed to its handler, so that
@@ -98,6 +104,8 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    // The status bar's field for passing messages, beside the counter and the findings.
+    void buildMessageField();
     // A table or text file dropped anywhere on the window opens as Open or Import would.
     void acceptFileDrops();
     // Sets every control's geometry for the window's current size: the classic places, or the
@@ -142,6 +150,8 @@ private:
     QList<QAction *> referenceActions; // the menu items that need a reference
     QLabel *statusField = nullptr;
     QLabel *findingsField = nullptr;
+    QLabel *messageField = nullptr;
+    QTimer messageTimer;
     bool closing = false;
     bool ending = false;
 };

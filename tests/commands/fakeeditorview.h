@@ -97,6 +97,7 @@ public:
     QString windowTitle = QStringLiteral("Quillet v" QUILLET_VERSION_TEXT);
     QString statusText;
     QString spokenStatus;
+    QStringList statusMessages; // every passing message, in order
     bool referenceShown = false;
     QString referenceText;
     QString findingsText;

@@ -83,6 +83,7 @@ private slots:
         QCOMPARE(view.selected, 1);
         QCOMPARE(view.statusText, staleStatus);
         QCOMPARE(view.windowTitle, plainTitle);
+        QCOMPARE(view.statusMessages, QStringList{u"STATUS_NEED_KEY"_s});
     }
 
     void addStoresTheFieldsAsTheyStand_data()
@@ -120,6 +121,7 @@ private slots:
         // The fields keep what they held.
         QCOMPARE(view.key, key);
         QCOMPARE(view.value, fieldText);
+        QCOMPARE(view.statusMessages, QStringList());
     }
 
     void addLandsAfterTheTableCursor_data()
@@ -231,6 +233,7 @@ private slots:
         QCOMPARE(entriesOf(state.documentTable), letteredEntries(u"ab"_s));
         QCOMPARE(view.itemTexts(), (QStringList{u"a"_s, u"b"_s}));
         QCOMPARE(view.windowTitle, plainTitle);
+        QCOMPARE(view.statusMessages, QStringList{u"STATUS_NEED_SELECTION"_s});
     }
 
     void deleteSelectsTheItemThatTookItsPlace_data()
@@ -282,6 +285,7 @@ private slots:
         QCOMPARE(state.documentTable.currentEntry(), state.documentTable.lastEntry());
         QCOMPARE(tableKeys(state.documentTable), u"abcde"_s);
         QCOMPARE(view.windowTitle, plainTitle);
+        QCOMPARE(view.statusMessages, QStringList{u"STATUS_NEED_SELECTION"_s});
     }
 
     void deleteInASearchRemovesTheEntryOfTheItem()
@@ -300,16 +304,18 @@ private slots:
     {
         QTest::addColumn<int>("selected");
         QTest::addColumn<bool>("up");
-        QTest::newRow("up, nothing selected") << -1 << true;
-        QTest::newRow("down, nothing selected") << -1 << false;
-        QTest::newRow("up from the first") << 0 << true;
-        QTest::newRow("down from the last") << 2 << false;
+        QTest::addColumn<QString>("message");
+        QTest::newRow("up, nothing selected") << -1 << true << u"STATUS_NEED_SELECTION"_s;
+        QTest::newRow("down, nothing selected") << -1 << false << u"STATUS_NEED_SELECTION"_s;
+        QTest::newRow("up from the first") << 0 << true << u"STATUS_AT_TOP"_s;
+        QTest::newRow("down from the last") << 2 << false << u"STATUS_AT_BOTTOM"_s;
     }
 
     void moveWithoutAPlaceToGoDoesNothing()
     {
         QFETCH(int, selected);
         QFETCH(bool, up);
+        QFETCH(QString, message);
         listTable(u"abc"_s);
         view.selected = selected;
         up ? editor.moveEntryUp() : editor.moveEntryDown();
@@ -317,6 +323,7 @@ private slots:
         QCOMPARE(view.itemTexts().join(QString()), u"abc"_s);
         QCOMPARE(view.selected, selected);
         QCOMPARE(view.windowTitle, plainTitle);
+        QCOMPARE(view.statusMessages, QStringList{message});
     }
 
     void moveSwapsTheTwoEntriesAndTheSelectionFollows_data()

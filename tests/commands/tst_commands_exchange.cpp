@@ -79,19 +79,22 @@ private slots:
     {
         QTest::addColumn<bool>("importing");
         QTest::addColumn<QString>("title");
-        QTest::newRow("import") << true << u"Import a text file"_s;
-        QTest::newRow("export") << false << u"Export to a text file"_s;
+        QTest::addColumn<QString>("proposed");
+        // No file of the document's name exists: Import proposes its folder, Export its text file.
+        QTest::newRow("import") << true << u"Import a text file"_s << u"/documents/"_s;
+        QTest::newRow("export") << false << u"Export to a text file"_s << u"/documents/old.txt"_s;
     }
 
     void requestersOfferTextFiles()
     {
         QFETCH(bool, importing);
         QFETCH(QString, title);
+        QFETCH(QString, proposed);
         importing ? editor.document().importDocument() : editor.document().exportDocument();
         QCOMPARE(requesters.requesterKinds(),
                  QList{importing ? RequesterKind::Open : RequesterKind::Save});
         QCOMPARE(requesters.asked[0].title, title);
-        QCOMPARE(requesters.asked[0].text, documentBase);
+        QCOMPARE(requesters.asked[0].text, proposed);
         QCOMPARE(requesters.asked[0].pattern, u"Text files (*.txt)|*.txt"_s);
     }
 

@@ -66,6 +66,21 @@ private:
         editor->listing().displayAll();
     }
 
+    // The selected item's entry as key=value; empty when nothing is selected.
+    QString selectedText() const
+    {
+        const int selected = view.selectedIndex();
+        const StringEntry *entry = selected >= 0 ? view.entryAt(selected) : nullptr;
+        return entry ? entry->key + u'=' + entry->value : QString();
+    }
+
+    // What the fields show, as key=value; empty when they are blank.
+    QString shownText() const
+    {
+        return view.key.isEmpty() && view.value.isEmpty() ? QString()
+                                                          : view.key + u'=' + view.value;
+    }
+
 private slots:
     void initTestCase() { QVERIFY(folder.isValid()); }
     void cleanup() { editor.reset(); }
@@ -74,7 +89,9 @@ private slots:
     {
         QTest::addColumn<EntryList>("entries");
         QTest::addColumn<Command>("command");
-        QTest::addColumn<QString>("touchedAfterRedo"); // key of the entry selected, or empty
+        // The entries selected after the undo and after the redo as key=value, or empty for none.
+        QTest::addColumn<QString>("touchedAfterUndo");
+        QTest::addColumn<QString>("touchedAfterRedo");
         const EntryList abc{{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}, {u"c"_s, u"3"_s}};
         const auto select = [](FakeEditorView &view, int index) {
             view.selectIndex(index);
@@ -83,41 +100,42 @@ private slots:
             hands.view.key = u"n"_s;
             hands.view.value = u"new\nlines"_s;
             hands.editor.addEntry();
-        }) << u"n"_s;
+        }) << QString() << u"n=new\nlines"_s;
         QTest::newRow("Modify") << abc << Command([select](const Hands &hands) {
             select(hands.view, 1);
             hands.view.key = u"B"_s;
             hands.view.value = u"two\r"_s;
             hands.editor.modifyEntry();
-        }) << u"B"_s;
+        }) << u"b=2"_s << u"B=two\r"_s;
         QTest::newRow("Delete") << abc << Command([select](const Hands &hands) {
             select(hands.view, 1);
             hands.editor.deleteEntry();
-        }) << QString();
+        }) << u"b=2"_s << QString();
         QTest::newRow("Move up") << abc << Command([select](const Hands &hands) {
             select(hands.view, 2);
             hands.editor.moveEntryUp();
-        }) << u"c"_s;
+        }) << u"c=3"_s << u"c=3"_s;
         QTest::newRow("Move down") << abc << Command([select](const Hands &hands) {
             select(hands.view, 0);
             hands.editor.moveEntryDown();
-        }) << u"a"_s;
+        }) << u"a=1"_s << u"a=1"_s;
         const EntryList unsorted{{u"c"_s, u"3"_s}, {u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}};
         QTest::newRow("Sort A to Z") << unsorted << Command([select](const Hands &hands) {
             select(hands.view, 0);
             hands.editor.sortTable(SortDirection::Ascending);
-        }) << u"c"_s;
+        }) << u"c=3"_s << u"c=3"_s;
         QTest::newRow("Sort Z to A") << unsorted << Command([](const Hands &hands) {
             hands.editor.sortTable(SortDirection::Descending);
-        }) << QString();
+        }) << QString() << QString();
         const EntryList repeated{{u"a"_s, u"1"_s},
                                  {u"b"_s, u"2"_s},
                                  {u"a"_s, u"3"_s},
                                  {u"c"_s, u"4"_s},
                                  {u"b"_s, u"5"_s}};
+        // Undo selects the first entry it puts back.
         QTest::newRow("Remove duplicate keys")
             << repeated << Command([](const Hands &hands) { hands.editor.removeDuplicates(); })
-            << QString();
+            << u"a=3"_s << QString();
         const QString other = folder.filePath(u"other.txt.strings.bin"_s);
         QTest::newRow("Merge") << abc << Command([other](const Hands &hands) {
             StringTable more;
@@ -125,13 +143,14 @@ private slots:
             QVERIFY(writeBinaryTableWithEnding(other.chopped(16), more).ok);
             hands.requesters.pathAnswers = {other};
             hands.editor.document().mergeDocument();
-        }) << QString();
+        }) << QString() << QString();
     }
 
     void everyCommandUndoesAndRedoes()
     {
         QFETCH(EntryList, entries);
         QFETCH(Command, command);
+        QFETCH(QString, touchedAfterUndo);
         QFETCH(QString, touchedAfterRedo);
         start(entries);
         const QStringList before = snapshot(state.documentTable);
@@ -150,16 +169,36 @@ private slots:
                  QString::number(before.size()) + u'/' + QString::number(before.size()));
         QVERIFY(!view.history.canUndo);
         QVERIFY(view.history.canRedo);
+        QCOMPARE(selectedText(), touchedAfterUndo);
+        QCOMPARE(shownText(), touchedAfterUndo);
 
         editor->history().redo();
         QCOMPARE(snapshot(state.documentTable), after);
         QCOMPARE(view.windowTitle, markedTitle);
-        const int selected = view.selectedIndex();
-        QCOMPARE(selected >= 0 ? view.entryAt(selected)->key : QString(), touchedAfterRedo);
-        QCOMPARE(view.key, touchedAfterRedo);
+        QCOMPARE(selectedText(), touchedAfterRedo);
+        QCOMPARE(shownText(), touchedAfterRedo);
 
         editor->history().undo();
         QCOMPARE(snapshot(state.documentTable), before);
+    }
+
+    void undoAndRedoWithNothingToDoSaySo()
+    {
+        start({{u"a"_s, u"1"_s}});
+        view.selectIndex(0);
+        editor->history().undo();
+        editor->history().redo();
+        QCOMPARE(view.statusMessages,
+                 (QStringList{u"STATUS_NOTHING_TO_UNDO"_s, u"STATUS_NOTHING_TO_REDO"_s}));
+        QCOMPARE(view.selectedIndex(), 0);
+        QCOMPARE(view.windowTitle, plainTitle);
+        // After a step, undo and redo speak no more.
+        view.statusMessages.clear();
+        editor->history().undo(); // nothing yet
+        editor->deleteEntry();
+        editor->history().undo();
+        editor->history().redo();
+        QCOMPARE(view.statusMessages, QStringList{u"STATUS_NOTHING_TO_UNDO"_s});
     }
 
     void deleteUndoneBringsBackTheSameEntry()

@@ -152,6 +152,34 @@ private slots:
         QCOMPARE(state.documentTable.currentEntry(), state.documentTable.firstEntry());
     }
 
+    void searchAndFindSayWhenNothingMatches()
+    {
+        fillTable(state.catalogueTable,
+                  {{QStringLiteral("STATUS_SEARCH_NO_MATCH"), QStringLiteral("No “%1”.")},
+                   {QStringLiteral("STATUS_FIND_NO_MATCH"), QStringLiteral("None listed: “%1”.")}});
+        fillTable(state.documentTable, numbered(QStringLiteral("key"), 3));
+        requesters.searchAnswers = {QStringLiteral("zz")};
+        editor.listing().searchCommand();
+        QCOMPARE(view.entryCount(), 0);
+        QCOMPARE(view.statusMessages, QStringList{QStringLiteral("No “zz”.")});
+        // Find next and previous look through the listing shown, here the whole table.
+        editor.listing().displayAll();
+        view.selected = 1;
+        view.statusMessages.clear();
+        editor.listing().findNext(FindDirection::Forward);
+        editor.listing().findNext(FindDirection::Backward);
+        QCOMPARE(view.statusMessages, QStringList(2, QStringLiteral("None listed: “zz”.")));
+        QCOMPARE(view.selected, 1);
+        // A search and a find that match say nothing.
+        view.statusMessages.clear();
+        requesters.searchAnswers = {QStringLiteral("KEY2")};
+        editor.listing().searchCommand();
+        editor.listing().findNext(FindDirection::Forward);
+        QCOMPARE(view.itemTexts(), QStringList{QStringLiteral("key2")});
+        QCOMPARE(view.selected, 0);
+        QCOMPARE(view.statusMessages, QStringList());
+    }
+
     void searchRequesterTextsComeFromTheCatalogue()
     {
         fillTable(state.catalogueTable, {{QStringLiteral("WINDOW_INPUT"), QStringLiteral("Find")},

@@ -9,7 +9,9 @@ using namespace Quillet;
 
 namespace {
 
-const EntryList lossyExportCatalogue{{u"TEXT_LOSSY_EXPORT"_s, u"%1 changed: %2"_s}};
+// The keys are quoted as the catalogue says, here in the Spanish way.
+const EntryList lossyExportCatalogue{{u"TEXT_LOSSY_EXPORT"_s, u"%1 changed: %2"_s},
+                                     {u"TEXT_QUOTED_KEY"_s, u"«%1»"_s}};
 
 } // namespace
 
@@ -33,21 +35,20 @@ private slots:
         const std::pair plain{u"plain"_s, u"one\ntwo"_s};
         QTest::newRow("every entry comes back") << EntryList{plain} << QString();
         QTest::newRow("a key holding }")
-            << EntryList{plain, {u"a}b"_s, u"v"_s}} << u"1 changed: \"a}b\""_s;
+            << EntryList{plain, {u"a}b"_s, u"v"_s}} << u"1 changed: «a}b»"_s;
         QTest::newRow("a key holding a line feed, shown on one line")
-            << EntryList{{u"a\nb"_s, u"v"_s}} << u"1 changed: \"a\\nb\""_s;
-        QTest::newRow("values holding ¬, CR and backslash-n")
-            << EntryList{{u"k1"_s, u"a\u00ACb"_s},
-                         plain,
-                         {u"k2"_s, u"a\rb"_s},
-                         {u"k3"_s, u"a\\nb"_s}}
-            << u"3 changed: \"k1\", \"k2\", \"k3\""_s;
+            << EntryList{{u"a\nb"_s, u"v"_s}} << u"1 changed: «a\\nb»"_s;
+        QTest::newRow("values holding ¬, CR and backslash-n") << EntryList{{u"k1"_s, u"a\u00ACb"_s},
+                                                                           plain,
+                                                                           {u"k2"_s, u"a\rb"_s},
+                                                                           {u"k3"_s, u"a\\nb"_s}}
+                                                              << u"3 changed: «k1», «k2», «k3»"_s;
         QTest::newRow("more than three: the first three named")
             << EntryList{{u"k1"_s, u"\r"_s},
                          {u"k2"_s, u"\r"_s},
                          {u"k3"_s, u"\r"_s},
                          {u"k4"_s, u"\r"_s}}
-            << u"4 changed: \"k1\", \"k2\", \"k3\", …"_s;
+            << u"4 changed: «k1», «k2», «k3», …"_s;
     }
 
     void exportAsksBeforeChangingEntries()

@@ -2,6 +2,7 @@
 #include "testfixtures.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMap>
 #include <QTest>
 
@@ -86,7 +87,8 @@ private slots:
         QCOMPARE(requesters.asked[0].title, u"Open"_s);
         QCOMPARE(requesters.asked[0].text, u"Save first?"_s);
         QCOMPARE(requesters.asked[1].title, u"Open"_s);
-        QCOMPARE(requesters.asked[1].text, pathOf(u"previous"_s));
+        // The document's own file does not exist, so the requester opens in its folder.
+        QCOMPARE(requesters.asked[1].text, folder->path() + u'/');
         QCOMPARE(requesters.asked[1].pattern, binaryPattern);
         QCOMPARE(entriesOf(state.documentTable), stored);
         QCOMPARE(view.itemTexts(), keysOf(stored));
@@ -101,6 +103,76 @@ private slots:
         expected.insert(savedName, binaryTableBytes(stored));
         QVERIFY(editor.document().saveDocument());
         QCOMPARE(folderSnapshot(folder->path()), expected);
+    }
+
+    // Each requester proposes the document's file by its whole name, ending included, so that
+    // Enter takes it: a requester adds no ending, and the document's name has none. An open
+    // requester proposes only a file that exists, else the document's folder.
+    void fileRequestersProposeTheDocumentsFile_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("base");      // the document's name; empty while untitled
+        QTest::addColumn<QStringList>("files"); // the files that exist
+        QTest::addColumn<QString>("proposed");  // in the folder; "/" for the folder itself
+        const QStringList both{u"menu.txt.strings.bin"_s, u"menu.txt"_s};
+        const QStringList none;
+        QTest::newRow("open") << u"open"_s << u"menu"_s << both << u"menu.txt.strings.bin"_s;
+        QTest::newRow("open, no file yet") << u"open"_s << u"menu"_s << none << u"/"_s;
+        QTest::newRow("open, untitled") << u"open"_s << QString() << both << QString();
+        QTest::newRow("import") << u"import"_s << u"menu"_s << both << u"menu.txt"_s;
+        QTest::newRow("import, only the table")
+            << u"import"_s << u"menu"_s << QStringList{u"menu.txt.strings.bin"_s} << u"/"_s;
+        QTest::newRow("import, untitled") << u"import"_s << QString() << both << QString();
+        QTest::newRow("save as") << u"save as"_s << u"menu"_s << both << u"menu.txt.strings.bin"_s;
+        QTest::newRow("save as, no file yet")
+            << u"save as"_s << u"menu"_s << none << u"menu.txt.strings.bin"_s;
+        QTest::newRow("save as, untitled") << u"save as"_s << QString() << none << QString();
+        QTest::newRow("export") << u"export"_s << u"menu"_s << none << u"menu.txt"_s;
+        QTest::newRow("export, untitled") << u"export"_s << QString() << none << QString();
+    }
+
+    void fileRequestersProposeTheDocumentsFile()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, base);
+        QFETCH(QStringList, files);
+        QFETCH(QString, proposed);
+        const EntryList stored = numbered(u"stored"_s, 2);
+        for (const QString &name : files) {
+            QVERIFY(name.endsWith(u".bin"_s)
+                        ? storeTable(pathOf(name), stored)
+                        : writeWholeFile(pathOf(name), textFileBytes({u"{stored0}v"_s})));
+        }
+        showDocument(numbered(u"k"_s, 3), base.isEmpty() ? QString() : pathOf(base), plainTitle);
+        const QString expected = proposed.isEmpty()   ? QString()
+                                 : proposed == u"/"_s ? folder->path() + u'/'
+                                                      : pathOf(proposed);
+        // The proposal taken as it stands, as Enter takes it.
+        requesters.pathAnswers = {expected};
+        if (command == u"open")
+            editor.document().openDocument();
+        else if (command == u"import")
+            editor.document().importDocument();
+        else if (command == u"save as")
+            editor.document().saveDocumentAs();
+        else
+            editor.document().exportDocument();
+        QCOMPARE(requesters.asked.size(), 1);
+        QCOMPARE(requesters.asked[0].text, expected);
+        if (command == u"open" && proposed.endsWith(u".bin"_s)) {
+            QVERIFY(requesters.warnings.isEmpty());
+            QCOMPARE(entriesOf(state.documentTable), stored);
+        }
+        if (command == u"import" && proposed.endsWith(u".txt"_s)) {
+            QVERIFY(requesters.warnings.isEmpty());
+            QCOMPARE(keysOf(entriesOf(state.documentTable)), QStringList{u"stored0"_s});
+        }
+        // Saved under the proposed name: the ending is not doubled.
+        if ((command == u"save as" || command == u"export") && !proposed.isEmpty()) {
+            QVERIFY(requesters.warnings.isEmpty());
+            QVERIFY(QFileInfo(expected).isFile());
+            QCOMPARE(state.documentBase, pathOf(base));
+        }
     }
 
     void refusedOpenChangesNothing_data()
@@ -193,6 +265,8 @@ private slots:
         QTest::newRow("missing file") << u"menu"_s << u"missing.txt.strings.bin"_s << true;
         // The literal comparison: a file named exactly like the base is not read.
         QTest::newRow("the base itself") << u"menu"_s << u"menu"_s << false;
+        QTest::newRow("a table without entries") << u"menu"_s << u"none.txt.strings.bin"_s << false;
+        QTest::newRow("a header that ends early") << u"menu"_s << u"cut.txt.strings.bin"_s << true;
     }
 
     // A merge that adds nothing leaves even the mark as it was; a refused file is reported.
@@ -203,6 +277,8 @@ private slots:
         QFETCH(bool, reported);
         QVERIFY(
             writeWholeFile(pathOf(u"damaged.txt.strings.bin"_s), leBytes({2, 2048, 0xffff, 0})));
+        QVERIFY(storeTable(pathOf(u"none.txt.strings.bin"_s), {}));
+        QVERIFY(writeWholeFile(pathOf(u"cut.txt.strings.bin"_s), leBytes({2, 2048})));
         QVERIFY(storeTable(pathOf(u"menu"_s), numbered(u"other"_s, 2)));
         const EntryList entries = numbered(u"k"_s, 3);
         const QString documentBase = base.isEmpty() ? QString() : pathOf(base);
@@ -214,7 +290,12 @@ private slots:
         QCOMPARE(listedEntries(), listed);
         QCOMPARE(state.documentBase, documentBase);
         QCOMPARE(view.windowTitle, plainTitle);
+        QVERIFY(!view.history.canUndo);
         QCOMPARE(requesters.warnings.size(), reported ? 1 : 0);
+        // A table read whole that brings no entry is said in the status bar.
+        const bool readEmpty = chosen.startsWith(u"none"_s) || chosen.startsWith(u"cut"_s);
+        QCOMPARE(view.statusMessages,
+                 readEmpty ? QStringList{u"STATUS_MERGED_NOTHING"_s} : QStringList());
     }
 
     // The literal comparison does not recognise the document's own file, which is added again.

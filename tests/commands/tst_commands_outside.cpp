@@ -39,7 +39,8 @@ private slots:
                   catalogue + EntryList{{u"TEXT_CHANGED_OUTSIDE"_s, u"%1 changed."_s},
                                         {u"TEXT_REMOVED_OUTSIDE"_s, u"%1 removed."_s},
                                         {u"TEXT_REPLACE_CHANGED"_s, u"%1 changed; replace?"_s},
-                                        {u"TEXT_DROP_REFUSED"_s, u"Not a table: %1"_s}});
+                                        {u"TEXT_DROP_REFUSED"_s, u"Not a table: %1"_s},
+                                        {u"TEXT_DROP_SEVERAL"_s, u"One at a time, not %1"_s}});
     }
 
     void changeOutsideAsksToReload_data()
@@ -167,7 +168,7 @@ private slots:
         file.close();
         showDocument(numbered(u"mine"_s, 3), pathOf(u"menu"_s), plainTitle);
 
-        editor.document().openDroppedFile(path);
+        editor.document().openDroppedFiles({path});
         if (base.isEmpty()) {
             QCOMPARE(requesters.warnings.size(), 1);
             QCOMPARE(requesters.warnings[0].text, u"Not a table: "_s + path);
@@ -182,18 +183,46 @@ private slots:
         QCOMPARE(state.documentBase, pathOf(base));
     }
 
+    // Refused before the question about unsaved changes: none of them would open after it.
+    void severalFilesDroppedAtOnceAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("two tables") << QStringList{u"a.txt.strings.bin"_s, u"b.txt.strings.bin"_s};
+        QTest::newRow("a table and a text file") << QStringList{u"a.txt.strings.bin"_s, u"b.txt"_s};
+        QTest::newRow("three") << QStringList{u"a.txt.strings.bin"_s, u"b.txt"_s, u"c.json"_s};
+    }
+
+    void severalFilesDroppedAtOnceAreRefused()
+    {
+        QFETCH(QStringList, names);
+        QStringList paths;
+        for (const QString &name : names) {
+            paths.append(pathOf(name));
+            QVERIFY(storeTable(paths.last(), numbered(u"dropped"_s, 2)));
+        }
+        showDocument(numbered(u"mine"_s, 3), pathOf(u"menu"_s), markedTitle);
+        editor.document().openDroppedFiles(paths);
+        QCOMPARE(requesters.asked.size(), 0);
+        QCOMPARE(requesters.warnings.size(), 1);
+        QCOMPARE(requesters.warnings[0].title, u"Open"_s);
+        QCOMPARE(requesters.warnings[0].text, u"One at a time, not %1"_s.arg(names.size()));
+        QCOMPARE(entriesOf(state.documentTable), numbered(u"mine"_s, 3));
+        QCOMPARE(state.documentBase, pathOf(u"menu"_s));
+        QCOMPARE(view.windowTitle, markedTitle);
+    }
+
     void droppedFileAsksAboutUnsavedChanges()
     {
         const QString path = pathOf(u"drop.txt.strings.bin"_s);
         QVERIFY(storeTable(path, numbered(u"dropped"_s, 2)));
         showDocument(numbered(u"mine"_s, 3), pathOf(u"menu"_s), markedTitle);
         requesters.promptAnswers = {PromptAnswer::Cancel};
-        editor.document().openDroppedFile(path);
+        editor.document().openDroppedFiles({path});
         QCOMPARE(requesters.requesterKinds(), QList{RequesterKind::YesNoCancel});
         QCOMPARE(entriesOf(state.documentTable), numbered(u"mine"_s, 3));
 
         requesters.promptAnswers = {PromptAnswer::No};
-        editor.document().openDroppedFile(path);
+        editor.document().openDroppedFiles({path});
         QCOMPARE(entriesOf(state.documentTable), numbered(u"dropped"_s, 2));
         QCOMPARE(state.documentBase, pathOf(u"drop"_s));
     }
@@ -229,7 +258,7 @@ private slots:
             requesters.pathAnswers = {text};
             editor.document().importDocument();
         } else {
-            editor.document().openDroppedFile(table);
+            editor.document().openDroppedFiles({table});
         }
 
         QCOMPARE(requesters.requesterKinds().first(), RequesterKind::YesNoCancel);

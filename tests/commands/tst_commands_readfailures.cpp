@@ -17,12 +17,13 @@ namespace {
 // names the very reason the editor chose.
 const EntryList readFailureCatalogue{{u"WINDOW_ERROR"_s, u"Error"_s},
                                      {u"REASON_NOT_UTF16LE"_s, u"not UTF-16LE but %1"_s},
-                                     {u"TEXT_ENDS_EARLY"_s, u"%1 of %2 read"_s}};
+                                     {u"TEXT_ENDS_EARLY"_s, u"%1 of %2 read"_s},
+                                     {u"TEXT_REFERENCE_ENDS_EARLY"_s, u"%1 of %2 compared"_s}};
 
 const EntryList document{{u"old"_s, u"1"_s}, {u"other"_s, u"2"_s}, {u"third"_s, u"3"_s}};
 
 // The commands that read a file the user names, each as the user starts it.
-enum class Reader { Open, Merge, Import, StartUp };
+enum class Reader { Open, Merge, Import, StartUp, Reference };
 
 // What a fixture file holds or is.
 enum class Fixture {
@@ -40,6 +41,7 @@ enum class Fixture {
     TooManyTextEntries,
     TooLongTextValue,
     FillsTheDocumentBeyondLimit,
+    FullTable,
 };
 
 // A text file of `count` entries.
@@ -83,6 +85,8 @@ bool makeFixture(Fixture fixture, const QString &path)
         return writeWholeFile(path, textFileOf(1, 32768));
     case Fixture::FillsTheDocumentBeyondLimit:
         return storeTable(path, numbered(u"m"_s, 32768 - int(document.size())));
+    case Fixture::FullTable:
+        return storeTable(path, numbered(u"m"_s, 32767));
     }
     return false;
 }
@@ -113,6 +117,9 @@ private:
         case Reader::StartUp:
             editor.document().openStartupDocument(path);
             break;
+        case Reader::Reference:
+            editor.reference().chooseReference();
+            break;
         }
     }
 
@@ -127,6 +134,8 @@ private:
             return u"TEXT_IMPORT_ERROR"_s;
         case Reader::StartUp:
             return name.endsWith(u".txt"_s) ? u"TEXT_IMPORT_ERROR"_s : u"TEXT_OPEN_ERROR"_s;
+        case Reader::Reference:
+            return u"TEXT_REFERENCE_ERROR"_s;
         case Reader::Open:
             break;
         }
@@ -161,7 +170,8 @@ private slots:
 
         const QList<std::pair<Reader, QString>> binaryReaders{{Reader::Open, u"open"_s},
                                                               {Reader::Merge, u"merge"_s},
-                                                              {Reader::StartUp, u"start-up"_s}};
+                                                              {Reader::StartUp, u"start-up"_s},
+                                                              {Reader::Reference, u"reference"_s}};
         const QList<std::pair<Reader, QString>> textReaders{{Reader::Import, u"import"_s},
                                                             {Reader::StartUp, u"start-up"_s}};
         const QList<std::tuple<QString, Fixture, QString>> anyFile{
@@ -195,9 +205,13 @@ private slots:
                 QTest::addRow("%s of text: %s", qPrintable(command), qPrintable(kind))
                     << reader << u"table.txt"_s << fixture << reason;
         }
+        // The file itself fits, so the reason speaks of the table the merge would make.
         QTest::newRow("merge: the document would pass the limit")
             << Reader::Merge << u"table.txt.strings.bin"_s << Fixture::FillsTheDocumentBeyondLimit
-            << u"REASON_TOO_MANY_ENTRIES"_s;
+            << u"REASON_MERGED_TOO_MANY"_s;
+        QTest::newRow("merge: a full table into a document that is not empty")
+            << Reader::Merge << u"table.txt.strings.bin"_s << Fixture::FullTable
+            << u"REASON_MERGED_TOO_MANY"_s;
         QTest::newRow("start-up: another ending")
             << Reader::StartUp << u"table.csv"_s << Fixture::NegativeCount << u"REASON_ENDING"_s;
     }
@@ -229,6 +243,7 @@ private slots:
         QCOMPARE(view.value, u"typed value"_s);
         QCOMPARE(view.windowTitle, markedTitle);
         QCOMPARE(state.documentBase, pathOf(u"menu"_s));
+        QVERIFY(!editor.reference().isSet());
     }
 
     void cancelledRequesterStaysSilent_data()
@@ -260,12 +275,15 @@ private slots:
         const QByteArray cut = leBytes({2, 2048, 3, 0, 1, u"a"_s, 1, u"1"_s, 1, u"b"_s});
         const EntryList cutEntries{{u"a"_s, u"1"_s}, {u"b"_s, QString()}};
         const QByteArray headerOnly = leBytes({2, 2048});
-        for (const auto &[reader, command] :
-             QList<std::pair<Reader, QString>>{{Reader::Open, u"open"_s},
-                                               {Reader::Merge, u"merge"_s},
-                                               {Reader::StartUp, u"start-up"_s}}) {
+        // Saving writes only what was read, except for a reference, which is never saved.
+        for (const auto &[reader, command, cutWarning] :
+             QList<std::tuple<Reader, QString, QString>>{
+                 {Reader::Open, u"open"_s, u"2 of 3 read"_s},
+                 {Reader::Merge, u"merge"_s, u"2 of 3 read"_s},
+                 {Reader::StartUp, u"start-up"_s, u"2 of 3 read"_s},
+                 {Reader::Reference, u"reference"_s, u"2 of 3 compared"_s}}) {
             QTest::addRow("%s: cut in the entries", qPrintable(command))
-                << reader << cut << cutEntries << u"2 of 3 read"_s;
+                << reader << cut << cutEntries << cutWarning;
             QTest::addRow("%s: cut in the header", qPrintable(command))
                 << reader << headerOnly << EntryList{} << u"TEXT_HEADER_ENDS_EARLY"_s;
             QTest::addRow("%s: empty file", qPrintable(command))
@@ -288,10 +306,19 @@ private slots:
 
         run(reader, path);
 
-        const EntryList expected = reader == Reader::Merge ? document + read : read;
-        QCOMPARE(entriesOf(state.documentTable), expected);
-        if (reader != Reader::StartUp)
-            QCOMPARE(view.itemTexts(), keysOf(expected));
+        if (reader == Reader::Reference) {
+            QVERIFY(editor.reference().isSet());
+            EntryList referenced;
+            for (const StringEntry &entry : editor.reference().held().referenceTable().entries())
+                referenced.append({entry.key, entry.value});
+            QCOMPARE(referenced, read);
+            QCOMPARE(state.documentTable.size(), 0);
+        } else {
+            const EntryList expected = reader == Reader::Merge ? document + read : read;
+            QCOMPARE(entriesOf(state.documentTable), expected);
+            if (reader != Reader::StartUp)
+                QCOMPARE(view.itemTexts(), keysOf(expected));
+        }
         QCOMPARE(requesters.warnings.size(), 1);
         QCOMPARE(requesters.warnings[0].title, u"WINDOW_WARNING"_s);
         QCOMPARE(requesters.warnings[0].text.split(u'\n'), (QStringList{path, warning}));

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <array>
+#include <functional>
 
 #include <QTest>
 
@@ -252,6 +253,30 @@ private slots:
         QCOMPARE(view.selected, -1);
         QCOMPARE(view.key, QString());
         QCOMPARE(view.windowTitle, plainTitle);
+        QCOMPARE(view.statusMessages, QStringList());
+    }
+
+    // An empty listing is shown as such, and the status bar says why it is empty.
+    void listingWithNothingToListSaysSo_data()
+    {
+        QTest::addColumn<int>("listing");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("problems") << 0 << u"STATUS_NO_PROBLEMS"_s;
+        QTest::newRow("untranslated") << 1 << u"STATUS_NO_UNTRANSLATED"_s;
+        QTest::newRow("keys the reference lacks") << 2 << u"STATUS_NO_KEYS_REFERENCE_LACKS"_s;
+    }
+
+    void listingWithNothingToListSaysSo()
+    {
+        QFETCH(int, listing);
+        QFETCH(QString, message);
+        useReference({{u"quit"_s, u"Quitter"_s}, {u"lines"_s, u"un\ndeux"_s}}, english);
+        const std::array commands{&Listing::showProblems, &Listing::showUntranslated,
+                                  &Listing::showKeysReferenceLacks};
+        (editor.listing().*commands[listing])();
+        QCOMPARE(view.entryCount(), 0);
+        QCOMPARE(view.statusText, u"0/2"_s);
+        QCOMPARE(view.statusMessages, QStringList{message});
     }
 
     void problemsAreWhatTheToolFinds()
@@ -291,15 +316,40 @@ private slots:
         QCOMPARE(view.statusText, u"2/8"_s);
     }
 
-    void listingsNeedAReference()
+    void commandsThatNeedAReferenceSaySo_data()
     {
+        using Run = std::function<void(Editor &)>;
+        QTest::addColumn<Run>("command");
+        QTest::newRow("no reference")
+            << Run([](Editor &editor) { editor.reference().dropReference(); });
+        QTest::newRow("show problems")
+            << Run([](Editor &editor) { editor.listing().showProblems(); });
+        QTest::newRow("show untranslated")
+            << Run([](Editor &editor) { editor.listing().showUntranslated(); });
+        QTest::newRow("show keys the reference lacks")
+            << Run([](Editor &editor) { editor.listing().showKeysReferenceLacks(); });
+        QTest::newRow("add missing keys")
+            << Run([](Editor &editor) { editor.referenceSync().addKeysReferenceHas(); });
+        QTest::newRow("remove keys the reference lacks")
+            << Run([](Editor &editor) { editor.referenceSync().removeKeysReferenceLacks(); });
+        QTest::newRow("order like the reference")
+            << Run([](Editor &editor) { editor.referenceSync().orderLikeTheReference(); });
+    }
+
+    void commandsThatNeedAReferenceSaySo()
+    {
+        QFETCH(std::function<void(Editor &)>, command);
         showDocument(french, QString(), plainTitle);
-        for (auto command : {&Listing::showProblems, &Listing::showUntranslated,
-                             &Listing::showKeysReferenceLacks}) {
-            (editor.listing().*command)();
-            QCOMPARE(view.entryCount(), 8);
-            QCOMPARE(view.statusText, u"8/8"_s);
-        }
+        const QList<StringEntry *> before = listedEntries();
+        view.selected = 1;
+        command(editor);
+        QCOMPARE(listedEntries(), before);
+        QCOMPARE(tableEntries(state.documentTable), before);
+        QCOMPARE(view.statusText, u"8/8"_s);
+        QCOMPARE(view.selected, 1);
+        QCOMPARE(view.windowTitle, plainTitle);
+        QCOMPARE(requesters.asked.size(), 0);
+        QCOMPARE(view.statusMessages, QStringList{u"STATUS_NO_REFERENCE"_s});
     }
 
     void syncCommandsChangeUndoAndRedo_data()
@@ -308,23 +358,25 @@ private slots:
         QTest::addColumn<PromptAnswer>("answer");
         QTest::addColumn<EntryList>("after");
         QTest::addColumn<QString>("step");
-        QTest::addColumn<QString>("shownKey"); // what the fields show after the command
+        QTest::addColumn<QString>("shownKey");      // what the fields show after the command
+        QTest::addColumn<int>("selectedAfterUndo"); // a position in `french`; -1 for none
 
         QTest::newRow("add missing keys with the reference's values")
             << 0 << PromptAnswer::Yes << french + EntryList{{u"MISSING"_s, u"Only here"_s}}
-            << u"STEP_ADD_MISSING"_s << u"MISSING"_s;
+            << u"STEP_ADD_MISSING"_s << u"MISSING"_s << -1;
         QTest::newRow("add missing keys with empty values")
             << 0 << PromptAnswer::No << french + EntryList{{u"MISSING"_s, QString()}}
-            << u"STEP_ADD_MISSING"_s << u"MISSING"_s;
+            << u"STEP_ADD_MISSING"_s << u"MISSING"_s << -1;
         EntryList kept = french;
         kept.removeAt(6);
         kept.removeAt(4);
+        // Undo selects the first entry it puts back.
         QTest::newRow("remove keys the reference lacks, repeats included")
-            << 1 << PromptAnswer::Cancel << kept << u"STEP_REMOVE_OBSOLETE"_s << QString();
+            << 1 << PromptAnswer::Cancel << kept << u"STEP_REMOVE_OBSOLETE"_s << QString() << 4;
         QTest::newRow("order like the reference, the others after as they stood")
             << 2 << PromptAnswer::Cancel << EntryList{french[0], french[1], french[2], french[3],
                                                       french[7], french[4], french[5], french[6]}
-            << u"STEP_ORDER_LIKE_REFERENCE"_s << u"TEXT_SAVE"_s;
+            << u"STEP_ORDER_LIKE_REFERENCE"_s << u"TEXT_SAVE"_s << 1;
     }
 
     void syncCommandsChangeUndoAndRedo()
@@ -334,6 +386,7 @@ private slots:
         QFETCH(EntryList, after);
         QFETCH(QString, step);
         QFETCH(QString, shownKey);
+        QFETCH(int, selectedAfterUndo);
         useReference(french, frenchReference);
         const QList<StringEntry *> before = listedEntries();
         select(1); // TEXT_SAVE
@@ -362,6 +415,9 @@ private slots:
         editor.history().undo();
         QCOMPARE(tableEntries(state.documentTable), before);
         QCOMPARE(entriesOf(state.documentTable), french);
+        QCOMPARE(view.selected >= 0 ? view.entryAt(view.selected) : nullptr,
+                 selectedAfterUndo >= 0 ? before[selectedAfterUndo] : nullptr);
+        QCOMPARE(view.value, selectedAfterUndo >= 0 ? french[selectedAfterUndo].second : QString());
         QCOMPARE(view.windowTitle, plainTitle);
         QCOMPARE(view.history.redoText, u"Redo "_s + step);
         editor.history().redo();
@@ -403,14 +459,17 @@ private slots:
     void nothingToDoChangesNothing_data()
     {
         QTest::addColumn<int>("command");
-        QTest::newRow("add missing keys") << 0;
-        QTest::newRow("remove keys the reference lacks") << 1;
-        QTest::newRow("order like the reference") << 2;
+        QTest::addColumn<QString>("message");
+        QTest::newRow("add missing keys") << 0 << u"STATUS_NO_MISSING_KEYS"_s;
+        QTest::newRow("remove keys the reference lacks")
+            << 1 << u"STATUS_NO_KEYS_REFERENCE_LACKS"_s;
+        QTest::newRow("order like the reference") << 2 << u"STATUS_IN_REFERENCE_ORDER"_s;
     }
 
     void nothingToDoChangesNothing()
     {
         QFETCH(int, command);
+        QFETCH(QString, message);
         // Up to date already: every key of the reference, in its order, and no other.
         useReference(frenchReference, frenchReference);
         view.selected = 2;
@@ -427,6 +486,7 @@ private slots:
         QCOMPARE(view.key, u"typed"_s);
         QCOMPARE(view.windowTitle, plainTitle);
         QVERIFY(!view.history.canUndo);
+        QCOMPARE(view.statusMessages, QStringList{message});
     }
 
     void anotherReferenceReplacesTheFirst()

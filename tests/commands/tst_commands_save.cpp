@@ -185,7 +185,7 @@ private slots:
         requesters.pathAnswers = {pathOf(chosen)};
         QVERIFY(editor.document().saveDocumentAs());
         QCOMPARE(requesters.requesterKinds(), QList{RequesterKind::Save});
-        QCOMPARE(requesters.asked[0].text, pathOf(u"old"_s));
+        QCOMPARE(requesters.asked[0].text, pathOf(u"old.txt.strings.bin"_s));
         QCOMPARE(state.documentBase, pathOf(base));
         QCOMPARE(view.windowTitle, plainTitle);
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files),

@@ -70,15 +70,27 @@ private slots:
         QCOMPARE(view.statusText, QStringLiteral("10/40"));
     }
 
-    void sortMarksEvenAnEmptyOrOrderedTable()
+    // A table in order already is sorted again, as a step; an empty one has nothing to sort.
+    void sortMarksAnOrderedTableButSaysAnEmptyOneHasNothing_data()
     {
-        editor.sortTable(SortDirection::Ascending);
+        QTest::addColumn<int>("direction");
+        QTest::newRow("A to Z") << int(SortDirection::Ascending);
+        QTest::newRow("Z to A") << int(SortDirection::Descending);
+    }
+
+    void sortMarksAnOrderedTableButSaysAnEmptyOneHasNothing()
+    {
+        QFETCH(int, direction);
+        editor.sortTable(SortDirection(direction));
+        QCOMPARE(view.windowTitle, plainTitle);
+        QVERIFY(!view.history.canUndo);
+        QCOMPARE(view.statusMessages, QStringList{QStringLiteral("STATUS_NOTHING_TO_SORT")});
+        view.statusMessages.clear();
+        fillTable(state.documentTable, entriesWithKeys({QStringLiteral("a"), QStringLiteral("a")}));
+        editor.sortTable(SortDirection(direction));
         QCOMPARE(view.windowTitle, markedTitle);
-        QCOMPARE(view.entryCount(), 0);
-        view.windowTitle = plainTitle;
-        fillTable(state.documentTable, entriesWithKeys({QStringLiteral("a"), QStringLiteral("b")}));
-        editor.sortTable(SortDirection::Ascending);
-        QCOMPARE(view.windowTitle, markedTitle);
+        QVERIFY(view.history.canUndo);
+        QCOMPARE(view.statusMessages, QStringList());
     }
 
     void removeDuplicates_data() { addDuplicateRemovalCases(); }
@@ -92,12 +104,16 @@ private slots:
         requesters.searchAnswers = {QStringLiteral("zzz")};
         editor.listing().searchCommand();
         view.key = QStringLiteral("typed");
+        view.statusMessages.clear();
         editor.removeDuplicates();
         QCOMPARE(entriesOf(state.documentTable), survivors);
         QCOMPARE(view.itemTexts(), keysOf(survivors));
         QCOMPARE(view.statusText, QStringLiteral("%1/%1").arg(survivors.size()));
         QCOMPARE(view.key, QString());
-        QCOMPARE(view.windowTitle, survivors.size() < entries.size() ? markedTitle : plainTitle);
+        const bool removedAny = survivors.size() < entries.size();
+        QCOMPARE(view.windowTitle, removedAny ? markedTitle : plainTitle);
+        QCOMPARE(view.statusMessages,
+                 removedAny ? QStringList() : QStringList{QStringLiteral("STATUS_NO_DUPLICATES")});
     }
 };
 

@@ -96,6 +96,11 @@ QString ScriptedMainWindow::findingsText() const
     return statusBar()->findChild<QLabel *>(QStringLiteral("statusFindings"))->text();
 }
 
+QLabel *ScriptedMainWindow::statusMessageField() const
+{
+    return statusBar()->findChild<QLabel *>(QStringLiteral("statusMessage"));
+}
+
 QPlainTextEdit *ScriptedMainWindow::referenceField() const
 {
     return findChild<QPlainTextEdit *>(QStringLiteral("referenceField"));

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
@@ -46,6 +47,8 @@ public:
     QString statusText() const;
     // The selected entry's findings beside the counter, and the reference's field.
     QString findingsText() const;
+    // The status bar's field for passing messages.
+    QLabel *statusMessageField() const;
     QPlainTextEdit *referenceField() const;
     // The texts of the list's items, in order.
     QStringList listedKeys() const;

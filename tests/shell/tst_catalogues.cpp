@@ -172,7 +172,105 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
     }
 
+    // A count stands after the words it counts, as in "Keys missing: 1", so no text needs a
+    // plural form and each reads right for 1 as for 2: the catalogue has no plural forms.
+    void countsFollowWhatTheyCount_data() { addLanguageRows(); }
+
+    void countsFollowWhatTheyCount()
+    {
+        QFETCH(QString, language);
+        // The texts that the commands fill with a count, and the places the counts take. The
+        // counter's "%1 of %2" is left to its first place: the second follows "of".
+        const QList<std::pair<QString, QStringList>> counted{
+            {u"STATUS_SPOKEN"_s, {u"%1"_s}},
+            {u"TEXT_ENDS_EARLY"_s, {u"%1"_s, u"%2"_s}},
+            {u"TEXT_REFERENCE_ENDS_EARLY"_s, {u"%1"_s, u"%2"_s}},
+            {u"TEXT_LOSSY_EXPORT"_s, {u"%1"_s}},
+            {u"TEXT_ADD_MISSING"_s, {u"%1"_s}},
+            {u"TEXT_ADD_MISSING_TOO_MANY"_s, {u"%1"_s}},
+            {u"TEXT_DROP_SEVERAL"_s, {u"%1"_s}}};
+        const QHash<QString, QString> texts = textsOf(language);
+        QStringList faults;
+        for (const auto &[key, places] : counted) {
+            QVERIFY2(texts.contains(key), qPrintable(key));
+            for (const QString &place : places) {
+                const QRegularExpression afterColon(u":[ \u00a0\u202f]*"_s + place);
+                if (!afterColon.match(texts[key]).hasMatch())
+                    faults.append(key + u": "_s + place + u" does not follow a colon"_s);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+    }
+
+    // Quoted names and words use the language's own quotation marks, never the typewriter's ".
+    void quotesAreTheLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("quotedKey"); // how TEXT_QUOTED_KEY quotes a key
+        QTest::addColumn<QString>("foreignMarks");
+        QTest::newRow("de") << u"de"_s << u"„%1“"_s << u"\"«»”"_s;
+        QTest::newRow("en") << u"en"_s << u"“%1”"_s << u"\"«»„"_s;
+        QTest::newRow("es") << u"es"_s << u"«%1»"_s << u"\"“”„"_s;
+        QTest::newRow("fr") << u"fr"_s << u"«\u202f%1\u202f»"_s << u"\"“”„"_s;
+    }
+
+    void quotesAreTheLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, quotedKey);
+        QFETCH(QString, foreignMarks);
+        QVERIFY2(catalogues.contains(language), qPrintable(language));
+        QStringList faults;
+        for (const auto &[key, value] : catalogues[language]) {
+            for (const QChar mark : foreignMarks) {
+                if (value.contains(mark))
+                    faults.append(key + u" holds "_s + mark);
+            }
+            // French guillemets hold their text apart with a no-break space.
+            if (language == u"fr") {
+                static const QRegularExpression bare(u"«[^\u00a0\u202f]|[^\u00a0\u202f]»"_s);
+                if (bare.match(value).hasMatch())
+                    faults.append(key + u" has a guillemet without its no-break space"_s);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+        QCOMPARE(textsOf(language).value(u"TEXT_QUOTED_KEY"_s), quotedKey);
+    }
+
+    // Each finding is worded to start with a capital, so the separator between findings must not
+    // be one after which a sentence goes on in small letters.
+    void findingSeparatorFitsCapitals_data() { addLanguageRows(); }
+
+    void findingSeparatorFitsCapitals()
+    {
+        QFETCH(QString, language);
+        const QHash<QString, QString> texts = textsOf(language);
+        const QString separator = texts.value(u"FINDING_SEPARATOR"_s).trimmed();
+        QVERIFY(!separator.isEmpty());
+        QVERIFY2(!QStringView(u";,:").contains(separator.back()), qPrintable(separator));
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+            if (it.key().startsWith(u"FINDING_"_s) && it.key() != u"FINDING_SEPARATOR"_s)
+                QVERIFY2(it.value().front().isUpper(), qPrintable(it.key()));
+        }
+    }
+
 private:
+    // A "language" column with a row for each shipped language.
+    void addLanguageRows() const
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : catalogues.keys())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    QHash<QString, QString> textsOf(const QString &language) const
+    {
+        QHash<QString, QString> texts;
+        for (const auto &[key, value] : catalogues.value(language))
+            texts.insert(key, value);
+        return texts;
+    }
+
     QMap<QString, CatalogueEntries> catalogues;
 };
 

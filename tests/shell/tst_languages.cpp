@@ -19,9 +19,11 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -203,6 +205,37 @@ private slots:
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n")));
+    }
+
+    // Each passing message of the status bar fits beside the counter in a window of the opening
+    // size, so that none is cut in any language.
+    void statusMessagesFit_data() { everyTextSpeaksTheLanguage_data(); }
+
+    void statusMessagesFit()
+    {
+        QFETCH(QString, language);
+        const QString startFolder = QDir::currentPath();
+        EditorState state;
+        enterProgramFolder(state, QStringLiteral(QUILLET_PROGRAM_FOLDER), {language});
+        QDir::setCurrent(startFolder);
+        MainWindow window(state);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto *field = window.findChild<QLabel *>(u"statusMessage"_s);
+        QVERIFY(field);
+        QStringList faults;
+        for (const QString &key : keys) {
+            if (!key.startsWith(u"STATUS_"_s) || key == u"STATUS_SPOKEN"_s)
+                continue;
+            // A search text of a usual length in the messages that quote one.
+            window.showStatusMessage(
+                interfaceText(state.catalogueTable, key).replace(u"%1"_s, u"Save as"_s));
+            window.statusBar()->layout()->activate();
+            if (field->sizeHint().width() > field->width())
+                faults.append(key + u": "_s + QString::number(field->sizeHint().width()) +
+                              u" > "_s + QString::number(field->width()));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
     }
 
     // Qt's own texts follow the catalogue's language, or the user's first language where the

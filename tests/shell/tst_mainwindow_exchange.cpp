@@ -99,9 +99,9 @@ private slots:
         QCOMPARE(requesters.requesterKinds(),
                  (QList{RequesterKind::YesNoCancel, RequesterKind::Open, RequesterKind::Save}));
         QCOMPARE(requesters.asked[1].title, u"Import a text file"_s);
-        QCOMPARE(requesters.asked[1].text, documentBase);
+        QCOMPARE(requesters.asked[1].text, u"/documents/"_s); // no file of its name there
         QCOMPARE(requesters.asked[2].title, u"Export to a text file"_s);
-        QCOMPARE(requesters.asked[2].text, pathOf(base));
+        QCOMPARE(requesters.asked[2].text, pathOf(base + u".txt"_s));
         QVERIFY(requesters.warnings.isEmpty());
     }
 

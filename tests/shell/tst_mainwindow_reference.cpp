@@ -3,8 +3,10 @@
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -123,6 +125,37 @@ private slots:
         QCOMPARE(window->findingsText(), QString());
         window->clickItem(1);
         QCOMPARE(window->findingsText(), QString());
+    }
+
+    // A command with nothing to do says so beside the counter and the findings, which stay.
+    void statusMessageShowsBesideTheCounterAndTheFindings()
+    {
+        openTranslation({{u"MENU_FILE"_s, u"&Fichier"_s},
+                         {u"TEXT_SAVE"_s, u"Enregistrer"_s},
+                         {u"UNIT"_s, u"km/h"_s}});
+        fillTable(state.catalogueTable, {{u"FINDING_SEPARATOR"_s, u"; "_s},
+                                         {u"STATUS_NO_KEYS_REFERENCE_LACKS"_s, u"None lacking."_s},
+                                         {u"STATUS_NO_MISSING_KEYS"_s, u"None missing."_s}});
+        chooseReference(referencePath);
+        window->clickItem(1);
+        const QLabel *message = window->statusMessageField();
+        QVERIFY(!message->isVisible());
+
+        window->chooseMenuItem(MenuCommand::RemoveKeysReferenceLacks);
+        QVERIFY(message->isVisible());
+        QCOMPARE(message->text(), u"None lacking."_s);
+        QCOMPARE(window->statusText(), u"3/3"_s);
+        QCOMPARE(window->findingsText(), u"FINDING_PLACEHOLDERS; FINDING_ENDING"_s);
+        for (const char *name : {"statusCounter", "statusFindings"}) {
+            const auto *field = window->statusBar()->findChild<QLabel *>(QLatin1String(name));
+            QVERIFY2(field->isVisible() && field->width() > 0, name);
+            QVERIFY(!field->geometry().intersects(message->geometry()));
+        }
+        // The next message takes its place; an empty one takes it away.
+        window->chooseMenuItem(MenuCommand::AddKeysReferenceHas);
+        QCOMPARE(message->text(), u"None missing."_s);
+        window->showStatusMessage(QString());
+        QVERIFY(!message->isVisible());
     }
 
     void listingsCountAndEditLikeASearch()

@@ -74,11 +74,59 @@ private slots:
         QVERIFY(enter.isAccepted());
         QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &drop);
+        QVERIFY(drop.isAccepted());
+        // The file opens once the drop is over, from the event loop.
+        QCOMPARE(window->listedKeys(), (QStringList{u"k0"_s, u"k1"_s, u"k2"_s}));
+        QCoreApplication::sendPostedEvents();
 
         QCOMPARE(window->listedKeys(), (QStringList{u"dropped0"_s, u"dropped1"_s}));
         QCOMPARE(state.documentBase, folder.filePath(u"dropped"_s));
         QCOMPARE(window->keyText(), QString());
         QCOMPARE(window->valueText(), QString());
+    }
+
+    void dropIsTakenBeforeAnyQuestionOrWarning_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::newRow("one file, over unsaved changes: the question") << 1;
+        QTest::newRow("two files: the warning that refuses them") << 2;
+    }
+
+    // The dragging program hears that the drop was taken before the window asks or warns, so it
+    // never waits on a box the user has not answered yet.
+    void dropIsTakenBeforeAnyQuestionOrWarning()
+    {
+        QFETCH(int, files);
+        QTemporaryDir folder;
+        QList<QUrl> urls;
+        for (int index = 0; index < files; ++index) {
+            const QString file = folder.filePath(u"dropped%1.txt.strings.bin"_s.arg(index));
+            QVERIFY(storeTable(file, numbered(u"dropped"_s, 2)));
+            urls.append(QUrl::fromLocalFile(file));
+        }
+        openWindow(numbered(u"k"_s, 3));
+        window->setTitle(markedTitle);
+        requesters.promptAnswers = {PromptAnswer::Cancel};
+
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint middle = window->rect().center();
+        QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &drop);
+        QVERIFY(drop.isAccepted());
+        QVERIFY(requesters.asked.isEmpty());
+        QVERIFY(requesters.warnings.isEmpty());
+
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(requesters.requesterKinds(),
+                 files == 1 ? QList{RequesterKind::YesNoCancel} : QList<RequesterKind>());
+        QCOMPARE(requesters.warnings.size(), files == 1 ? 0 : 1);
+        if (files > 1)
+            QCOMPARE(requesters.warnings[0].text, u"TEXT_DROP_SEVERAL"_s);
+        QCOMPARE(window->listedKeys(), keysOf(numbered(u"k"_s, 3)));
     }
 
     void clicksCannotEmptyTheSelection_data()
