@@ -106,7 +106,6 @@ public:
     std::optional<ValueCursor> valueFocus; // where the last command left the value field's cursor
     QString documentFileName;
     QString referenceFileName;
-    QStringList statusMessages;
     int filterClears = 0;
 
     QStringList openedFiles;

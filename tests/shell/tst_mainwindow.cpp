@@ -87,6 +87,10 @@ private slots:
                               QStringLiteral("MENU_QUIT"),
                               QStringLiteral("MENU_UNDO"),
                               QStringLiteral("MENU_REDO"),
+                              QStringLiteral("MENU_STORE_AND_NEXT"),
+                              QStringLiteral("MENU_NEXT_NEEDING_WORK"),
+                              QStringLiteral("MENU_PREVIOUS_NEEDING_WORK"),
+                              QStringLiteral("MENU_COPY_REFERENCE"),
                               QStringLiteral("MENU_SEARCH"),
                               QStringLiteral("MENU_FIND_NEXT"),
                               QStringLiteral("MENU_FIND_PREVIOUS"),
@@ -123,7 +127,7 @@ private slots:
             layout.append(line);
         }
         QCOMPARE(layout,
-                 (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii"),
+                 (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii|iiii"),
                               QStringLiteral("iiii|ii|cc|i|ii|iii|iii"), QStringLiteral("ii")}));
         window->setKeyCaseChecked(KeyCase::Lower, true);
         QVERIFY(window->isKeyCaseChecked(KeyCase::Lower));
@@ -161,14 +165,39 @@ private slots:
         QStringList shortcuts;
         for (const QAction *item : window->menuItems())
             shortcuts.append(item->shortcut().toString(QKeySequence::PortableText));
-        QCOMPARE(
-            shortcuts,
-            (QStringList{u"Ctrl+N"_s, u"Ctrl+O"_s, u"Ctrl+S"_s,   QString(),   u"Ctrl+I"_s,
-                         u"Ctrl+E"_s, QString(),   u"Ctrl+Q"_s,   u"Ctrl+Z"_s, u"Ctrl+Shift+Z"_s,
-                         u"Ctrl+F"_s, u"F3"_s,     u"Shift+F3"_s, u"F5"_s,     QString(),
-                         QString(),   QString(),   QString(),     QString(),   QString(),
-                         QString(),   QString(),   QString(),     QString(),   QString(),
-                         QString(),   QString(),   u"F1"_s,       QString()}));
+        QCOMPARE(shortcuts, (QStringList{u"Ctrl+N"_s,
+                                         u"Ctrl+O"_s,
+                                         u"Ctrl+S"_s,
+                                         QString(),
+                                         u"Ctrl+I"_s,
+                                         u"Ctrl+E"_s,
+                                         QString(),
+                                         u"Ctrl+Q"_s,
+                                         u"Ctrl+Z"_s,
+                                         u"Ctrl+Shift+Z"_s,
+                                         u"Ctrl+Alt+Return"_s,
+                                         u"Ctrl+J"_s,
+                                         u"Ctrl+Shift+J"_s,
+                                         u"Ctrl+B"_s,
+                                         u"Ctrl+F"_s,
+                                         u"F3"_s,
+                                         u"Shift+F3"_s,
+                                         u"F5"_s,
+                                         QString(),
+                                         QString(),
+                                         QString(),
+                                         QString(),
+                                         QString(),
+                                         QString(),
+                                         QString(),
+                                         QString(),
+                                         QString(),
+                                         QString(),
+                                         QString(),
+                                         QString(),
+                                         QString(),
+                                         u"F1"_s,
+                                         QString()}));
     }
 
     void helpAndAboutReachTheirHandlers()
