@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace Quillet {
 
+class ElidedLabel;
 class EntryListModel;
 class EntryListView;
 class KeyField;
@@ -87,6 +88,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildControls(EditorState &state);
@@ -118,7 +121,7 @@ private:
     QAction *redoAction = nullptr;
     QList<QAction *> referenceActions; // the menu items that need a reference
     QLabel *statusField = nullptr;
-    QLabel *findingsField = nullptr;
+    ElidedLabel *findingsField = nullptr;
     bool closing = false;
     bool ending = false;
 };
