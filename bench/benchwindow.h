@@ -23,6 +23,7 @@ public:
     QString askSearchText(const QString &, const QString &) override { return {}; }
     void showInformation(const QString &, const QString &) override {}
     void showWarning(const QString &, const QString &) override {}
+    void showError(const QString &, const QString &) override {}
     PromptAnswer askYesNoCancel(const QString &, const QString &) override
     {
         return PromptAnswer::Cancel;

@@ -25,9 +25,12 @@ public:
     // The search requester: the typed text on Enter or OK (even when empty), the empty text on
     // Escape or a close request.
     virtual QString askSearchText(const QString &title, const QString &prompt) = 0;
-    // Modal message boxes: information with OK, warning with OK, and the Yes/No/Cancel warning.
+    // Modal message boxes with OK: information, a warning (something to know before going on,
+    // such as a file read only in part) and an error (something the user asked for failed).
+    // Then the Yes/No/Cancel warning.
     virtual void showInformation(const QString &title, const QString &text) = 0;
     virtual void showWarning(const QString &title, const QString &text) = 0;
+    virtual void showError(const QString &title, const QString &text) = 0;
     virtual PromptAnswer askYesNoCancel(const QString &title, const QString &text) = 0;
     // A Yes/No warning; Escape and the close box give No.
     virtual PromptAnswer askYesNo(const QString &title, const QString &text) = 0;

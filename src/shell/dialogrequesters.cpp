@@ -6,6 +6,8 @@
 
 #include <QPushButton>
 
+#include <utility>
+
 namespace Quillet {
 
 DialogRequesters::DialogRequesters(QWidget &window, const DialogTexts &texts)
@@ -26,27 +28,47 @@ QString DialogRequesters::askSavePath(const QString &title, const QString &defau
 
 QString DialogRequesters::askSearchText(const QString &title, const QString &prompt)
 {
-    return SearchRequester::ask(&window, title, prompt, texts);
+    const QString answer = SearchRequester::ask(&window, title, prompt, texts, lastSearch);
+    // An empty answer may be Escape, which must not make the requester forget the last search.
+    if (!answer.isEmpty())
+        lastSearch = answer;
+    return answer;
 }
 
 void DialogRequesters::showInformation(const QString &title, const QString &text)
 {
-    showMessage(QMessageBox::Information, title, text);
+    showMessage({QMessageBox::Information, title, text});
 }
 
 void DialogRequesters::showWarning(const QString &title, const QString &text)
 {
-    showMessage(QMessageBox::Warning, title, text);
+    showMessage({QMessageBox::Warning, title, text});
 }
 
-void DialogRequesters::showMessage(QMessageBox::Icon icon, const QString &title,
-                                   const QString &text)
+void DialogRequesters::showError(const QString &title, const QString &text)
 {
+    showMessage({QMessageBox::Critical, title, text});
+}
+
+void DialogRequesters::showMessage(const Message &message)
+{
+    if (!window.isVisible()) {
+        heldMessages.append(message);
+        return;
+    }
     // Plain text: a catalogue text or a file name is shown as it is, never read as markup.
-    QMessageBox box(icon, title, text, QMessageBox::Ok, &window);
+    QMessageBox box(message.icon, message.title, message.text, QMessageBox::Ok, &window);
     box.setTextFormat(Qt::PlainText);
     setButtonTexts(box, texts);
     box.exec();
+}
+
+void DialogRequesters::showHeldMessages()
+{
+    // Taken first, so that a message coming while one of these is on screen is not shown twice.
+    const QList<Message> messages = std::exchange(heldMessages, {});
+    for (const Message &message : messages)
+        showMessage(message);
 }
 
 PromptAnswer DialogRequesters::askYesNoCancel(const QString &title, const QString &text)
@@ -76,10 +98,7 @@ bool DialogRequesters::askToProceed(const QString &title, const QString &text,
 PromptAnswer DialogRequesters::askChoice(const QString &title, const QString &text,
                                          const QString &yesText, const QString &noText)
 {
-    QuestionBox box(&window, QuestionBox::Choices::YesNoCancel, title, text, texts);
-    box.setIcon(QMessageBox::Question);
-    box.button(QMessageBox::Yes)->setText(yesText);
-    box.button(QMessageBox::No)->setText(noText);
+    QuestionBox box(&window, title, text, yesText, noText, texts);
     box.exec();
     return box.answer();
 }

@@ -10,7 +10,10 @@ class QWidget;
 namespace Quillet {
 
 // The commands' requesters and message boxes as the user meets them: Qt's modal dialogs over the
-// window, with their buttons worded from the catalogue.
+// window, with their buttons worded from the catalogue. A message that comes while the window is
+// not shown yet (about the start-up file) waits for showHeldMessages(), so that it comes up over
+// the window rather than alone in a corner of the screen. The search requester proposes the text
+// last searched for while the program runs.
 class DialogRequesters : public Requesters
 {
 public:
@@ -24,6 +27,7 @@ public:
     QString askSearchText(const QString &title, const QString &prompt) override;
     void showInformation(const QString &title, const QString &text) override;
     void showWarning(const QString &title, const QString &text) override;
+    void showError(const QString &title, const QString &text) override;
     PromptAnswer askYesNoCancel(const QString &title, const QString &text) override;
     PromptAnswer askYesNo(const QString &title, const QString &text) override;
     bool askToProceed(const QString &title, const QString &text,
@@ -31,11 +35,24 @@ public:
     PromptAnswer askChoice(const QString &title, const QString &text, const QString &yesText,
                            const QString &noText) override;
 
+    // Shows, in order, the messages that came while the window was hidden; for the window to call
+    // once it is on screen.
+    void showHeldMessages();
+
 private:
-    void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text);
+    struct Message
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+
+    void showMessage(const Message &message);
 
     QWidget &window;
     const DialogTexts texts;
+    QList<Message> heldMessages;
+    QString lastSearch;
 };
 
 } // namespace Quillet

@@ -13,6 +13,15 @@ namespace Quillet {
 
 namespace {
 
+// The window manager's frame around `window`: none while it is unknown.
+QMargins frameMargins(const QWidget &window)
+{
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 bool isProposableName(QStringView name)
 {
     if (name.isEmpty())
@@ -37,6 +46,12 @@ RequesterStart requesterStart(const QString &defaultPath)
     if (isProposableName(name))
         start.proposedName = name;
     return start;
+}
+
+QSize sizeWithin(QSize wanted, const QMargins &frame, const QRect &room)
+{
+    const QSize inside = room.size().shrunkBy(frame).expandedTo(QSize(0, 0));
+    return wanted.boundedTo(inside);
 }
 
 FileRequester::FileRequester(QWidget *parent, FileRequesterKind kind, const QString &title,
@@ -98,15 +113,18 @@ bool FileRequester::acceptTypedName()
 
 void FileRequester::showEvent(QShowEvent *event)
 {
-    // A large scale factor or a small screen must not push the buttons off it.
+    // A large scale factor or a small screen must not push the buttons off it. Before its first
+    // showing the requester's frame is not known yet; it gets one as thick as its window's.
     if (const QScreen *display = screen()) {
         const QRect room = display->availableGeometry();
-        const QSize fits = room.size() - (frameGeometry().size() - geometry().size());
-        setMinimumSize(minimumSize().boundedTo(fits));
-        resize(size().boundedTo(fits));
-        QRect frame = frameGeometry();
-        frame.moveCenter(room.center());
-        move(frame.topLeft());
+        QMargins frame = frameMargins(*this);
+        if (frame.isNull() && parentWidget())
+            frame = frameMargins(*parentWidget()->window());
+        setMinimumSize(sizeWithin(minimumSize(), frame, room));
+        resize(sizeWithin(size(), frame, room));
+        QRect outer = geometry().marginsAdded(frame);
+        outer.moveCenter(room.center());
+        move(outer.topLeft());
     }
     QFileDialog::showEvent(event);
 }

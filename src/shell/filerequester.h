@@ -4,6 +4,9 @@
 #include "plainfileicons.h"
 
 #include <QFileDialog>
+#include <QMargins>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 namespace Quillet {
@@ -22,6 +25,9 @@ struct RequesterStart
 // name and no folder is given. A name that is empty or holds a control character (U+0000 to
 // U+001F), a double quote or any of * / : < > ? \ | is not proposed.
 RequesterStart requesterStart(const QString &defaultPath);
+
+// The size, at most `wanted`, of a window that fits inside `room` with `frame` around it.
+QSize sizeWithin(QSize wanted, const QMargins &frame, const QRect &room);
 
 // Qt's own file dialog, the same on every desktop, set up as the commands rely on: it opens where
 // requesterStart() says, offers the one file type of its pattern ("description|filter"), accepts

@@ -4,7 +4,9 @@
 #include "commanddispatch.h"
 #include "commands/interfacetext.h"
 #include "commands/titlemark.h"
+#include "controlneeds.h"
 #include "controlplaces.h"
+#include "elidedlabel.h"
 #include "entrylistmodel.h"
 #include "entrylistview.h"
 #include "filedrop.h"
@@ -24,9 +26,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSizeGrip>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 using namespace Qt::StringLiterals;
 
 namespace Quillet {
@@ -68,7 +74,7 @@ MainWindow::MainWindow(EditorState &state, Requesters *requesters)
     statusField->setObjectName(QStringLiteral("statusCounter"));
     statusField->setIndent(4);
     statusBar()->addWidget(statusField, 1);
-    findingsField = new QLabel(this);
+    findingsField = new ElidedLabel(this);
     findingsField->setObjectName(QStringLiteral("statusFindings"));
     // Hidden while empty, so that a passing message has the room.
     findingsField->hide();
@@ -77,8 +83,11 @@ MainWindow::MainWindow(EditorState &state, Requesters *requesters)
     fileNamesField->setObjectName(QStringLiteral("statusFileNames"));
     statusBar()->addPermanentWidget(fileNamesField);
     buildMessageField();
+    if (auto *grip = statusBar()->findChild<QSizeGrip *>())
+        grip->setAccessibleName(text(u"NAME_SIZE_GRIP"));
     setReferenceShown(false);
-    // Smaller than it opens, the controls would not fit; larger, they grow with it.
+    // Smaller than it opens, the controls would not fit; larger, they grow with it. A font too
+    // large for the classic places makes both sizes larger (placeControls).
     setMinimumSize(openingWindowSize);
     resize(openingWindowSize);
     placeControls();
@@ -124,11 +133,20 @@ void MainWindow::buildControls()
     auto *area = new QWidget(this);
     setCentralWidget(area);
 
-    // Every control has a name a screen reader can say and a tooltip, both from the catalogue.
-    const auto describe = [this](QWidget *control, QStringView nameKey, QStringView tipKey) {
+    // Every control has a name a screen reader can say and a tooltip, both from the catalogue. A
+    // tooltip that names the control's shortcut gets it as the menus show theirs.
+    const auto describe = [this](QWidget *control, QStringView nameKey, QStringView tipKey,
+                                 const QKeySequence &shortcut = QKeySequence()) {
         control->setAccessibleName(text(nameKey));
-        control->setToolTip(text(tipKey));
+        control->setToolTip(text(tipKey).replace(QStringLiteral("%1"),
+                                                 shortcut.toString(QKeySequence::NativeText)));
     };
+    // From the fields (or anywhere in the window): Ctrl+Enter applies the fields to the selected
+    // entry, Ctrl+Shift+Enter adds them as a new entry; the tooltips name the first key of each.
+    const QList<QKeySequence> modifyKeys{QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                         QKeySequence(Qt::CTRL | Qt::Key_Enter)};
+    const QList<QKeySequence> addKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Enter)};
 
     EntryListModel::WorkbenchTexts workbenchTexts{
         {text(u"HEADER_MARK"), text(u"HEADER_KEY"), text(u"HEADER_TRANSLATION"),
@@ -151,11 +169,20 @@ void MainWindow::buildControls()
             [this] { runControlEvent(Control::EntryList); });
 
     describe(entryList, u"NAME_KEYS", u"TIP_KEYS");
+    entryList->setAccessibleDescription(text(u"DESCRIPTION_KEYS"));
 
     keyField = new KeyField(area);
     describe(keyField, u"NAME_KEY_FIELD", u"TIP_KEY_FIELD");
     valueField = new ValueField(area);
-    describe(valueField, u"NAME_VALUE_FIELD", u"TIP_VALUE_FIELD");
+    valueField->setAccessibleName(text(u"NAME_VALUE_FIELD"));
+    valueField->setToolTip(
+        text(u"TIP_VALUE_FIELD")
+            .replace(QStringLiteral("%1"),
+                     QKeySequence(Qt::Key_Tab).toString(QKeySequence::NativeText))
+            .replace(QStringLiteral("%2"),
+                     QKeySequence(Qt::CTRL | Qt::Key_Tab).toString(QKeySequence::NativeText)));
+    // The text wraps, so only the vertical scroll bar ever shows; a screen reader names it.
+    valueField->verticalScrollBar()->setAccessibleName(text(u"NAME_VALUE_SCROLL_BAR"));
     referenceLabel = new QLabel(area); // named with its file by showFileNames()
     referenceField = new QPlainTextEdit(area);
     referenceField->setObjectName(QStringLiteral("referenceField"));
@@ -189,20 +216,20 @@ void MainWindow::buildControls()
         return button;
     };
     addButtonControl = addButton(Control::AddButton, text(u"ADD_ENTRY"));
-    describe(addButtonControl, u"NAME_ADD", u"TIP_ADD");
+    describe(addButtonControl, u"NAME_ADD", u"TIP_ADD", addKeys.first());
     modifyButtonControl = addButton(Control::ModifyButton, text(u"MODIFY_ENTRY"));
-    describe(modifyButtonControl, u"NAME_MODIFY", u"TIP_MODIFY");
+    describe(modifyButtonControl, u"NAME_MODIFY", u"TIP_MODIFY", modifyKeys.first());
     deleteButtonControl = addButton(Control::DeleteButton, text(u"DELETE_ENTRY"));
     describe(deleteButtonControl, u"NAME_DELETE", u"TIP_DELETE");
     const QColor arrowColor = palette().color(QPalette::ButtonText);
     upButtonControl = addButton(Control::UpButton, QString());
     upButtonControl->setIcon(arrowIcon(Qt::UpArrow, arrowColor));
     upButtonControl->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
-    describe(upButtonControl, u"NAME_MOVE_UP", u"TIP_MOVE_UP");
+    describe(upButtonControl, u"NAME_MOVE_UP", u"TIP_MOVE_UP", upButtonControl->shortcut());
     downButtonControl = addButton(Control::DownButton, QString());
     downButtonControl->setIcon(arrowIcon(Qt::DownArrow, arrowColor));
     downButtonControl->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
-    describe(downButtonControl, u"NAME_MOVE_DOWN", u"TIP_MOVE_DOWN");
+    describe(downButtonControl, u"NAME_MOVE_DOWN", u"TIP_MOVE_DOWN", downButtonControl->shortcut());
 
     // Tab follows what the eye sees: the list, the fields, then the buttons from left to right.
     const QList<QWidget *> tabOrder{filterField,        entryList,        keyField,
@@ -212,19 +239,16 @@ void MainWindow::buildControls()
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    // From the fields (or anywhere in the window): Ctrl+Enter applies the fields to the selected
-    // entry, Ctrl+Shift+Enter adds them as a new entry.
-    const auto addKeys = [this](QList<QKeySequence> keys, Control control) {
+    // Each of these carries its Control as the buttons do.
+    const auto addWindowKeys = [this](const QList<QKeySequence> &keys, Control control) {
         auto *action = new QAction(this);
         action->setShortcuts(keys);
+        action->setProperty(controlProperty, int(control));
         addAction(action);
         connect(action, &QAction::triggered, this, [this, control] { runControlEvent(control); });
     };
-    addKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
-            Control::ModifyButton);
-    addKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return),
-             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Enter)},
-            Control::AddButton);
+    addWindowKeys(modifyKeys, Control::ModifyButton);
+    addWindowKeys(addKeys, Control::AddButton);
 }
 
 void MainWindow::buildMenus()
@@ -281,6 +305,20 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     placeControls();
 }
 
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Messages about the start-up file come once the window is on screen, over it.
+    QTimer::singleShot(0, this, [this] { dialogs.showHeldMessages(); });
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        placeControls();
+}
+
 void MainWindow::placeControls()
 {
     if (listModel->isWorkbench()) {
@@ -288,9 +326,17 @@ void MainWindow::placeControls()
         return;
     }
     // Measured on the whole window, whose menu bar and status bar keep their heights, so the
-    // controls stand exactly at their first places while the window has its opening size.
-    const QSize growth = (size() - openingWindowSize).expandedTo(QSize(0, 0));
-    const ControlPlaces places = controlPlaces(growth, false);
+    // controls stand exactly at their first places while the window has its opening size. A font
+    // too large for those places makes the bars taller and the window's least size larger.
+    const ControlNeeds needs =
+        measureControlNeeds(*keyField, *referenceLabel, {upButtonControl, downButtonControl},
+                            {addButtonControl, modifyButtonControl, deleteButtonControl});
+    const QSize tallerBars(0,
+                           std::max(0, menuBar()->sizeHint().height() +
+                                           statusBar()->sizeHint().height() - classicBarsHeight));
+    setMinimumSize(openingWindowSize + neededGrowth(needs) + tallerBars);
+    const QSize growth = (size() - openingWindowSize - tallerBars).expandedTo(QSize(0, 0));
+    const ControlPlaces places = controlPlaces(growth, false, needs);
     entryList->setGeometry(places.entryList);
     keyField->setGeometry(places.keyField);
     valueField->setGeometry(places.valueField);
@@ -554,7 +600,7 @@ void MainWindow::clearFilter()
 
 void MainWindow::setFindingsText(const QString &text)
 {
-    findingsField->setText(text);
+    findingsField->showText(text);
     findingsField->setVisible(!text.isEmpty());
 }
 

@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace Quillet {
 
+class ElidedLabel;
 class EntryListModel;
 class EntryListView;
 class FilterField;
@@ -100,6 +101,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildControls();
@@ -149,7 +152,7 @@ private:
     QAction *redoAction = nullptr;
     QList<QAction *> referenceActions; // the menu items that need a reference
     QLabel *statusField = nullptr;
-    QLabel *findingsField = nullptr;
+    ElidedLabel *findingsField = nullptr;
     QLabel *messageField = nullptr;
     QTimer messageTimer;
     bool closing = false;

@@ -95,12 +95,20 @@ private slots:
         QCOMPARE(box.button(QMessageBox::Ok)->text(), u"Fine"_s);
     }
 
-    void searchRequesterButton()
+    void choiceBoxCancel()
+    {
+        QuestionBox box(nullptr, u"Add"_s, u"Which value?"_s, u"&Theirs"_s, u"&Empty"_s, texts);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), u"Leave it"_s);
+    }
+
+    void searchRequesterButtons()
     {
         SearchRequester requester(nullptr, u"Search"_s, u"Find:"_s, texts);
-        const auto *button = requester.findChild<QPushButton *>();
-        QVERIFY(button);
-        QCOMPARE(button->text(), u"Fine"_s);
+        QStringList shown;
+        for (const QPushButton *button : requester.findChildren<QPushButton *>())
+            shown.append(button->text());
+        shown.sort();
+        QCOMPARE(shown, (QStringList{u"Fine"_s, u"Leave it"_s}));
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "modaldialogwatch.h"
 #include "shell/dialogrequesters.h"
+#include "shell/startup.h"
 #include "testfixtures.h"
 #include "windowfixture.h"
 
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -34,8 +36,9 @@ QAbstractButton *buttonWorded(QMessageBox &box, const QString &text)
 } // namespace
 
 // Failures as the user meets them in the real window: a start-up parameter or a chosen file that
-// cannot be a table is reported and the window shows; a pipe never keeps it from showing; an
-// export that would change entries asks with the catalogue's words.
+// cannot be a table is reported, as an error over the shown window; a pipe never keeps it from
+// showing; an export that would change entries asks with the catalogue's words. The window's own
+// message boxes show their kind, and its search requester proposes the last search.
 class TestFailureReports : public WindowFixture
 {
     Q_OBJECT
@@ -84,6 +87,7 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(requesters.warnings.size(), 1);
         QCOMPARE(requesters.warnings[0].title, u"Error"_s);
+        QVERIFY(requesters.warnings[0].error);
         QCOMPARE(requesters.warnings[0].text.split(u'\n').value(2), reason);
         QCOMPARE(window->statusText(), u"0/0"_s);
         QCOMPARE(window->windowTitle(), plainTitle);
@@ -157,6 +161,102 @@ private slots:
         QVERIFY(seen);
         QCOMPARE(answered, proceed);
         QCOMPARE(shownText, u"<b>2</b> entries"_s);
+    }
+
+    // The real window's own dialogs: the box about a refused start-up file comes once the window
+    // is on screen, over it, as an error.
+    void startUpFailureComesOverTheShownWindow()
+    {
+        MainWindow realWindow(state);
+        QWidget *parent = nullptr;
+        bool windowShown = false;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString shownText;
+        const ModalDialogWatch watch([&](QWidget &dialog) {
+            parent = dialog.parentWidget();
+            windowShown = realWindow.isVisible();
+            if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
+                icon = box->icon();
+                shownText = box->text();
+            }
+            dialog.close();
+        });
+        showEditorWindow(realWindow, pathOf(u"table.csv"_s));
+        QTRY_COMPARE(watch.dialogsSeen(), 1);
+        QCOMPARE(parent, &realWindow);
+        QVERIFY(windowShown);
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(shownText.split(u'\n').value(1), pathOf(u"table.csv"_s));
+    }
+
+    void messageBoxesShowTheirKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        QTest::newRow("information") << 0 << QMessageBox::Information;
+        QTest::newRow("warning") << 1 << QMessageBox::Warning;
+        QTest::newRow("error") << 2 << QMessageBox::Critical;
+    }
+
+    void messageBoxesShowTheirKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QMessageBox::Icon, icon);
+        MainWindow realWindow(state);
+        realWindow.show();
+        DialogRequesters dialogs(realWindow, lookUpDialogTexts(state.catalogueTable));
+        QMessageBox::Icon shown = QMessageBox::NoIcon;
+        QWidget *parent = nullptr;
+        const bool seen = handleModalDialog(
+            [&] {
+                const std::function<void(Requesters &, const QString &, const QString &)> show[] = {
+                    &Requesters::showInformation, &Requesters::showWarning, &Requesters::showError};
+                show[kind](dialogs, u"Title"_s, u"Text"_s);
+            },
+            [&](QWidget &dialog) {
+                auto *box = qobject_cast<QMessageBox *>(&dialog);
+                QVERIFY(box);
+                shown = box->icon();
+                parent = box->parentWidget();
+                box->close();
+            });
+        QVERIFY(seen);
+        QCOMPARE(shown, icon);
+        QCOMPARE(parent, &realWindow);
+    }
+
+    // The search requester proposes the last text searched for, selected; Escape keeps it.
+    void searchRequesterProposesTheLastSearch()
+    {
+        MainWindow realWindow(state);
+        realWindow.show();
+        DialogRequesters dialogs(realWindow, lookUpDialogTexts(state.catalogueTable));
+        const auto search = [&dialogs](const std::function<void(QLineEdit &)> &answer) {
+            QString proposed;
+            QString result;
+            const bool seen = handleModalDialog(
+                [&] { result = dialogs.askSearchText(u"Search"_s, u"Find:"_s); },
+                [&](QWidget &dialog) {
+                    auto *field = dialog.findChild<QLineEdit *>();
+                    QVERIFY(field);
+                    proposed = field->hasSelectedText() ? field->selectedText() : field->text();
+                    answer(*field);
+                });
+            return seen ? QStringList{proposed, result} : QStringList();
+        };
+        const auto type = [](const QString &text) {
+            return [text](QLineEdit &field) {
+                QTest::keyClicks(&field, text);
+                QTest::keyClick(&field, Qt::Key_Return);
+            };
+        };
+        const auto escape = [](QLineEdit &field) {
+            QTest::keyClick(&field, Qt::Key_Escape);
+        };
+        QCOMPARE(search(type(u"lake"_s)), (QStringList{QString(), u"lake"_s}));
+        QCOMPARE(search(escape), (QStringList{u"lake"_s, QString()}));
+        QCOMPARE(search(type(u"sea"_s)), (QStringList{u"lake"_s, u"sea"_s}));
+        QCOMPARE(search(type(QString())), (QStringList{u"sea"_s, u"sea"_s}));
     }
 };
 

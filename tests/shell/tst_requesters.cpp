@@ -211,6 +211,89 @@ private slots:
         QTRY_VERIFY(!box.isVisible());
         QCOMPARE(box.answer(), answer);
     }
+
+    void sizeWithin_data()
+    {
+        QTest::addColumn<QSize>("wanted");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("room");
+        QTest::addColumn<QSize>("size");
+        // 1280 x 800 at a scale factor of 2, less a panel.
+        const QRect halfScreen(0, 0, 640, 376);
+        QTest::newRow("fits") << QSize(500, 300) << QMargins(4, 30, 4, 4) << halfScreen
+                              << QSize(500, 300);
+        QTest::newRow("too tall for its frame")
+            << QSize(500, 360) << QMargins(4, 30, 4, 4) << halfScreen << QSize(500, 342);
+        QTest::newRow("too large both ways")
+            << QSize(5000, 5000) << QMargins(4, 30, 4, 4) << halfScreen << QSize(632, 342);
+        QTest::newRow("no frame") << QSize(5000, 5000) << QMargins() << halfScreen
+                                  << QSize(640, 376);
+        QTest::newRow("room not at the origin") << QSize(5000, 200) << QMargins(1, 1, 1, 1)
+                                                << QRect(1280, 24, 300, 600) << QSize(298, 200);
+        QTest::newRow("frame larger than the room")
+            << QSize(100, 100) << QMargins(0, 500, 0, 500) << halfScreen << QSize(100, 0);
+    }
+
+    void sizeWithin()
+    {
+        QFETCH(QSize, wanted);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, room);
+        QFETCH(QSize, size);
+        QCOMPARE(::sizeWithin(wanted, frame, room), size);
+    }
+
+    void choiceBoxWordsItsOwnButtons_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<PromptAnswer>("answer");
+        QTest::newRow("first") << u"The reference's value"_s << PromptAnswer::Yes;
+        QTest::newRow("second") << u"Empty value"_s << PromptAnswer::No;
+        QTest::newRow("Cancel") << u"Cancel"_s << PromptAnswer::Cancel;
+        QTest::newRow("Escape") << u"Escape"_s << PromptAnswer::Cancel;
+        QTest::newRow("close box") << u"close"_s << PromptAnswer::Cancel;
+        QTest::newRow("Enter") << u"Enter"_s << PromptAnswer::Yes;
+    }
+
+    // The two ways to go on are plain buttons that accept, not a Yes and a No worded otherwise,
+    // which a style would show with the icons of Yes and No.
+    void choiceBoxWordsItsOwnButtons()
+    {
+        QFETCH(QString, action);
+        QFETCH(PromptAnswer, answer);
+        QuestionBox box(nullptr, u"Add missing keys"_s, u"Keys: 3"_s, u"The reference's value"_s,
+                        u"Empty value"_s, texts);
+        QCOMPARE(box.icon(), QMessageBox::Question);
+        QCOMPARE(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Cancel));
+        QStringList shown;
+        for (QAbstractButton *button : box.buttons()) {
+            shown.append(button->text());
+            if (button != box.button(QMessageBox::Cancel)) {
+                QCOMPARE(box.standardButton(button), QMessageBox::NoButton);
+                QCOMPARE(box.buttonRole(button), QMessageBox::AcceptRole);
+                QVERIFY(button->icon().isNull());
+            }
+        }
+        shown.sort();
+        QCOMPARE(shown, (QStringList{u"Cancel"_s, u"Empty value"_s, u"The reference's value"_s}));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(box.defaultButton()->text(), u"The reference's value"_s);
+        if (action == u"Escape"_s) {
+            QTest::keyClick(&box, Qt::Key_Escape);
+        } else if (action == u"Enter"_s) {
+            QTest::keyClick(&box, Qt::Key_Return);
+        } else if (action == u"close"_s) {
+            QVERIFY(box.close());
+        } else {
+            for (QAbstractButton *button : box.buttons()) {
+                if (button->text() == action)
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+        }
+        QTRY_VERIFY(!box.isVisible());
+        QCOMPARE(box.answer(), answer);
+    }
 };
 
 QTEST_MAIN(TestRequesters)

@@ -1,6 +1,8 @@
 #include "commands/editorstate.h"
 #include "formats/binaryformat.h"
 #include "keycasecases.h"
+#include "shell/controlplaces.h"
+#include "shell/elidedlabel.h"
 #include "shell/entrylistmodel.h"
 #include "shell/keyfield.h"
 #include "shell/searchrequester.h"
@@ -12,6 +14,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -25,7 +28,26 @@
 using namespace Qt::StringLiterals;
 using namespace Quillet;
 
+Q_DECLARE_METATYPE(Quillet::ControlNeeds)
+
 namespace {
+
+DialogTexts searchTexts()
+{
+    DialogTexts texts;
+    texts.ok = u"OK"_s;
+    texts.cancel = u"Cancel"_s;
+    return texts;
+}
+
+QPushButton *searchButton(const SearchRequester &requester, const QString &text)
+{
+    for (QPushButton *button : requester.findChildren<QPushButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
 
 QStringList shownTexts(const QAbstractItemModel &model)
 {
@@ -337,10 +359,11 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("ending");
         QTest::addColumn<QString>("answer");
-        enum Ending { Enter, OkButton, Escape, CloseRequest };
+        enum Ending { Enter, OkButton, CancelButton, Escape, CloseRequest };
         QTest::newRow("Enter") << u"  Ab "_s << int(Enter) << u"  Ab "_s;
         QTest::newRow("Enter on an empty field") << QString() << int(Enter) << QString();
         QTest::newRow("OK button") << u"word"_s << int(OkButton) << u"word"_s;
+        QTest::newRow("Cancel button") << u"word"_s << int(CancelButton) << QString();
         QTest::newRow("Escape") << u"word"_s << int(Escape) << QString();
         QTest::newRow("close request") << u"word"_s << int(CloseRequest) << QString();
     }
@@ -350,9 +373,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, ending);
         QFETCH(QString, answer);
-        DialogTexts texts;
-        texts.ok = u"OK"_s;
-        SearchRequester requester(nullptr, u"Search"_s, u"Find:"_s, texts);
+        SearchRequester requester(nullptr, u"Search"_s, u"Find:"_s, searchTexts());
         requester.show(); // not modal: the test plays the user
         QVERIFY(QTest::qWaitForWindowActive(&requester));
         auto *field = requester.findChild<QLineEdit *>();
@@ -363,9 +384,11 @@ private slots:
             QTest::keyClick(field, Qt::Key_Return);
             break;
         case 1:
-            QTest::mouseClick(requester.findChild<QPushButton *>(), Qt::LeftButton);
-            break;
         case 2:
+            QTest::mouseClick(searchButton(requester, ending == 1 ? u"OK"_s : u"Cancel"_s),
+                              Qt::LeftButton);
+            break;
+        case 3:
             QTest::keyClick(field, Qt::Key_Escape);
             break;
         default:
@@ -375,18 +398,159 @@ private slots:
         QCOMPARE(requester.answer(), answer);
     }
 
+    // The last search comes back selected: Enter searches for it again, typing replaces it.
+    void searchRequesterProposesItsText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Enter at once") << QString() << u"lake"_s;
+        QTest::newRow("typed over") << u"sea"_s << u"sea"_s;
+    }
+
+    void searchRequesterProposesItsText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        SearchRequester requester(nullptr, u"Search"_s, u"Find:"_s, searchTexts(), u"lake"_s);
+        requester.show();
+        QVERIFY(QTest::qWaitForWindowActive(&requester));
+        auto *field = requester.findChild<QLineEdit *>();
+        QCOMPARE(field->text(), u"lake"_s);
+        QCOMPARE(field->selectedText(), u"lake"_s);
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(requester.answer(), answer);
+    }
+
     void searchRequesterHasATitleBarOnly()
     {
-        DialogTexts texts;
+        DialogTexts texts = searchTexts();
         texts.ok = u"Go"_s;
         SearchRequester requester(nullptr, u"Search"_s, u"Find:"_s, texts);
         QCOMPARE(requester.windowTitle(), u"Search"_s);
-        QCOMPARE(requester.size(), QSize(300, 130));
         QVERIFY(!(requester.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(requester.windowFlags() & Qt::WindowSystemMenuHint));
-        auto *button = requester.findChild<QPushButton *>();
-        QCOMPARE(button->text(), u"Go"_s);
+        QPushButton *button = searchButton(requester, u"Go"_s);
+        QVERIFY(button);
         QVERIFY(button->isDefault());
+        QVERIFY(searchButton(requester, u"Cancel"_s));
+        // A screen reader names the field by the prompt beside it.
+        QCOMPARE(requester.findChild<QLineEdit *>()->accessibleName(), u"Find:"_s);
+    }
+
+    // However long the prompt, it shows whole: it wraps and the requester grows with it, never
+    // narrower than it always was.
+    void searchRequesterGrowsWithItsPrompt_data()
+    {
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("short") << u"Find:"_s;
+        QTest::newRow("one long line")
+            << u"Afficher les entrées dont la clé ou la valeur contient :"_s;
+        QTest::newRow("many lines") << QString(40, u'x').append(u' ').repeated(12);
+    }
+
+    void searchRequesterGrowsWithItsPrompt()
+    {
+        QFETCH(QString, prompt);
+        SearchRequester requester(nullptr, u"Search"_s, prompt, searchTexts());
+        requester.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&requester));
+        const auto *label = requester.findChild<QLabel *>();
+        QCOMPARE(label->text(), prompt);
+        QVERIFY(requester.width() >= 300);
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                 qPrintable(u"%1 high, needs %2"_s.arg(label->height())
+                                .arg(label->heightForWidth(label->width()))));
+        const auto *field = requester.findChild<QLineEdit *>();
+        QVERIFY(label->geometry().bottom() < field->geometry().top());
+        QVERIFY(requester.rect().contains(field->geometry()));
+    }
+
+    void elidedLabelCutsOnlyWhatDoesNotFit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("elided");
+        const QString finding = u"Placeholders differ from the reference"_s;
+        QTest::newRow("fits") << finding << 400 << false;
+        QTest::newRow("too long") << finding << 60 << true;
+        QTest::newRow("empty") << QString() << 10 << false;
+    }
+
+    void elidedLabelCutsOnlyWhatDoesNotFit()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(bool, elided);
+        ElidedLabel label;
+        label.showText(text);
+        label.resize(width, label.sizeHint().height());
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        QCOMPARE(label.text(), text);
+        QCOMPARE(label.isElided(), elided);
+        QCOMPARE(label.toolTip(), elided ? text : QString());
+        // Never asks for the whole text's width, so it never widens its window.
+        QVERIFY(label.minimumSizeHint().width() <= 60);
+        // Made wide enough, it shows the whole text and drops the tooltip.
+        label.resize(label.fontMetrics().horizontalAdvance(text) + 20, label.height());
+        QVERIFY(!label.isElided());
+        QCOMPARE(label.toolTip(), QString());
+    }
+
+    void controlPlacesMakeRoomForTheirNeeds_data()
+    {
+        QTest::addColumn<ControlNeeds>("needs");
+        QTest::addColumn<QSize>("growth");
+        QTest::newRow("classic") << ControlNeeds() << QSize(0, 0);
+        QTest::newRow("wider captions") << ControlNeeds{20, 25, 94, 30} << QSize(83, 0);
+        QTest::newRow("wider arrows") << ControlNeeds{20, 28, 80, 30} << QSize(11, 0);
+        QTest::newRow("taller controls") << ControlNeeds{26, 25, 80, 34} << QSize(0, 10);
+        QTest::newRow("everything") << ControlNeeds{26, 28, 94, 34} << QSize(95, 10);
+        QTest::newRow("smaller than classic") << ControlNeeds{10, 10, 10, 10} << QSize(0, 0);
+    }
+
+    // At the growth they need, and larger, controls get at least what they need, the value field
+    // keeps its classic height, nothing overlaps and the column ends flush with the fields.
+    void controlPlacesMakeRoomForTheirNeeds()
+    {
+        QFETCH(ControlNeeds, needs);
+        QFETCH(QSize, growth);
+        QCOMPARE(neededGrowth(needs), growth);
+        for (const QSize more : {QSize(0, 0), QSize(1, 1), QSize(201, 97)}) {
+            for (const bool reference : {false, true}) {
+                const ControlPlaces places = controlPlaces(growth + more, reference, needs);
+                const QList<QRect> buttons{places.upButton, places.downButton, places.addButton,
+                                           places.modifyButton, places.deleteButton};
+                for (qsizetype i = 0; i < buttons.size(); ++i) {
+                    QVERIFY(buttons[i].height() >= needs.buttonHeight);
+                    QVERIFY(buttons[i].width() >=
+                            (i < 2 ? needs.arrowWidth : needs.captionedWidth));
+                    if (i > 0)
+                        QVERIFY(buttons[i - 1].right() < buttons[i].left());
+                }
+                QVERIFY(places.keyField.height() >= needs.keyFieldHeight);
+                const QRect valueArea =
+                    reference ? places.valueField.united(places.referenceField) : places.valueField;
+                QCOMPARE(valueArea.height(), 180 + more.height());
+                QVERIFY(places.keyField.bottom() < places.valueField.top());
+                QVERIFY(valueArea.bottom() < places.addButton.top());
+                QVERIFY(places.entryList.right() < places.keyField.left());
+                QCOMPARE(places.deleteButton.right(), places.keyField.right());
+                QCOMPARE(places.entryList.bottom(), places.addButton.bottom());
+                // Inside the classic area grown as much.
+                const QRect area(QPoint(0, 0), QSize(590, 270) + growth + more);
+                QCOMPARE(places.deleteButton.right(), area.right() - 10);
+                QCOMPARE(places.entryList.bottom(), area.bottom() - 10);
+            }
+        }
+        if (growth.isNull()) {
+            const ControlPlaces classic = controlPlaces(QSize(0, 0), false);
+            const ControlPlaces placed = controlPlaces(QSize(0, 0), false, needs);
+            QCOMPARE(placed.keyField, classic.keyField);
+            QCOMPARE(placed.upButton, classic.upButton);
+            QCOMPARE(placed.deleteButton, classic.deleteButton);
+        }
     }
 
     void catalogueIsReadFromTheProgramFolder()

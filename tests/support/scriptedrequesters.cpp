@@ -56,7 +56,12 @@ void ScriptedRequesters::showInformation(const QString &title, const QString &te
 
 void ScriptedRequesters::showWarning(const QString &title, const QString &text)
 {
-    warnings.append({title, text});
+    warnings.append({title, text, false});
+}
+
+void ScriptedRequesters::showError(const QString &title, const QString &text)
+{
+    warnings.append({title, text, true});
 }
 
 PromptAnswer ScriptedRequesters::askYesNoCancel(const QString &title, const QString &text)

@@ -29,6 +29,7 @@ public:
     {
         QString title;
         QString text;
+        bool error = false; // an error box (something failed) rather than a warning
     };
 
     // Answers given in order. An exhausted script cancels a requester and a choice, answers No to
@@ -41,6 +42,8 @@ public:
 
     QList<Request> asked; // every requester asked, in order
     QList<Message> informations;
+    // Every warning and error box, in order: both tell the user of something that went wrong,
+    // and a test that expects neither expects this empty.
     QList<Message> warnings;
 
     // The kinds of the requesters asked, in order.
@@ -55,6 +58,7 @@ public:
     QString askSearchText(const QString &title, const QString &prompt) override;
     void showInformation(const QString &title, const QString &text) override;
     void showWarning(const QString &title, const QString &text) override;
+    void showError(const QString &title, const QString &text) override;
     PromptAnswer askYesNoCancel(const QString &title, const QString &text) override;
     PromptAnswer askYesNo(const QString &title, const QString &text) override;
     bool askToProceed(const QString &title, const QString &text,
