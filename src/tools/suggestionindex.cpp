@@ -1,6 +1,6 @@
 #include "suggestionindex.h"
 
-#include "keyindex.h"
+#include "referencetexts.h"
 #include "table/stringtable.h"
 #include "textsimilarity.h"
 
@@ -80,72 +80,69 @@ bool canReach(qsizetype length, qsizetype otherLength, qsizetype mostShared, int
 
 } // namespace
 
-SuggestionIndex::SuggestionIndex(const StringTable &document, const KeyIndex &reference)
+SuggestionIndex::SuggestionIndex(const StringTable &document, const ReferenceTexts &reference)
+    : reference(&reference)
 {
-    // The translated entries in table order, each with the group of its reference text's form.
+    // The translated entries in table order, each with its reference text's group. A key of the
+    // reference is taken at its first entry in the document, as the checks take it.
     std::vector<qsizetype> groupOfSource;
     std::vector<Source> found;
-    const KeyIndex documentKeys(document);
-    for (const KeyIndex::FirstEntry &first : documentKeys.keys()) {
-        const StringEntry &entry = *first.entry;
-        const StringEntry *theirs = reference.find(entry.key);
-        if (!theirs || entry.value.isEmpty() || theirs->value.isEmpty() ||
-            entry.value == theirs->value)
+    std::vector<bool> keySeen(std::size_t(reference.keyCount()), false);
+    int number = 0;
+    for (const StringEntry &entry : document.entries()) {
+        ++number;
+        const ReferenceTexts::KeyText theirs = reference.textOf(entry.key);
+        if (!theirs.entry || keySeen[std::size_t(theirs.place)])
             continue;
-        const QString form = similarityForm(theirs->value);
-        auto group = groupOfForm.constFind(form);
-        if (group == groupOfForm.cend()) {
-            group = groupOfForm.insert(form, qsizetype(groups.size()));
-            groups.push_back({form, 0, 0});
-        }
-        groupOfSource.push_back(*group);
-        found.push_back({entry.key, entry.value, theirs->value, first.number});
+        keySeen[std::size_t(theirs.place)] = true;
+        if (theirs.group < 0 || entry.value.isEmpty() || entry.value == theirs.entry->value)
+            continue;
+        groupOfSource.push_back(theirs.group);
+        found.push_back({entry.key, entry.value, theirs.entry->value, number});
     }
 
-    // The sources grouped, each group's in table order.
+    // Grouped by counting, each group's sources in table order.
+    groupStarts.assign(std::size_t(reference.groupCount()) + 1, 0);
     for (const qsizetype group : groupOfSource)
-        ++groups[std::size_t(group)].end;
-    qsizetype start = 0;
-    for (Group &group : groups) {
-        group.first = start;
-        start += group.end;
-        group.end = group.first;
-    }
+        ++groupStarts[std::size_t(group) + 1];
+    for (std::size_t group = 1; group < groupStarts.size(); ++group)
+        groupStarts[group] += groupStarts[group - 1];
+    std::vector<qsizetype> next(groupStarts.begin(), groupStarts.end() - 1);
     sources.resize(found.size());
     for (std::size_t at = 0; at < found.size(); ++at)
-        sources[std::size_t(groups[std::size_t(groupOfSource[at])].end++)] = std::move(found[at]);
+        sources[std::size_t(next[std::size_t(groupOfSource[at])]++)] = std::move(found[at]);
+}
 
-    std::vector<QStringView> compared;
-    compared.reserve(groups.size());
-    for (const Group &group : groups)
-        compared.push_back(group.form.size() <= longestComparedText ? QStringView(group.form)
-                                                                    : QStringView());
-    trigrams = TrigramIndex(compared);
+std::span<const SuggestionIndex::Source> SuggestionIndex::sourcesOf(qsizetype group) const
+{
+    const auto first = std::size_t(groupStarts[std::size_t(group)]);
+    const auto end = std::size_t(groupStarts[std::size_t(group) + 1]);
+    return std::span(sources).subspan(first, end - first);
 }
 
 QList<Suggestion> SuggestionIndex::suggestionsFor(QStringView referenceText,
                                                   QStringView excludedKey) const
 {
-    if (referenceText.isEmpty())
+    if (!reference || referenceText.isEmpty())
         return {};
     Ranking ranking(excludedKey);
     const QString form = similarityForm(referenceText);
-    const qsizetype sameForm = groupOfForm.value(form, -1);
+    const qsizetype sameForm = reference->groupOfForm(form);
     if (sameForm >= 0)
-        offerSameForm(groups[std::size_t(sameForm)], referenceText, ranking);
+        offerSameForm(sameForm, referenceText, ranking);
     if (!form.isEmpty() && form.size() <= longestComparedText)
         offerCloseForms(form, sameForm, ranking);
     return ranking.suggestions();
 }
 
-void SuggestionIndex::offerSameForm(const Group &group, QStringView referenceText,
+void SuggestionIndex::offerSameForm(qsizetype group, QStringView referenceText,
                                     Ranking &ranking) const
 {
-    for (qsizetype at = group.first; at < group.end; ++at) {
-        const Source &source = sources[std::size_t(at)];
+    const bool formEmpty = reference->formOf(group).isEmpty();
+    for (const Source &source : sourcesOf(group)) {
         if (source.referenceText == referenceText)
             ranking.offer(source, 100);
-        else if (!group.form.isEmpty())
+        else if (!formEmpty)
             ranking.offer(source, 99);
     }
 }
@@ -157,12 +154,13 @@ void SuggestionIndex::offerCloseForms(const QString &form, qsizetype sameForm,
     // The fewest trigrams a form at least lowestPercent alike shares with this one: n + 2 − 3d
     // with d at most a quarter of n, and n no shorter than this form.
     const int required = int((length + 3) / 4 + 2);
-    const TrigramIndex::SharedCounts shared = trigrams.sharedWith(form, required);
+    const TrigramIndex::SharedCounts shared = reference->trigrams().sharedWith(form, required);
 
     std::vector<TrigramIndex::Shared> candidates;
     for (const TrigramIndex::Shared &text : shared.texts) {
-        if (qsizetype(text.text) != sameForm &&
-            canReach(length, groups[text.text].form.size(), text.count + shared.unprobed,
+        const qsizetype group = qsizetype(text.text);
+        if (group != sameForm && !sourcesOf(group).empty() &&
+            canReach(length, reference->formOf(group).size(), text.count + shared.unprobed,
                      lowestPercent))
             candidates.push_back(text);
     }
@@ -175,25 +173,21 @@ void SuggestionIndex::offerCloseForms(const QString &form, qsizetype sameForm,
     const EditDistance distance(form);
     qsizetype steps = 0;
     for (const TrigramIndex::Shared &candidate : candidates) {
-        const Group &group = groups[candidate.text];
+        const QString &other = reference->formOf(qsizetype(candidate.text));
         const int lowest = ranking.lowestPercentToEnter();
-        if (!canReach(length, group.form.size(), candidate.count + shared.unprobed, lowest))
+        if (!canReach(length, other.size(), candidate.count + shared.unprobed, lowest))
             continue;
         if (steps > distanceBudget)
             break;
-        steps += distance.stepsFor(group.form.size());
-        const qsizetype longer = std::max(length, group.form.size());
+        steps += distance.stepsFor(other.size());
+        const qsizetype longer = std::max(length, other.size());
         const qsizetype limit = mostEditsFor(longer, lowest);
-        const qsizetype edits = distance.to(group.form, limit);
-        if (edits <= limit)
-            offerGroup(group, percentAlike(longer, edits), ranking);
+        const qsizetype edits = distance.to(other, limit);
+        if (edits > limit)
+            continue;
+        for (const Source &source : sourcesOf(qsizetype(candidate.text)))
+            ranking.offer(source, percentAlike(longer, edits));
     }
-}
-
-void SuggestionIndex::offerGroup(const Group &group, int percent, Ranking &ranking) const
-{
-    for (qsizetype at = group.first; at < group.end; ++at)
-        ranking.offer(sources[std::size_t(at)], percent);
 }
 
 } // namespace Quillet

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "trigramindex.h"
-
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringView>
 
+#include <span>
 #include <vector>
 
 namespace Quillet {
 
-class KeyIndex;
+class ReferenceTexts;
 class StringTable;
 
 // A translation offered for an entry that needs work: another entry's key and value, and how
@@ -30,29 +28,30 @@ struct Suggestion
 //
 // Only translated entries are offered: the first entry of each key whose value is not empty and
 // differs from the reference's value of its key, which is not empty either. The index is built
-// once for a state of the two tables and asked on every selection; it shares the texts it needs
-// (QString copies share storage), so it never points into either table, and after a change of
-// either it still tells what they held when it was built: build it again then.
+// for a state of the document, against the ReferenceTexts of the reference, and asked on every
+// selection; build it again after a change of the document (a few milliseconds: it only groups
+// the translated entries by their reference text's group). It shares the document's texts that
+// it needs (QString copies share storage), so it never points into the document, and it serves
+// while the ReferenceTexts it was built with lives.
 //
 // A query stays fast on the largest tables this way: reference texts with the same comparison
 // form are one group, found by a hash lookup (100 % and 99 %). Of the other groups, only those
-// that a trigram index lets through, by their length and by how many trigrams they share with the
-// query, get an edit distance computed, the ones sharing the most first. Once three suggestions
-// are held, a text must be at least as alike as the third to matter, which narrows the filters
-// further. The edit distances of one query take at most distanceBudget steps together, so that
-// thousands of long, nearly identical texts cannot make a selection wait: past it the
-// suggestions are the best among the texts compared so far.
+// that the trigram index lets through, by their length and by how many trigrams they share with
+// the query, and that have translated entries, get an edit distance computed, the ones sharing
+// the most first. Once three suggestions are held, a text must be at least as alike as the third
+// to matter, which narrows the filters further. The edit distances of one query take at most
+// distanceBudget steps together, so that thousands of long, nearly identical texts cannot make a
+// selection wait: past it the suggestions are the best among the texts compared so far.
 class SuggestionIndex
 {
 public:
     static constexpr int mostSuggestions = 3;
     static constexpr int lowestPercent = 75;
     // Steps of EditDistance, all the distances of one query together: about a millisecond.
-    static constexpr qsizetype distanceBudget = qsizetype(1) << 20;
+    static constexpr qsizetype distanceBudget = qsizetype(1) << 18;
 
     SuggestionIndex() = default; // suggests nothing
-    // The translated entries of `document`, against the reference whose key index is `reference`.
-    SuggestionIndex(const StringTable &document, const KeyIndex &reference);
+    SuggestionIndex(const StringTable &document, const ReferenceTexts &reference);
 
     // The suggestions for an entry whose reference text is `referenceText`, the entries of
     // `excludedKey` (the entry's own) left out. None for an empty text.
@@ -70,24 +69,16 @@ private:
         int number = 0;
     };
 
-    // The sources whose reference texts have one comparison form: sources[first] to
-    // sources[end - 1], in table order.
-    struct Group
-    {
-        QString form;
-        qsizetype first = 0;
-        qsizetype end = 0;
-    };
-
-    void offerSameForm(const Group &group, QStringView referenceText, Ranking &ranking) const;
+    // The sources of a group of reference texts, in table order.
+    std::span<const Source> sourcesOf(qsizetype group) const;
+    void offerSameForm(qsizetype group, QStringView referenceText, Ranking &ranking) const;
     void offerCloseForms(const QString &form, qsizetype sameForm, Ranking &ranking) const;
-    void offerGroup(const Group &group, int percent, Ranking &ranking) const;
 
+    const ReferenceTexts *reference = nullptr;
+    // The sources grouped by their reference text's group: those of group g are
+    // sources[groupStarts[g]] to sources[groupStarts[g + 1] - 1].
     std::vector<Source> sources;
-    std::vector<Group> groups;
-    QHash<QString, qsizetype> groupOfForm;
-    // Of the groups' forms, those up to longestComparedText units long.
-    TrigramIndex trigrams;
+    std::vector<qsizetype> groupStarts;
 };
 
 } // namespace Quillet

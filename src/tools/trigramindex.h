@@ -21,7 +21,7 @@ namespace Quillet {
 class TrigramIndex
 {
 public:
-    // How many trigrams each indexed text that shares some with a probe shares with it.
+    // How many trigrams an indexed text shares with a probe.
     struct Shared
     {
         std::uint32_t text = 0;
@@ -36,14 +36,19 @@ public:
         int unprobed = 0;
     };
 
+    // The most texts an index holds: twice as many as a table can have entries, and few enough
+    // that a posting takes two bytes.
+    static constexpr std::size_t mostTexts = std::size_t(1) << 16;
+
     TrigramIndex() = default; // of no text
-    // Indexes texts[i] as text i; empty texts are left out.
+    // Indexes texts[i] as text i; empty texts, and those from mostTexts on, are left out.
     explicit TrigramIndex(std::span<const QStringView> texts);
 
-    // The texts that share trigrams with `probe`, with how many. The rarest of the probe's
-    // trigrams are looked up first; once a text found in none of those could not share
-    // `required` trigrams, the ones left are looked up only while the postings walked stay
-    // within a budget, so a few trigrams that nearly every text holds cost no walk of them all.
+    // The texts that may share `required` trigrams or more with `probe`, with how many they share
+    // of those looked up. The rarest of the probe's trigrams are looked up first; once a text
+    // found in none of those could not share `required`, the ones left are looked up only while
+    // the postings walked stay within a budget, so a few trigrams that nearly every text holds
+    // cost no walk of them all.
     SharedCounts sharedWith(QStringView probe, int required) const;
 
 private:
@@ -55,7 +60,7 @@ private:
     // The texts of each bucket, in text order, a text repeated once for each of its trigrams in
     // the bucket: the postings of bucket b are postings[starts[b]] to postings[starts[b + 1]].
     std::vector<std::uint32_t> starts;
-    std::vector<std::uint32_t> postings;
+    std::vector<std::uint16_t> postings;
 };
 
 } // namespace Quillet

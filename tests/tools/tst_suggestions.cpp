@@ -1,6 +1,6 @@
 #include "table/stringtable.h"
 #include "testbytes.h"
-#include "tools/keyindex.h"
+#include "tools/referencetexts.h"
 #include "tools/suggestionindex.h"
 #include "tools/textsimilarity.h"
 
@@ -21,15 +21,16 @@ struct IndexedTables
 {
     StringTable document;
     StringTable reference;
+    ReferenceTexts referenceTexts;
     SuggestionIndex index;
 
     IndexedTables(const EntryList &documentEntries, const EntryList &referenceEntries)
     {
         fillTable(document, documentEntries);
         fillTable(reference, referenceEntries);
-        rebuild();
+        referenceTexts = ReferenceTexts(reference);
+        index = SuggestionIndex(document, referenceTexts);
     }
-    void rebuild() { index = SuggestionIndex(document, KeyIndex(reference)); }
 };
 
 // Suggestions as "key=translation (percent)", which a failure prints readably.
@@ -341,8 +342,9 @@ private slots:
         }
     }
 
-    // After a change of either table, a new index tells the new state; the old one still tells
-    // the state it was built from, never pointing into the changed tables.
+    // After a change of the document, an index built again tells its new state, and after a
+    // change of the reference, one built on its texts built again; an index built before still
+    // tells the state it was built from, never pointing into the changed document.
     void rebuildAfterAChange()
     {
         IndexedTables tables({{u"a"_s, u"Ouvrir"_s}, {u"b"_s, QString()}},
@@ -350,12 +352,17 @@ private slots:
         const SuggestionIndex before = tables.index;
         tables.document.firstEntry()->value = u"Ouvrir un fichier"_s;
         tables.document.lastEntry()->value = u"Ouvrez"_s;
-        tables.reference.lastEntry()->value = u"Open!"_s;
-        tables.rebuild();
-        QCOMPARE(described(tables.index.suggestionsFor(u"Open"_s, u"x"_s)),
-                 (QStringList{u"a=Ouvrir un fichier (100)"_s, u"b=Ouvrez (99)"_s}));
+        const SuggestionIndex afterDocument(tables.document, tables.referenceTexts);
+        QCOMPARE(described(afterDocument.suggestionsFor(u"Open"_s, u"x"_s)),
+                 (QStringList{u"a=Ouvrir un fichier (100)"_s, u"b=Ouvrez (100)"_s}));
         QCOMPARE(described(before.suggestionsFor(u"Open"_s, u"x"_s)),
                  QStringList{u"a=Ouvrir (100)"_s});
+
+        tables.reference.lastEntry()->value = u"Open!"_s;
+        const ReferenceTexts changedReference(tables.reference);
+        const SuggestionIndex afterReference(tables.document, changedReference);
+        QCOMPARE(described(afterReference.suggestionsFor(u"Open"_s, u"x"_s)),
+                 (QStringList{u"a=Ouvrir un fichier (100)"_s, u"b=Ouvrez (99)"_s}));
     }
 };
 
