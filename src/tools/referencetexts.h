@@ -21,6 +21,11 @@ class StringTable;
 // SuggestionIndex, so that building it after a change of the translation costs no folding and
 // no trigram of any text.
 //
+// It holds each value's form beside the value and two bytes for each trigram of the forms it
+// compares: about 31 MB for a reference of 32,767 values of up to 400 code units, built in about
+// 90 ms. Groups from TrigramIndex::mostTexts on, which only a table with more entries than a file
+// can hold would make, are found by their form alone.
+//
 // Like KeyIndex, it serves only while the reference table lives and stays as it was when it was
 // built.
 class ReferenceTexts
