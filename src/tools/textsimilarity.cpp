@@ -12,16 +12,16 @@ namespace {
 
 enum class UnitKind : std::uint8_t { Kept, Space, Punctuation };
 
-// What each ASCII unit is to the comparison form, and its folded case: nearly every unit of an
-// interface text is ASCII, and a table spares asking Unicode's for each.
-struct AsciiFolding
+// What each Latin-1 unit is to the comparison form, and its folded case: nearly every unit of an
+// interface text in a Latin script is one, and a table spares asking Unicode's for each.
+struct LatinFolding
 {
-    std::array<UnitKind, 128> kind{};
-    std::array<char16_t, 128> folded{};
+    std::array<UnitKind, 256> kind{};
+    std::array<char16_t, 256> folded{};
 
-    AsciiFolding()
+    LatinFolding()
     {
-        for (char32_t unit = 0; unit < 128; ++unit) {
+        for (char32_t unit = 0; unit < 256; ++unit) {
             kind[unit] = QChar::isSpace(unit)   ? UnitKind::Space
                          : QChar::isPunct(unit) ? UnitKind::Punctuation
                                                 : UnitKind::Kept;
@@ -36,18 +36,22 @@ std::size_t hashOf(char16_t unit)
     return (std::size_t(unit) * 0x9E3779B1U) >> 7;
 }
 
+// Beyond Latin-1 white space and punctuation are general categories, read in one lookup.
 UnitKind kindOf(char32_t codePoint)
 {
-    if (QChar::isSpace(codePoint))
+    const QChar::Category category = QChar::category(codePoint);
+    if (category >= QChar::Separator_Space && category <= QChar::Separator_Paragraph)
         return UnitKind::Space;
-    return QChar::isPunct(codePoint) ? UnitKind::Punctuation : UnitKind::Kept;
+    if (category >= QChar::Punctuation_Connector && category <= QChar::Punctuation_Other)
+        return UnitKind::Punctuation;
+    return UnitKind::Kept;
 }
 
 } // namespace
 
 QString similarityForm(QStringView text)
 {
-    static const AsciiFolding ascii;
+    static const LatinFolding latin;
     // Simple case folding never makes a code point longer in UTF-16, so the form fits in the
     // text's length.
     QString form(text.size(), Qt::Uninitialized);
@@ -58,8 +62,8 @@ QString similarityForm(QStringView text)
         const char16_t unit = text[at].unicode();
         char32_t codePoint = unit;
         UnitKind kind;
-        if (unit < 128) {
-            kind = ascii.kind[unit];
+        if (unit < 256) {
+            kind = latin.kind[unit];
         } else {
             if (QChar::isHighSurrogate(unit) && at + 1 < text.size() &&
                 text[at + 1].isLowSurrogate())
@@ -75,8 +79,8 @@ QString similarityForm(QStringView text)
         if (spaceBefore && out != start)
             *out++ = u' ';
         spaceBefore = false;
-        if (unit < 128) {
-            *out++ = ascii.folded[unit];
+        if (unit < 256) {
+            *out++ = latin.folded[unit];
             continue;
         }
         const char32_t folded = QChar::toCaseFolded(codePoint);
