@@ -159,10 +159,10 @@ std::uint16_t EditDistance::placeOf(char16_t unit) const
 qsizetype EditDistance::to(QStringView text, qsizetype limit) const
 {
     const qsizetype columns = text.size();
-    if (length == 0 || columns == 0)
-        return std::max(length, columns);
     if (std::abs(length - columns) > limit)
         return limit + 1;
+    if (length == 0 || columns == 0)
+        return std::max(length, columns);
     // The vertical differences of the current column, a bit per row of the pattern: plus one in
     // `plus`, minus one in `minus`. The first column counts up from the empty text's 0.
     Bits plus;

@@ -230,6 +230,9 @@ private slots:
             const qsizetype limit = round % 13;
             QCOMPARE(distance.to(text, limit), std::min(expected, limit + 1));
         }
+        QCOMPARE(EditDistance(QString()).to(u"abcdef", 10), 6);
+        QCOMPARE(EditDistance(QString()).to(u"abcdef", 3), 4);
+        QCOMPARE(EditDistance(u"abc").to(QString(), 1), 2);
     }
 
     void suggestions_data()
