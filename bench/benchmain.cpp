@@ -45,6 +45,16 @@ const std::vector<Goal> goals = {
     {"redoMerge", nullptr, 30},
     {"checkAgainstReference", nullptr, 50},
     {"referenceOnSelect", nullptr, 1},
+    {"buildReferenceTextsOfMaxTable", nullptr, 100},
+    {"buildSuggestionIndex", nullptr, 100},
+    {"suggestSame", nullptr, 5},
+    {"suggestNear", nullptr, 5},
+    {"suggestNone", nullptr, 5},
+    {"suggestLongestCompared", nullptr, 5},
+    {"suggestLongestText", nullptr, 5},
+    {"buildReferenceTextsOfSentences", nullptr, 100},
+    {"suggestAmongSentences", nullptr, 5},
+    {"suggestLongAmongSentences", nullptr, 5},
 };
 
 // Figures a case reports as a counter, each held to a ceiling in the counter's own unit.
