@@ -8,6 +8,9 @@
 #include "table/stringtable.h"
 #include "tablegenerator.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
@@ -82,6 +85,62 @@ void referenceAfterModify(benchmark::State &state)
     }
 }
 BENCHMARK(referenceAfterModify)->Unit(benchmark::kMicrosecond);
+
+// One keystroke in the workbench's filter on the max table against the max reference: the listing
+// made again from the whole table and the list laid out and painted. The texts typed grow and
+// shrink letter by letter, so that each keystroke changes what is listed, from most of the table
+// to a few entries.
+void filterKeystroke(benchmark::State &state)
+{
+    EditorState editorState;
+    translateMaxTable(editorState.documentTable);
+    BenchWindow window(editorState);
+    waitUntilShown(window);
+    Editor &editor = window.editor();
+    window.openAnswer = BenchFiles::instance().maxBinaryPath();
+    editor.chooseReference();
+    QCoreApplication::processEvents();
+    const QStringList keystrokes{u"e"_s,     u"er"_s,   u"err"_s, u"erro"_s,
+                                 u"error"_s, u"erro"_s, u"err"_s, u"er"_s};
+    qsizetype next = 0;
+    for (auto _ : state) {
+        editor.listing().filterEntries(keystrokes[next]);
+        QCoreApplication::processEvents();
+        next = (next + 1) % keystrokes.size();
+    }
+}
+BENCHMARK(filterKeystroke)->Unit(benchmark::kMillisecond);
+
+// Selections of entries that need work, whose suggestions are looked up: every tenth entry of the
+// max table is left untranslated, the same as the reference's value.
+void selectWithSuggestions(benchmark::State &state)
+{
+    EditorState editorState;
+    generateTable(editorState.documentTable, maxTable);
+    int number = 0;
+    for (StringEntry *entry = editorState.documentTable.firstEntry(); entry;
+         entry = editorState.documentTable.entryAfter(entry)) {
+        if (number++ % 10 != 0)
+            entry->value = u"« "_s + entry->value + u" »"_s;
+    }
+    BenchWindow window(editorState);
+    waitUntilShown(window);
+    Editor &editor = window.editor();
+    editor.listing().displayAll();
+    window.openAnswer = BenchFiles::instance().maxBinaryPath();
+    editor.chooseReference();
+    // The first selection builds the document's suggestion index, which a change rebuilds.
+    window.selectIndex(0);
+    editor.selectEntry();
+    const int count = window.entryCount();
+    int index = 0;
+    for (auto _ : state) {
+        index = (index + 7919 * 10) % count;
+        window.selectIndex(index - index % 10);
+        editor.selectEntry();
+    }
+}
+BENCHMARK(selectWithSuggestions)->Unit(benchmark::kMicrosecond);
 
 // The same selections without a reference: what the reference adds is the difference.
 void selectWithoutReference(benchmark::State &state)

@@ -9,4 +9,11 @@ const KeyIndex &DocumentKeys::index()
     return *keys;
 }
 
+const SuggestionIndex &DocumentKeys::suggestions(const ReferenceTexts &reference)
+{
+    if (!suggestionIndex)
+        suggestionIndex = std::make_unique<SuggestionIndex>(table, reference);
+    return *suggestionIndex;
+}
+
 } // namespace Quillet

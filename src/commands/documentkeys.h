@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/keyindex.h"
+#include "tools/suggestionindex.h"
 
 #include <memory>
 
@@ -8,20 +9,30 @@ namespace Quillet {
 
 class StringTable;
 
-// The first entry of each key of the document, built when first needed after a change. Every
-// change of the table goes through the history or a new document, which forget it, so it never
-// outlives the keys it points into.
+class ReferenceTexts;
+
+// What the commands look up in the document, each built when first needed after a change: the
+// first entry of each key, and the translations to suggest against the reference's texts. Every
+// change of the table goes through the history or a new document, and every change of the
+// reference through Reference, which forget them, so they never outlive what they point into or
+// tell of a table as it no longer is.
 class DocumentKeys
 {
 public:
     explicit DocumentKeys(const StringTable &documentTable) : table(documentTable) {}
 
     const KeyIndex &index();
-    void forget() { keys.reset(); }
+    const SuggestionIndex &suggestions(const ReferenceTexts &reference);
+    void forget()
+    {
+        keys.reset();
+        suggestionIndex.reset();
+    }
 
 private:
     const StringTable &table;
     std::unique_ptr<KeyIndex> keys;
+    std::unique_ptr<SuggestionIndex> suggestionIndex;
 };
 
 } // namespace Quillet

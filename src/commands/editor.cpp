@@ -147,6 +147,20 @@ void Editor::copyReferenceValue()
     fields.focusValueField(ValueCursor::AtEnd);
 }
 
+void Editor::useSuggestion(int number)
+{
+    if (!referenceTable.isSet())
+        return;
+    const Suggestion *suggestion = referenceTable.shownSuggestion(number);
+    if (!suggestion) {
+        view.showStatusMessage(text(u"STATUS_NO_SUGGESTION")
+                                   .replace(QStringLiteral("%1"), QString::number(number + 1)));
+        return;
+    }
+    fields.typeValueText(suggestion->translation);
+    fields.focusValueField(ValueCursor::AtEnd);
+}
+
 void Editor::chooseReference()
 {
     referenceTable.chooseReference();

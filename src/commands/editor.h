@@ -52,6 +52,8 @@ public:
     void storeAndNext();
     void goToNeedingWork(FindDirection direction);
     void copyReferenceValue();
+    // Puts suggestion `number` (from 0) of those shown into the value field as typing.
+    void useSuggestion(int number);
 
     // Tools → Reference table and No reference, with the list and status bar brought along.
     void chooseReference();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tools/suggestionindex.h"
+
+#include <QList>
 #include <QString>
 
 namespace Quillet {
@@ -49,6 +52,9 @@ public:
     virtual void setReferenceShown(bool shown) = 0;
     virtual void setReferenceText(const QString &text) = 0;
     virtual void setFindingsText(const QString &text) = 0;
+    // What the window offers to put into the value field for the selected entry, best first;
+    // none for an empty list.
+    virtual void setSuggestions(const QList<Suggestion> &suggestions) = 0;
 };
 
 } // namespace Quillet

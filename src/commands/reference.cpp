@@ -81,6 +81,7 @@ void Reference::chooseReference()
     if (!read.accepted)
         return;
     translation.set(std::move(read.table));
+    documentKeys.forget(); // the suggestions were made against the reference before
     name = QFileInfo(path).fileName();
     fields.setReferenceShown(true);
     const int selected = view.selectedIndex();
@@ -95,7 +96,10 @@ void Reference::dropReference()
         return;
     }
     translation.drop();
+    documentKeys.forget();
     name.clear();
+    suggestions.clear();
+    fields.setSuggestions(suggestions);
     fields.setReferenceText(QString());
     fields.setFindingsText(QString());
     fields.setReferenceShown(false);
@@ -118,9 +122,11 @@ void Reference::showReferenceOf(const StringEntry *entry)
 {
     if (!translation.isSet())
         return;
+    suggestions.clear();
     if (!entry) {
         fields.setReferenceText(QString());
         fields.setFindingsText(QString());
+        fields.setSuggestions(suggestions);
         return;
     }
     const StringEntry *theirs = translation.entryOf(entry->key);
@@ -133,6 +139,16 @@ void Reference::showReferenceOf(const StringEntry *entry)
             words.append(text(key));
     }
     fields.setFindingsText(words.join(text(u"FINDING_SEPARATOR")));
+    // Only an entry that needs work is offered other entries' translations.
+    if (theirs && entryMarkOf(found) == EntryMark::NeedsWork)
+        suggestions = documentKeys.suggestions(translation.searchedTexts())
+                          .suggestionsFor(theirs->value, entry->key);
+    fields.setSuggestions(suggestions);
+}
+
+const Suggestion *Reference::shownSuggestion(int number) const
+{
+    return number >= 0 && number < suggestions.size() ? &suggestions[number] : nullptr;
 }
 
 } // namespace Quillet

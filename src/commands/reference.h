@@ -1,8 +1,10 @@
 #pragma once
 
 #include "entrymark.h"
+#include "tools/suggestionindex.h"
 #include "translationreference.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -42,6 +44,9 @@ public:
     EntryMark markOf(const StringEntry *identity, QStringView key, QStringView value);
     EntryMark markOf(const StringEntry &entry);
 
+    // Suggestion `number` (from 0) of those shown for the selected entry; nullptr for none.
+    const Suggestion *shownSuggestion(int number) const;
+
     // The reference field and the findings for `entry`, or blank for nullptr; nothing without a
     // reference. A hash lookup in the reference and checks of the one entry: no walk of a table.
     void showReferenceOf(const StringEntry *entry);
@@ -57,6 +62,7 @@ private:
     DocumentKeys &documentKeys;
     TranslationReference translation;
     QString name;
+    QList<Suggestion> suggestions; // shown for the selected entry
 };
 
 } // namespace Quillet

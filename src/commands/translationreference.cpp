@@ -13,13 +13,16 @@ void TranslationReference::set(std::unique_ptr<StringTable> reference)
 {
     // The index points into the table's keys, so it goes before the table does.
     index = KeyIndex();
+    texts = ReferenceTexts();
     table = std::move(reference);
     index = KeyIndex(*table);
+    texts = ReferenceTexts(*table);
 }
 
 void TranslationReference::drop()
 {
     index = KeyIndex();
+    texts = ReferenceTexts();
     table.reset();
 }
 

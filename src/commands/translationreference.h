@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/keyindex.h"
+#include "tools/referencetexts.h"
 #include "tools/translationchecks.h"
 
 #include <QStringView>
@@ -31,6 +32,8 @@ public:
     // The reference's first entry with `key`; nullptr when it lacks the key or none is set.
     const StringEntry *entryOf(QStringView key) const { return index.find(key); }
     bool hasKey(QStringView key) const { return index.contains(key); }
+    // The reference's values as the suggestions search them; empty while none is set.
+    const ReferenceTexts &searchedTexts() const { return texts; }
 
     // What the checks find in `entry`: as the first entry of its key, how it differs from the
     // reference's entry (or that the reference lacks its key); as a later one, that it repeats the
@@ -42,7 +45,8 @@ public:
 
 private:
     std::unique_ptr<StringTable> table;
-    KeyIndex index; // of `table`, whose keys never change while it is the reference
+    KeyIndex index;       // of `table`, whose keys never change while it is the reference
+    ReferenceTexts texts; // of `table` too, built once as it is set
 };
 
 } // namespace Quillet

@@ -103,6 +103,12 @@ CommandHandler menuCommandHandler(MenuCommand command)
         return runWith<&Editor::goToNeedingWork, FindDirection::Backward>;
     case CopyReference:
         return run<&Editor::copyReferenceValue>;
+    case UseSuggestion1:
+        return runWith<&Editor::useSuggestion, 0>;
+    case UseSuggestion2:
+        return runWith<&Editor::useSuggestion, 1>;
+    case UseSuggestion3:
+        return runWith<&Editor::useSuggestion, 2>;
     }
     return nullptr;
 }

@@ -40,8 +40,11 @@ enum class MenuCommand {
     NextNeedingWork,
     PreviousNeedingWork,
     CopyReference,
+    UseSuggestion1,
+    UseSuggestion2,
+    UseSuggestion3,
 };
-inline constexpr int menuCommandCount = int(MenuCommand::CopyReference) + 1;
+inline constexpr int menuCommandCount = int(MenuCommand::UseSuggestion3) + 1;
 
 // The controls of the window whose events are dispatched, with the ids they have always had.
 enum class Control {

@@ -86,6 +86,7 @@ MainWindow::MainWindow(EditorState &state, Requesters *requesters)
     if (auto *grip = statusBar()->findChild<QSizeGrip *>())
         grip->setAccessibleName(text(u"NAME_SIZE_GRIP"));
     setReferenceShown(false);
+    setSuggestions({});
     // Smaller than it opens, the controls would not fit; larger, they grow with it. A font too
     // large for the classic places makes both sizes larger (placeControls).
     setMinimumSize(openingWindowSize);
@@ -121,7 +122,12 @@ void MainWindow::acceptFileDrops()
         target->installEventFilter(filter);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The widgets outlive the commands by a little, and closing the window still lays the list
+    // out: it must not ask the commands' reference for marks and texts any more.
+    entryList->setModel(nullptr);
+}
 
 QString MainWindow::text(QStringView key) const
 {
@@ -203,6 +209,12 @@ void MainWindow::buildControls()
         label->setBuddy(buddy);
         return label;
     };
+    suggestionsLabel = new QLabel(text(u"LABEL_SUGGESTIONS"), area);
+    for (int line = 0; line < SuggestionIndex::mostSuggestions; ++line) {
+        auto *suggestionLine = new ElidedLabel(area);
+        suggestionLine->setObjectName(u"suggestion%1"_s.arg(line + 1));
+        suggestionLines.append(suggestionLine);
+    }
     filterLabel = addLabel(text(u"LABEL_FILTER"), filterField);
     keyLabel = addLabel(text(u"LABEL_KEY"), keyField);
     valueLabel = addLabel(text(u"LABEL_VALUE"), valueField);
@@ -351,6 +363,8 @@ void MainWindow::placeControls()
 
 void MainWindow::placeWorkbench()
 {
+    // The arrows' classic width, which a larger font widens.
+    constexpr int arrowIconWidth = 25;
     const int lineHeight = filterField->sizeHint().height();
     int captionedWidth = 0;
     for (const QPushButton *button : {addButtonControl, modifyButtonControl, deleteButtonControl})
@@ -359,7 +373,9 @@ void MainWindow::placeWorkbench()
                                    filterLabel->sizeHint().width(),
                                    lineHeight,
                                    std::max(30, addButtonControl->sizeHint().height()),
-                                   0,
+                                   (SuggestionIndex::mostSuggestions + 1) *
+                                       keyLabel->sizeHint().height(),
+                                   std::max(arrowIconWidth, upButtonControl->sizeHint().width()),
                                    std::max(90, captionedWidth)};
     const WorkbenchPlaces places = workbenchPlaces(centralWidget()->size(), metrics);
     filterLabel->setGeometry(places.filterLabel);
@@ -371,6 +387,14 @@ void MainWindow::placeWorkbench()
     valueField->setGeometry(places.valueField);
     referenceLabel->setGeometry(places.referenceLabel);
     referenceField->setGeometry(places.referenceField);
+    // The heading and the suggestions, one line each, down the suggestions' place.
+    QRect line = places.suggestions;
+    line.setHeight(places.suggestions.height() / (SuggestionIndex::mostSuggestions + 1));
+    suggestionsLabel->setGeometry(line);
+    for (ElidedLabel *suggestionLine : std::as_const(suggestionLines)) {
+        line.translate(0, line.height());
+        suggestionLine->setGeometry(line);
+    }
     upButtonControl->setGeometry(places.upButton);
     downButtonControl->setGeometry(places.downButton);
     addButtonControl->setGeometry(places.addButton);
@@ -596,6 +620,26 @@ void MainWindow::showFileNames()
 void MainWindow::clearFilter()
 {
     filterField->clear();
+}
+
+void MainWindow::setSuggestions(const QList<Suggestion> &suggestions)
+{
+    suggestionsLabel->setVisible(!suggestions.isEmpty());
+    for (qsizetype line = 0; line < suggestionLines.size(); ++line) {
+        ElidedLabel *suggestionLine = suggestionLines[line];
+        suggestionLine->setVisible(line < suggestions.size());
+        if (line >= suggestions.size())
+            continue;
+        const Suggestion &suggestion = suggestions[line];
+        const QString keys =
+            QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + line)).toString(QKeySequence::NativeText);
+        const QString translation = suggestion.translation.section(u'\n', 0, 0);
+        suggestionLine->showText(text(u"SUGGESTION_LINE")
+                                     .replace(u"%1"_s, keys)
+                                     .replace(u"%2"_s, QString::number(suggestion.percent))
+                                     .replace(u"%3"_s, suggestion.key)
+                                     .replace(u"%4"_s, translation));
+    }
 }
 
 void MainWindow::setFindingsText(const QString &text)

@@ -80,6 +80,7 @@ public:
     void setReferenceShown(bool shown) override;
     void setReferenceText(const QString &text) override;
     void setFindingsText(const QString &text) override;
+    void setSuggestions(const QList<Suggestion> &suggestions) override;
 
     void openWithDefaultApplication(const QString &path) override;
     void endProgram() override;
@@ -138,6 +139,8 @@ private:
     QLabel *keyLabel = nullptr;
     QLabel *valueLabel = nullptr;
     QLabel *fileNamesField = nullptr;
+    QLabel *suggestionsLabel = nullptr;
+    QList<ElidedLabel *> suggestionLines; // one for each suggestion the window can show
     QString documentFileName;
     QString referenceFileName;
     QSize sizeBeforeWorkbench;

@@ -34,6 +34,9 @@ constexpr std::array editItems{
     MenuItemDefinition{PreviousNeedingWork, u"MENU_PREVIOUS_NEEDING_WORK",
                        Qt::CTRL | Qt::SHIFT | Qt::Key_J},
     MenuItemDefinition{CopyReference, u"MENU_COPY_REFERENCE", Qt::CTRL | Qt::Key_B},
+    MenuItemDefinition{UseSuggestion1, u"MENU_SUGGESTION_1", Qt::CTRL | Qt::Key_1, true},
+    MenuItemDefinition{UseSuggestion2, u"MENU_SUGGESTION_2", Qt::CTRL | Qt::Key_2},
+    MenuItemDefinition{UseSuggestion3, u"MENU_SUGGESTION_3", Qt::CTRL | Qt::Key_3},
 };
 
 constexpr std::array toolItems{
@@ -72,7 +75,8 @@ constexpr std::array referenceCommands{
     DropReference,          ShowProblems,        ShowUntranslated,
     ShowKeysReferenceLacks, AddKeysReferenceHas, RemoveKeysReferenceLacks,
     OrderLikeReference,     StoreAndNext,        NextNeedingWork,
-    PreviousNeedingWork,    CopyReference};
+    PreviousNeedingWork,    CopyReference,       UseSuggestion1,
+    UseSuggestion2,         UseSuggestion3};
 
 constexpr bool everyCommandInOneItem()
 {

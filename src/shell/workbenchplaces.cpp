@@ -8,7 +8,6 @@ namespace {
 
 constexpr int margin = 10;
 constexpr int gap = 5;
-constexpr int arrowWidth = 25;
 
 // Takes `height` from the top of what is left of a column.
 QRect takeTop(int &top, int left, int width, int height)
@@ -23,8 +22,13 @@ QRect takeTop(int &top, int left, int width, int height)
 WorkbenchPlaces workbenchPlaces(QSize area, const WorkbenchMetrics &metrics)
 {
     WorkbenchPlaces places;
-    // The list takes a little more than half: its columns hold three texts side by side.
-    const int listWidth = (area.width() - 3 * margin) * 11 / 20;
+    // The list takes a little more than half, its columns holding three texts side by side, as
+    // long as the buttons under the fields keep the room their captions need.
+    const int arrowWidth = metrics.arrowButtonWidth;
+    const int buttonsWidth =
+        2 * (arrowWidth + gap) + gap + 3 * metrics.captionedButtonWidth + 2 * gap;
+    const int listWidth =
+        std::min((area.width() - 3 * margin) * 11 / 20, area.width() - 3 * margin - buttonsWidth);
     const int bottom = area.height() - margin;
 
     const int filterLabelWidth = std::min(listWidth / 3, metrics.filterLabelWidth);
@@ -56,9 +60,7 @@ WorkbenchPlaces workbenchPlaces(QSize area, const WorkbenchMetrics &metrics)
     places.upButton = QRect(left, buttonTop, arrowWidth, metrics.buttonHeight);
     places.downButton = QRect(left + arrowWidth + gap, buttonTop, arrowWidth, metrics.buttonHeight);
     // The captioned buttons stand at the right end, each as wide as the widest caption needs.
-    const int captionedLeft = left + 2 * (arrowWidth + gap) + gap;
-    const int room = left + width - captionedLeft;
-    const int each = std::min(metrics.captionedButtonWidth, (room - 2 * gap) / 3);
+    const int each = metrics.captionedButtonWidth;
     const int deleteLeft = left + width - each;
     places.deleteButton = QRect(deleteLeft, buttonTop, each, metrics.buttonHeight);
     places.modifyButton = QRect(deleteLeft - gap - each, buttonTop, each, metrics.buttonHeight);

@@ -35,6 +35,7 @@ struct WorkbenchMetrics
     int lineHeight; // a one-line field
     int buttonHeight;
     int suggestionsHeight;
+    int arrowButtonWidth;
     int captionedButtonWidth; // the widest of Add, Modify and Delete
 };
 

@@ -71,6 +71,7 @@ public:
     void setReferenceShown(bool shown) override { referenceShown = shown; }
     void setReferenceText(const QString &text) override { referenceText = text; }
     void setFindingsText(const QString &text) override { findingsText = text; }
+    void setSuggestions(const QList<Suggestion> &offered) override { suggestions = offered; }
 
     void openWithDefaultApplication(const QString &path) override { openedFiles.append(path); }
     void endProgram() override { ended = true; }
@@ -101,6 +102,7 @@ public:
     bool referenceShown = false;
     QString referenceText;
     QString findingsText;
+    QList<Suggestion> suggestions;
 
     QStringList typedValues;               // each text a command typed into the value field
     std::optional<ValueCursor> valueFocus; // where the last command left the value field's cursor

@@ -185,6 +185,40 @@ private slots:
         QCOMPARE(view.statusMessages, QStringList{u"STATUS_REFERENCE_LACKS_KEY"_s});
     }
 
+    void suggestionsComeFromTheTablesOwnTranslations()
+    {
+        useReference({{u"save_file"_s, u"Enregistrer le fichier"_s},
+                      {u"save_files"_s, u"Save the files"_s},
+                      {u"quit"_s, u"Quitter"_s}},
+                     {{u"save_file"_s, u"Save the file"_s},
+                      {u"save_files"_s, u"Save the files"_s},
+                      {u"quit"_s, u"Quit"_s}});
+        select(1); // untranslated
+        QCOMPARE(view.suggestions.size(), 1);
+        QCOMPARE(view.suggestions[0].key, u"save_file"_s);
+        QCOMPARE(view.suggestions[0].translation, u"Enregistrer le fichier"_s);
+        QVERIFY(view.suggestions[0].percent >= 75 && view.suggestions[0].percent < 100);
+
+        editor.useSuggestion(0);
+        QCOMPARE(view.typedValues, QStringList{u"Enregistrer le fichier"_s});
+        QCOMPARE(view.valueFocus, ValueCursor::AtEnd);
+        editor.useSuggestion(1);
+        QCOMPARE(view.typedValues.size(), 1);
+        QCOMPARE(view.statusMessages, QStringList{u"STATUS_NO_SUGGESTION"_s});
+
+        // A change of the table is in the next suggestions.
+        select(0);
+        QVERIFY(view.suggestions.isEmpty()); // done: nothing is offered
+        view.value = u"Enregistrer ce fichier"_s;
+        editor.modifyEntry();
+        select(1);
+        QCOMPARE(view.suggestions.size(), 1);
+        QCOMPARE(view.suggestions[0].translation, u"Enregistrer ce fichier"_s);
+
+        editor.dropReference();
+        QVERIFY(view.suggestions.isEmpty());
+    }
+
     void undoKeepsTheListing()
     {
         useReference(french, english);

@@ -62,7 +62,7 @@ QStringList sameAsEnglish(const QString &language)
     if (language == u"de")
         words += QStringList{u"Name"_s};
     if (language == u"fr")
-        words += QStringList{u"Type"_s};
+        words += QStringList{u"Type"_s, u"Suggestion &1"_s, u"Suggestion &2"_s, u"Suggestion &3"_s};
     if (language == u"es")
         words += QStringList{u"Error"_s, u"&No"_s};
     return words;

@@ -91,6 +91,9 @@ private slots:
                               QStringLiteral("MENU_NEXT_NEEDING_WORK"),
                               QStringLiteral("MENU_PREVIOUS_NEEDING_WORK"),
                               QStringLiteral("MENU_COPY_REFERENCE"),
+                              QStringLiteral("MENU_SUGGESTION_1"),
+                              QStringLiteral("MENU_SUGGESTION_2"),
+                              QStringLiteral("MENU_SUGGESTION_3"),
                               QStringLiteral("MENU_SEARCH"),
                               QStringLiteral("MENU_FIND_NEXT"),
                               QStringLiteral("MENU_FIND_PREVIOUS"),
@@ -127,7 +130,7 @@ private slots:
             layout.append(line);
         }
         QCOMPARE(layout,
-                 (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii|iiii"),
+                 (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii|iiii|iii"),
                               QStringLiteral("iiii|ii|cc|i|ii|iii|iii"), QStringLiteral("ii")}));
         window->setKeyCaseChecked(KeyCase::Lower, true);
         QVERIFY(window->isKeyCaseChecked(KeyCase::Lower));
@@ -179,6 +182,9 @@ private slots:
                                          u"Ctrl+J"_s,
                                          u"Ctrl+Shift+J"_s,
                                          u"Ctrl+B"_s,
+                                         u"Ctrl+1"_s,
+                                         u"Ctrl+2"_s,
+                                         u"Ctrl+3"_s,
                                          u"Ctrl+F"_s,
                                          u"F3"_s,
                                          u"Shift+F3"_s,

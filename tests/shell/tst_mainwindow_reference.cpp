@@ -24,7 +24,8 @@ const MenuCommand referenceCommands[] = {
     MenuCommand::AddKeysReferenceHas, MenuCommand::RemoveKeysReferenceLacks,
     MenuCommand::OrderLikeReference,  MenuCommand::StoreAndNext,
     MenuCommand::NextNeedingWork,     MenuCommand::PreviousNeedingWork,
-    MenuCommand::CopyReference};
+    MenuCommand::CopyReference,       MenuCommand::UseSuggestion1,
+    MenuCommand::UseSuggestion2,      MenuCommand::UseSuggestion3};
 
 } // namespace
 

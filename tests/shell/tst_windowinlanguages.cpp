@@ -229,7 +229,7 @@ private:
                 controls.append(child);
         }
         const QRect area = window->centralWidget()->rect();
-        const auto name = [](const QWidget *widget) {
+        const auto name = [](const QWidget *widget) -> QString {
             const auto *button = qobject_cast<const QPushButton *>(widget);
             return QString::fromLatin1(widget->metaObject()->className()) + u' ' +
                    (button ? button->toolTip() : widget->objectName());

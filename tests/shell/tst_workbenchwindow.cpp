@@ -1,3 +1,4 @@
+#include "shell/elidedlabel.h"
 #include "shell/entrylistmodel.h"
 #include "shell/entrylistview.h"
 #include "shell/filterfield.h"
@@ -217,6 +218,31 @@ private slots:
         QCOMPARE(tableEntries(state.documentTable)[2]->value, u"Ouvrir"_s);
     }
 
+    void aSuggestionIsOneKeyAway()
+    {
+        openWindow({{u"wind"_s, u"Vent fort"_s}, {u"wind2"_s, u"Strong winds"_s}},
+                   workbenchCatalogue + EntryList{{u"SUGGESTION_LINE"_s, u"%1 %2 %3 %4"_s}});
+        // The reference of both: the same text but for its plural.
+        const QString referencePath = pathOf(u"winds.txt.strings.bin"_s);
+        QVERIFY(storeTable(referencePath,
+                           {{u"wind"_s, u"Strong wind"_s}, {u"wind2"_s, u"Strong winds"_s}}));
+        requesters.pathAnswers = {referencePath};
+        window->chooseMenuItem(MenuCommand::ChooseReference);
+        window->clickItem(1);
+        auto *first = window->findChild<ElidedLabel *>(u"suggestion1"_s);
+        QVERIFY(first->isVisible());
+        QVERIFY(!window->findChild<ElidedLabel *>(u"suggestion2"_s)->isVisible());
+        const QString keys = QKeySequence(Qt::CTRL | Qt::Key_1).toString(QKeySequence::NativeText);
+        QVERIFY2(first->text().startsWith(keys + u' '), qPrintable(first->text()));
+        QVERIFY(first->text().endsWith(u" wind Vent fort"_s));
+
+        window->valueField()->setFocus();
+        QTest::keyClick(window->valueField(), Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(window->valueText(), u"Vent fort"_s);
+        window->clickItem(0); // done: nothing offered
+        QVERIFY(!first->isVisible());
+    }
+
     void workbenchKeysClashWithNothing()
     {
         openWorkbench();
@@ -254,7 +280,9 @@ private slots:
         }
         for (const MenuCommand command :
              {MenuCommand::StoreAndNext, MenuCommand::NextNeedingWork,
-              MenuCommand::PreviousNeedingWork, MenuCommand::CopyReference}) {
+              MenuCommand::PreviousNeedingWork, MenuCommand::CopyReference,
+              MenuCommand::UseSuggestion1, MenuCommand::UseSuggestion2,
+              MenuCommand::UseSuggestion3}) {
             QAction *item = window->menuItem(command);
             QVERIFY(!item->shortcuts().isEmpty());
             for (const QKeySequence &keys : item->shortcuts())
