@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 
 namespace Quillet {
 
@@ -35,7 +36,11 @@ void EntryListView::reset()
     header()->setVisible(workbench);
     header()->setStretchLastSection(!workbench);
     if (workbench) {
-        header()->setSectionResizeMode(EntryListModel::MarkColumn, QHeaderView::ResizeToContents);
+        // Fixed: fitting the column to its contents would work out the marks of a thousand rows
+        // on every listing, where drawing needs only those in view.
+        header()->setSectionResizeMode(EntryListModel::MarkColumn, QHeaderView::Fixed);
+        header()->resizeSection(EntryListModel::MarkColumn,
+                                style()->pixelMetric(QStyle::PM_SmallIconSize) + 12);
         header()->setSectionResizeMode(EntryListModel::KeyColumn, QHeaderView::Interactive);
         header()->setSectionResizeMode(EntryListModel::TranslationColumn, QHeaderView::Stretch);
         header()->setSectionResizeMode(EntryListModel::ReferenceColumn, QHeaderView::Stretch);
