@@ -161,6 +161,18 @@ private:
     QString folderTag;
 };
 
+bool isSameName(const QString &a, const QString &b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+void sortMembers(LanguageSet &set)
+{
+    std::sort(set.members.begin(), set.members.end(), [](const SetMember &a, const SetMember &b) {
+        return a.language != b.language ? a.language < b.language : a.path < b.path;
+    });
+}
+
 // Gathers a set's members and unmatched files, each file once and never the reference.
 class SetBuilder
 {
@@ -202,10 +214,7 @@ public:
 
     LanguageSet take()
     {
-        std::sort(set.members.begin(), set.members.end(),
-                  [](const SetMember &a, const SetMember &b) {
-                      return a.language != b.language ? a.language < b.language : a.path < b.path;
-                  });
+        sortMembers(set);
         return std::move(set);
     }
 
@@ -269,6 +278,23 @@ LanguageSet languageSetOf(const QString &referencePath, const QStringList &paths
         }
     }
     return builder.take();
+}
+
+void setLanguage(LanguageSet &set, const QString &path, const QString &tag)
+{
+    if (isSameName(path, set.reference)) {
+        set.referenceLanguage = tag;
+        return;
+    }
+    set.unmatched.removeIf([&path](const QString &file) { return isSameName(file, path); });
+    const auto member =
+        std::find_if(set.members.begin(), set.members.end(),
+                     [&path](const SetMember &m) { return isSameName(m.path, path); });
+    if (member != set.members.end())
+        member->language = tag;
+    else
+        set.members.append({path, tag});
+    sortMembers(set);
 }
 
 } // namespace Quillet

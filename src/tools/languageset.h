@@ -58,4 +58,9 @@ LanguageSet findLanguageSet(const QString &referencePath);
 // reference itself and a file named twice are taken once.
 LanguageSet languageSetOf(const QString &referencePath, const QStringList &paths);
 
+// Gives `path` the language `tag`, whatever its name says: the reference's own, a member's, or an
+// unmatched file's, which becomes a member; a file not yet in the set joins it. The members stay
+// sorted.
+void setLanguage(LanguageSet &set, const QString &path, const QString &tag);
+
 } // namespace Quillet

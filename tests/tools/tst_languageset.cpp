@@ -240,6 +240,49 @@ private slots:
         const LanguageSet found = languageSetOf(root.filePath(reference), paths);
         QCOMPARE(described(found, root), set);
     }
+
+    void givenLanguages_data()
+    {
+        QTest::addColumn<QStringList>("named");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("referenceLanguage");
+        QTest::addColumn<QStringList>("set");
+
+        const QStringList named{u"app-fr.json"_s, u"app-backup.json"_s};
+        QTest::newRow("unmatched file")
+            << named << u"app-backup.json"_s << u"pt"_s << u""_s
+            << QStringList{u"fr=app-fr.json"_s, u"pt=app-backup.json"_s};
+        QTest::newRow("member, another spelling")
+            << named << u"./app-fr.json"_s << u"de"_s << u""_s
+            << QStringList{u"de=app-fr.json"_s, u"unmatched=app-backup.json"_s};
+        QTest::newRow("file not named, sorted in")
+            << named << u"fr-copy.json"_s << u"ar"_s << u""_s
+            << QStringList{u"ar=fr-copy.json"_s, u"fr=app-fr.json"_s,
+                           u"unmatched=app-backup.json"_s};
+        QTest::newRow("the reference")
+            << named << u"app.json"_s << u"en"_s << u"en"_s
+            << QStringList{u"fr=app-fr.json"_s, u"unmatched=app-backup.json"_s};
+    }
+
+    void givenLanguages()
+    {
+        QFETCH(QStringList, named);
+        QFETCH(QString, given);
+        QFETCH(QString, tag);
+        QFETCH(QString, referenceLanguage);
+        QFETCH(QStringList, set);
+
+        const QDir root = rowFolder();
+        QVERIFY(createFiles(root, named + QStringList{u"app.json"_s, u"fr-copy.json"_s}));
+        QStringList paths;
+        for (const QString &path : named)
+            paths.append(root.filePath(path));
+        LanguageSet found = languageSetOf(root.filePath(u"app.json"_s), paths);
+        setLanguage(found, root.filePath(given), tag);
+        QCOMPARE(found.referenceLanguage, referenceLanguage);
+        QCOMPARE(described(found, root), set);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLanguageSet)
