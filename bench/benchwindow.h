@@ -35,6 +35,10 @@ public:
     {
         return PromptAnswer::Cancel;
     }
+    int askRow(const QString &, const QString &, const RowChoice &, const QString &) override
+    {
+        return -1;
+    }
 
     QString openAnswer;
 };

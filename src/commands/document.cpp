@@ -125,19 +125,25 @@ void Document::openDocument()
                                          binaryFilePattern()));
 }
 
-void Document::openTableFile(const QString &path)
+bool Document::openTableFile(const QString &path)
 {
     // A cancel stays silent. A refused file leaves the table as it was, so the list still matches
     // it and nothing else needs to change.
     if (path.isEmpty())
-        return;
+        return false;
     FileRead read = reader.readBinaryFile(path, u"TEXT_OPEN_ERROR", 0);
     if (!read.accepted)
-        return;
+        return false;
     history.startFreshHistory();
     takeDocument(read, documentBaseOf(path));
     listing.displayAll();
     reader.warnOfEarlyEnd(read);
+    return true;
+}
+
+bool Document::openTable(const QString &path)
+{
+    return settleUnsavedChanges(text(u"WINDOW_OPEN")) && openTableFile(path);
 }
 
 bool Document::saveDocument()

@@ -51,6 +51,9 @@ public:
     // each after the question about unsaved changes; any other file, and several at once, are
     // refused with a warning.
     void openDroppedFiles(const QStringList &paths);
+    // Opens the binary table at `path` as Open does, after the question about unsaved changes;
+    // true when it became the document.
+    bool openTable(const QString &path);
 
     // Another program changed or removed the document's file: asks once whether to reload it.
     void documentChangedOutside();
@@ -75,8 +78,8 @@ private:
     // that Enter opens it, else the document's folder.
     QString proposedOpenPath(const FileFormat &format) const;
     // Reads the binary table at `path` as the new document; a refused file changes nothing, and
-    // an empty path (a cancelled requester) stays silent.
-    void openTableFile(const QString &path);
+    // an empty path (a cancelled requester) stays silent. True when it became the document.
+    bool openTableFile(const QString &path);
     // Imports the text exchange file at `path` as the new document, as above.
     void importTextFile(const QString &path);
     // Start-up: imports the text exchange file at `path` (A-Z case ignored in the ending).

@@ -52,7 +52,8 @@ std::unique_ptr<TableStep> swapWithNeighbour(StringTable &table, EditorView &vie
 Editor::Editor(EditorState &state, EditorView &view, EntryFields &fields, Requesters &requesters)
     : state(state), view(view), fields(fields), requesters(requesters),
       documentKeys(state.documentTable), reader(state.catalogueTable, requesters),
-      referenceTable(state, view, fields, requesters, reader, documentKeys),
+      otherLanguageTables(state, fields),
+      referenceTable(state, view, fields, requesters, reader, documentKeys, otherLanguageTables),
       entryListing(state, view, fields, requesters, referenceTable, documentKeys),
       tableHistory(view, state.catalogueTable, entryListing, documentKeys),
       documentFiles(state, view, requesters, reader, documentKeys, tableHistory, entryListing),
@@ -174,6 +175,36 @@ void Editor::dropReference()
     view.clearFilter();
     entryListing.filterEntries(QString());
     entryListing.updateStatusCounter();
+}
+
+void Editor::openOtherLanguage(int row)
+{
+    openLanguageTable(otherLanguageTables.pathOfRow(row));
+}
+
+void Editor::showLanguages()
+{
+    if (!referenceTable.isSet())
+        return;
+    if (otherLanguageTables.tableCount() == 0) {
+        view.showStatusMessage(text(u"STATUS_NO_OTHER_LANGUAGES"));
+        return;
+    }
+    const int chosen = requesters.askRow(text(u"WINDOW_LANGUAGES"), text(u"TEXT_LANGUAGES"),
+                                         otherLanguageTables.statistics(state.documentTable),
+                                         text(u"BUTTON_OPEN"));
+    openLanguageTable(otherLanguageTables.tablePath(chosen));
+}
+
+void Editor::openLanguageTable(const QString &path)
+{
+    // The document's own row of the Languages table opens nothing: it is open already.
+    if (path.isEmpty() || otherLanguageTables.isDocument(path))
+        return;
+    const StringEntry *entry = selectedEntry(view);
+    const QString key = entry ? entry->key : QString();
+    if (documentFiles.openTable(path) && entry)
+        entryListing.selectKey(key);
 }
 
 void Editor::deleteEntry()

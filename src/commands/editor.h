@@ -7,6 +7,7 @@
 #include "entryfields.h"
 #include "history.h"
 #include "listing.h"
+#include "otherlanguages.h"
 #include "reference.h"
 #include "referencesynccommands.h"
 #include "requesters.h"
@@ -34,6 +35,7 @@ public:
     Listing &listing() { return entryListing; }
     Reference &reference() { return referenceTable; }
     ReferenceSyncCommands &referenceSync() { return referenceSyncCommands; }
+    OtherLanguages &otherLanguages() { return otherLanguageTables; }
     History &history() { return tableHistory; }
 
     // Entry editing, on the entry the selected item refers to.
@@ -58,6 +60,12 @@ public:
     // Tools → Reference table and No reference, with the list and status bar brought along.
     void chooseReference();
     void dropReference();
+    // The reference's tables in other languages: opens the table of row `row` of those shown
+    // beside the reference, or the one chosen in Tools → Languages, which shows how far each has
+    // come; each in place of the document, after the question about unsaved changes, with the
+    // selected entry's key selected again where the table has it.
+    void openOtherLanguage(int row);
+    void showLanguages();
 
     // Table tools.
     void sortTable(SortDirection direction);
@@ -69,6 +77,7 @@ public:
 
 private:
     QString text(QStringView key) const;
+    void openLanguageTable(const QString &path);
 
     EditorState &state;
     EditorView &view;
@@ -77,6 +86,7 @@ private:
     // In the order they are made: each is handed only those made before it.
     DocumentKeys documentKeys;
     TableFileReader reader;
+    OtherLanguages otherLanguageTables;
     Reference referenceTable;
     Listing entryListing;
     History tableHistory;

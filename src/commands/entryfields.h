@@ -1,5 +1,6 @@
 #pragma once
 
+#include "otherlanguagerow.h"
 #include "tools/suggestionindex.h"
 
 #include <QList>
@@ -55,6 +56,9 @@ public:
     // What the window offers to put into the value field for the selected entry, best first;
     // none for an empty list.
     virtual void setSuggestions(const QList<Suggestion> &suggestions) = 0;
+    // The reference's tables in other languages beside the reference field, one row each, in the
+    // order given; an empty list hides them. The user opens the table of a row from there.
+    virtual void setOtherLanguages(const QList<OtherLanguageRow> &rows) = 0;
 };
 
 } // namespace Quillet

@@ -185,6 +185,17 @@ bool Listing::selectNextItem(FindDirection direction, const EntryTest &wanted)
     return false;
 }
 
+bool Listing::selectKey(QStringView key)
+{
+    for (int index = 0; index < view.entryCount(); ++index) {
+        if (view.entryAt(index)->key == key) {
+            selectItem(index);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Listing::selectItem(int index)
 {
     view.selectIndex(index);

@@ -63,6 +63,9 @@ public:
     // Selects the next (or previous) item of the listing, round the end, whose entry needs work or
     // has a problem, and shows it in the fields. False when none has.
     bool selectNeedingWork(FindDirection direction);
+    // Selects the first item of the listing whose entry has `key` and shows it in the fields.
+    // False when none has.
+    bool selectKey(QStringView key);
 
     // The counter "listed/held" and what a screen reader says for it, and the names of the
     // document's and the reference's files.

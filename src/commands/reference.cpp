@@ -7,6 +7,7 @@
 #include "entryfields.h"
 #include "formats/binaryformat.h"
 #include "interfacetext.h"
+#include "otherlanguages.h"
 #include "requesters.h"
 #include "table/stringtable.h"
 #include "tablefilereader.h"
@@ -58,9 +59,10 @@ QStringView findingTextKey(TranslationCheck check)
 } // namespace
 
 Reference::Reference(EditorState &state, EditorView &view, EntryFields &fields,
-                     Requesters &requesters, TableFileReader &reader, DocumentKeys &documentKeys)
+                     Requesters &requesters, TableFileReader &reader, DocumentKeys &documentKeys,
+                     OtherLanguages &otherLanguages)
     : state(state), view(view), fields(fields), requesters(requesters), reader(reader),
-      documentKeys(documentKeys)
+      documentKeys(documentKeys), otherLanguages(otherLanguages)
 {}
 
 QString Reference::text(QStringView key) const
@@ -83,6 +85,7 @@ void Reference::chooseReference()
     translation.set(std::move(read.table));
     documentKeys.forget(); // the suggestions were made against the reference before
     name = QFileInfo(path).fileName();
+    otherLanguages.follow(path, translation);
     fields.setReferenceShown(true);
     const int selected = view.selectedIndex();
     showReferenceOf(selected >= 0 ? view.entryAt(selected) : nullptr);
@@ -95,6 +98,7 @@ void Reference::dropReference()
         view.showStatusMessage(text(u"STATUS_NO_REFERENCE"));
         return;
     }
+    otherLanguages.drop();
     translation.drop();
     documentKeys.forget();
     name.clear();
@@ -123,6 +127,7 @@ void Reference::showReferenceOf(const StringEntry *entry)
     if (!translation.isSet())
         return;
     suggestions.clear();
+    otherLanguages.showKey(entry ? std::optional(entry->key) : std::nullopt);
     if (!entry) {
         fields.setReferenceText(QString());
         fields.setFindingsText(QString());

@@ -13,6 +13,7 @@ namespace Quillet {
 class DocumentKeys;
 class EditorView;
 class EntryFields;
+class OtherLanguages;
 class Requesters;
 class StringEntry;
 class TableFileReader;
@@ -22,12 +23,13 @@ struct EditorState;
 // asks for a binary table and keeps it for the run (a file that cannot be read is reported and
 // changes nothing, a file that ends early is kept as far as it goes, with a warning); No reference
 // drops it, or says in the status bar that there is none. While one is set, the fields show what
-// it holds for the selected entry's key and the entry's findings.
+// it holds for the selected entry's key and the entry's findings, and the reference's tables in
+// other languages what they hold for it.
 class Reference
 {
 public:
     Reference(EditorState &state, EditorView &view, EntryFields &fields, Requesters &requesters,
-              TableFileReader &reader, DocumentKeys &documentKeys);
+              TableFileReader &reader, DocumentKeys &documentKeys, OtherLanguages &otherLanguages);
 
     void chooseReference();
     void dropReference();
@@ -60,6 +62,7 @@ private:
     Requesters &requesters;
     TableFileReader &reader;
     DocumentKeys &documentKeys;
+    OtherLanguages &otherLanguages;
     TranslationReference translation;
     QString name;
     QList<Suggestion> suggestions; // shown for the selected entry

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace Quillet {
 
@@ -11,6 +13,15 @@ enum class PromptAnswer { Yes, No, Cancel };
 // requester and message boxes. They are apart from EditorView, so a test hands the commands a
 // script that answers them and no command ever waits on a dialog that a test cannot answer; the
 // real program answers them with Qt's dialogs over the window.
+// A table of texts to choose a row from: the columns' headers, each row's texts, one for each
+// column, and a tooltip for each row (empty for none).
+struct RowChoice
+{
+    QStringList headers;
+    QList<QStringList> rows;
+    QStringList rowTips;
+};
+
 class Requesters
 {
 public:
@@ -42,6 +53,11 @@ public:
     // `noText` (No), or Cancel, which Escape and the close box give too.
     virtual PromptAnswer askChoice(const QString &title, const QString &text,
                                    const QString &yesText, const QString &noText) = 0;
+    // A table of `choice`'s rows under `text`, with a button worded `chooseText` and Close, which
+    // Escape and the close box give too. The row chosen with the button or a double-click,
+    // counting from 0; -1 when the user closed the table.
+    virtual int askRow(const QString &title, const QString &text, const RowChoice &choice,
+                       const QString &chooseText) = 0;
 };
 
 } // namespace Quillet

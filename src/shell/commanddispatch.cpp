@@ -109,6 +109,8 @@ CommandHandler menuCommandHandler(MenuCommand command)
         return runWith<&Editor::useSuggestion, 1>;
     case UseSuggestion3:
         return runWith<&Editor::useSuggestion, 2>;
+    case ShowLanguages:
+        return run<&Editor::showLanguages>;
     }
     return nullptr;
 }

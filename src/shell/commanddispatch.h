@@ -43,8 +43,9 @@ enum class MenuCommand {
     UseSuggestion1,
     UseSuggestion2,
     UseSuggestion3,
+    ShowLanguages,
 };
-inline constexpr int menuCommandCount = int(MenuCommand::UseSuggestion3) + 1;
+inline constexpr int menuCommandCount = int(MenuCommand::ShowLanguages) + 1;
 
 // The controls of the window whose events are dispatched, with the ids they have always had.
 enum class Control {

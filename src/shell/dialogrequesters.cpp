@@ -2,6 +2,7 @@
 
 #include "filerequester.h"
 #include "questionbox.h"
+#include "rowchoicedialog.h"
 #include "searchrequester.h"
 
 #include <QPushButton>
@@ -93,6 +94,14 @@ bool DialogRequesters::askToProceed(const QString &title, const QString &text,
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
     return box.clickedButton() == proceed;
+}
+
+int DialogRequesters::askRow(const QString &title, const QString &text, const RowChoice &choice,
+                             const QString &chooseText)
+{
+    RowChoiceDialog dialog(&window, title, text, choice, chooseText, texts.close);
+    dialog.exec();
+    return dialog.chosenRow();
 }
 
 PromptAnswer DialogRequesters::askChoice(const QString &title, const QString &text,

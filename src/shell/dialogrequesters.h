@@ -34,6 +34,8 @@ public:
                       const QString &proceedText) override;
     PromptAnswer askChoice(const QString &title, const QString &text, const QString &yesText,
                            const QString &noText) override;
+    int askRow(const QString &title, const QString &text, const RowChoice &choice,
+               const QString &chooseText) override;
 
     // Shows, in order, the messages that came while the window was hidden; for the window to call
     // once it is on screen.

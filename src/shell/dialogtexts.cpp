@@ -19,7 +19,8 @@ DialogTexts lookUpDialogTexts(StringTable &catalogue)
             interfaceText(catalogue, u"BUTTON_SAVE"),
             interfaceText(catalogue, u"REQUESTER_LOOK_IN"),
             interfaceText(catalogue, u"REQUESTER_FILE_NAME"),
-            interfaceText(catalogue, u"REQUESTER_FILE_TYPE")};
+            interfaceText(catalogue, u"REQUESTER_FILE_TYPE"),
+            interfaceText(catalogue, u"BUTTON_CLOSE")};
 }
 
 void setButtonTexts(QMessageBox &box, const DialogTexts &texts)

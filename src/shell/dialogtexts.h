@@ -22,6 +22,7 @@ struct DialogTexts
     QString lookIn;   // REQUESTER_LOOK_IN: the file requester's folder
     QString fileName; // REQUESTER_FILE_NAME
     QString fileType; // REQUESTER_FILE_TYPE
+    QString close;    // BUTTON_CLOSE: what closes a table shown to choose from
 };
 
 // The texts under the keys named above.

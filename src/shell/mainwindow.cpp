@@ -14,6 +14,7 @@
 #include "keyfield.h"
 #include "markicon.h"
 #include "menudefinitions.h"
+#include "otherlanguagespanel.h"
 #include "table/stringtable.h"
 #include "valuefield.h"
 #include "workbenchplaces.h"
@@ -198,6 +199,13 @@ void MainWindow::buildControls()
     referenceField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     referenceLabel->setBuddy(referenceField);
     describe(referenceField, u"NAME_REFERENCE_FIELD", u"TIP_REFERENCE_FIELD");
+    otherLanguagesPanel = new OtherLanguagesPanel(
+        {{text(u"MARK_NEEDS_WORK"), text(u"MARK_PROBLEM"), text(u"MARK_DONE")},
+         {markIcon(EntryMark::NeedsWork), markIcon(EntryMark::Problem), markIcon(EntryMark::Done)}},
+        {text(u"HEADER_LANGUAGE"), text(u"HEADER_VALUE")}, area);
+    describe(otherLanguagesPanel, u"NAME_OTHER_LANGUAGES", u"TIP_OTHER_LANGUAGES");
+    connect(otherLanguagesPanel, &OtherLanguagesPanel::rowActivated, this,
+            [this](int row) { commands->openOtherLanguage(row); });
 
     filterField = new FilterField(area);
     describe(filterField, u"NAME_FILTER_FIELD", u"TIP_FILTER_FIELD");
@@ -218,6 +226,8 @@ void MainWindow::buildControls()
     filterLabel = addLabel(text(u"LABEL_FILTER"), filterField);
     keyLabel = addLabel(text(u"LABEL_KEY"), keyField);
     valueLabel = addLabel(text(u"LABEL_VALUE"), valueField);
+    otherLanguagesLabel = addLabel(text(u"LABEL_OTHER_LANGUAGES"), otherLanguagesPanel);
+    otherLanguagesLabel->setObjectName(u"otherLanguagesLabel"_s);
 
     auto addButton = [this, area](Control control, const QString &caption) {
         auto *button = new QPushButton(caption, area);
@@ -244,10 +254,10 @@ void MainWindow::buildControls()
     describe(downButtonControl, u"NAME_MOVE_DOWN", u"TIP_MOVE_DOWN", downButtonControl->shortcut());
 
     // Tab follows what the eye sees: the list, the fields, then the buttons from left to right.
-    const QList<QWidget *> tabOrder{filterField,        entryList,        keyField,
-                                    valueField,         referenceField,   upButtonControl,
-                                    downButtonControl,  addButtonControl, modifyButtonControl,
-                                    deleteButtonControl};
+    const QList<QWidget *> tabOrder{filterField,         entryList,          keyField,
+                                    valueField,          referenceField,     otherLanguagesPanel,
+                                    upButtonControl,     downButtonControl,  addButtonControl,
+                                    modifyButtonControl, deleteButtonControl};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -377,7 +387,8 @@ void MainWindow::placeWorkbench()
                                        keyLabel->sizeHint().height(),
                                    std::max(arrowIconWidth, upButtonControl->sizeHint().width()),
                                    std::max(90, captionedWidth)};
-    const WorkbenchPlaces places = workbenchPlaces(centralWidget()->size(), metrics);
+    const WorkbenchPlaces places =
+        workbenchPlaces(centralWidget()->size(), metrics, hasOtherLanguages);
     filterLabel->setGeometry(places.filterLabel);
     filterField->setGeometry(places.filterField);
     entryList->setGeometry(places.entryList);
@@ -387,6 +398,8 @@ void MainWindow::placeWorkbench()
     valueField->setGeometry(places.valueField);
     referenceLabel->setGeometry(places.referenceLabel);
     referenceField->setGeometry(places.referenceField);
+    otherLanguagesLabel->setGeometry(places.otherLanguagesLabel);
+    otherLanguagesPanel->setGeometry(places.otherLanguages);
     // The heading and the suggestions, one line each, down the suggestions' place.
     QRect line = places.suggestions;
     line.setHeight(places.suggestions.height() / (SuggestionIndex::mostSuggestions + 1));
@@ -572,6 +585,8 @@ void MainWindow::setReferenceShown(bool shown)
          std::initializer_list<QWidget *>{referenceLabel, referenceField, filterLabel, filterField,
                                           keyLabel, valueLabel, fileNamesField})
         workbenchControl->setVisible(shown);
+    otherLanguagesLabel->setVisible(shown && hasOtherLanguages);
+    otherLanguagesPanel->setVisible(shown && hasOtherLanguages);
     for (QAction *action : referenceActions)
         action->setEnabled(shown);
     const bool wasWorkbench = listModel->isWorkbench();
@@ -640,6 +655,18 @@ void MainWindow::setSuggestions(const QList<Suggestion> &suggestions)
                                      .replace(u"%3"_s, suggestion.key)
                                      .replace(u"%4"_s, translation));
     }
+}
+
+void MainWindow::setOtherLanguages(const QList<OtherLanguageRow> &rows)
+{
+    otherLanguagesPanel->showRows(rows);
+    if (hasOtherLanguages == !rows.isEmpty())
+        return;
+    hasOtherLanguages = !rows.isEmpty();
+    const bool shown = hasOtherLanguages && listModel->isWorkbench();
+    otherLanguagesLabel->setVisible(shown);
+    otherLanguagesPanel->setVisible(shown);
+    placeControls();
 }
 
 void MainWindow::setFindingsText(const QString &text)

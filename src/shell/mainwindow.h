@@ -24,6 +24,7 @@ class EntryListModel;
 class EntryListView;
 class FilterField;
 class KeyField;
+class OtherLanguagesPanel;
 struct EditorState;
 class StringTable;
 class ValueField;
@@ -81,6 +82,7 @@ public:
     void setReferenceText(const QString &text) override;
     void setFindingsText(const QString &text) override;
     void setSuggestions(const QList<Suggestion> &suggestions) override;
+    void setOtherLanguages(const QList<OtherLanguageRow> &rows) override;
 
     void openWithDefaultApplication(const QString &path) override;
     void endProgram() override;
@@ -133,6 +135,9 @@ private:
     ValueField *valueField = nullptr;
     QLabel *referenceLabel = nullptr;
     QPlainTextEdit *referenceField = nullptr;
+    QLabel *otherLanguagesLabel = nullptr;
+    OtherLanguagesPanel *otherLanguagesPanel = nullptr;
+    bool hasOtherLanguages = false; // the reference's set has tables beside the document
     // Shown in the workbench only.
     QLabel *filterLabel = nullptr;
     FilterField *filterField = nullptr;

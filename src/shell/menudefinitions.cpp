@@ -57,6 +57,7 @@ constexpr std::array toolItems{
     MenuItemDefinition{AddKeysReferenceHas, u"MENU_ADD_MISSING", {}, true},
     MenuItemDefinition{RemoveKeysReferenceLacks, u"MENU_REMOVE_OBSOLETE"},
     MenuItemDefinition{OrderLikeReference, u"MENU_ORDER_LIKE_REFERENCE"},
+    MenuItemDefinition{ShowLanguages, u"MENU_LANGUAGES", {}, true},
 };
 
 constexpr std::array helpItems{
@@ -76,7 +77,7 @@ constexpr std::array referenceCommands{
     ShowKeysReferenceLacks, AddKeysReferenceHas, RemoveKeysReferenceLacks,
     OrderLikeReference,     StoreAndNext,        NextNeedingWork,
     PreviousNeedingWork,    CopyReference,       UseSuggestion1,
-    UseSuggestion2,         UseSuggestion3};
+    UseSuggestion2,         UseSuggestion3,      ShowLanguages};
 
 constexpr bool everyCommandInOneItem()
 {

@@ -19,7 +19,8 @@ QRect takeTop(int &top, int left, int width, int height)
 
 } // namespace
 
-WorkbenchPlaces workbenchPlaces(QSize area, const WorkbenchMetrics &metrics)
+WorkbenchPlaces workbenchPlaces(QSize area, const WorkbenchMetrics &metrics,
+                                bool otherLanguagesShown)
 {
     WorkbenchPlaces places;
     // The list takes a little more than half, its columns holding three texts side by side, as
@@ -54,6 +55,17 @@ WorkbenchPlaces workbenchPlaces(QSize area, const WorkbenchMetrics &metrics)
     top += gap;
     places.referenceLabel = takeTop(top, left, width, metrics.labelHeight);
     places.referenceField = takeTop(top, left, width, flexible - flexible * 3 / 5);
+    if (otherLanguagesShown) {
+        const int referenceWidth = (width - margin) / 2;
+        const int otherLeft = left + referenceWidth + margin;
+        const int otherWidth = width - referenceWidth - margin;
+        places.referenceLabel.setWidth(referenceWidth);
+        places.referenceField.setWidth(referenceWidth);
+        places.otherLanguagesLabel =
+            QRect(otherLeft, places.referenceLabel.top(), otherWidth, metrics.labelHeight);
+        places.otherLanguages = QRect(otherLeft, places.referenceField.top(), otherWidth,
+                                      places.referenceField.height());
+    }
     top += gap;
     places.suggestions = takeTop(top, left, width, metrics.suggestionsHeight);
 

@@ -7,7 +7,8 @@ namespace Quillet {
 
 // Where each control of the translator's workbench stands in the window's client area: the filter
 // and the list on the left, on the right the labelled key, value and reference fields, the
-// suggestions under the reference, and the buttons at the bottom.
+// reference's other languages beside the reference field where the set has any, the suggestions
+// under them, and the buttons at the bottom.
 struct WorkbenchPlaces
 {
     QRect filterLabel;
@@ -19,6 +20,8 @@ struct WorkbenchPlaces
     QRect valueField;
     QRect referenceLabel;
     QRect referenceField;
+    QRect otherLanguagesLabel; // empty while none are shown
+    QRect otherLanguages;
     QRect suggestions;
     QRect upButton;
     QRect downButton;
@@ -42,6 +45,9 @@ struct WorkbenchMetrics
 // The size the window takes, at least, while it is the workbench: room for four columns.
 inline constexpr QSize workbenchWindowSize(900, 560);
 
-WorkbenchPlaces workbenchPlaces(QSize area, const WorkbenchMetrics &metrics);
+// With `otherLanguagesShown`, the reference's label and field give the right half of their width
+// to the other languages: the value field keeps its whole place.
+WorkbenchPlaces workbenchPlaces(QSize area, const WorkbenchMetrics &metrics,
+                                bool otherLanguagesShown = false);
 
 } // namespace Quillet

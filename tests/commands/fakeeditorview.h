@@ -72,6 +72,7 @@ public:
     void setReferenceText(const QString &text) override { referenceText = text; }
     void setFindingsText(const QString &text) override { findingsText = text; }
     void setSuggestions(const QList<Suggestion> &offered) override { suggestions = offered; }
+    void setOtherLanguages(const QList<OtherLanguageRow> &rows) override { otherLanguages = rows; }
 
     void openWithDefaultApplication(const QString &path) override { openedFiles.append(path); }
     void endProgram() override { ended = true; }
@@ -103,6 +104,7 @@ public:
     QString referenceText;
     QString findingsText;
     QList<Suggestion> suggestions;
+    QList<OtherLanguageRow> otherLanguages; // the rows beside the reference field
 
     QStringList typedValues;               // each text a command typed into the value field
     std::optional<ValueCursor> valueFocus; // where the last command left the value field's cursor

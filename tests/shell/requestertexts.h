@@ -11,6 +11,7 @@ namespace Quillet {
 inline const DialogTexts englishDialogTexts{
     QStringLiteral("OK"),       QStringLiteral("&Yes"),        QStringLiteral("&No"),
     QStringLiteral("Cancel"),   QStringLiteral("&Open"),       QStringLiteral("&Save"),
-    QStringLiteral("Look in:"), QStringLiteral("File &name:"), QStringLiteral("Files of type:")};
+    QStringLiteral("Look in:"), QStringLiteral("File &name:"), QStringLiteral("Files of type:"),
+    QStringLiteral("Close")};
 
 } // namespace Quillet

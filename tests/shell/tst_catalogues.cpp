@@ -133,6 +133,8 @@ private slots:
                 << false;
             QTest::addRow("%s: question before a lossy export", qPrintable(language))
                 << language << QStringList{u"BUTTON_EXPORT_ANYWAY"_s, u"BUTTON_CANCEL"_s} << false;
+            QTest::addRow("%s: table of languages", qPrintable(language))
+                << language << QStringList{u"BUTTON_OPEN"_s, u"BUTTON_CLOSE"_s} << false;
             QTest::addRow("%s: open requester", qPrintable(language))
                 << language << fileRequester + QStringList{u"BUTTON_OPEN"_s} << false;
             QTest::addRow("%s: save requester", qPrintable(language))

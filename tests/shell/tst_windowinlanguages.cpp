@@ -135,7 +135,8 @@ private slots:
 
     // Every button at least as large as it asks to be, the key field as tall, and no control
     // over another or outside the area between the menu bar and the status bar, with the
-    // reference shown or not, at the window's least size and larger.
+    // reference shown or not (and with it, three other languages), at the window's least size
+    // and larger.
     void captionsKeepTheirRoomAtALargerFont()
     {
         QFETCH(QString, language);
@@ -145,6 +146,9 @@ private slots:
         QApplication::setFont(font);
         openWindow(language);
         QCOMPARE(window->size(), window->minimumSize());
+        const OtherLanguageRow row{u"Français (Canada)"_s, u"app-fr_CA.txt.strings.bin"_s,
+                                   u"Bonjour"_s, EntryMark::Done};
+        window->setOtherLanguages({row, row, row});
         for (const QSize more : {QSize(0, 0), QSize(301, 157)}) {
             window->resize(window->minimumSize() + more);
             QTRY_COMPARE(window->size(), window->minimumSize() + more);

@@ -90,4 +90,12 @@ PromptAnswer ScriptedRequesters::askChoice(const QString &title, const QString &
     return promptAnswers.isEmpty() ? PromptAnswer::Cancel : promptAnswers.takeFirst();
 }
 
+int ScriptedRequesters::askRow(const QString &title, const QString &text, const RowChoice &choice,
+                               const QString &chooseText)
+{
+    asked.append({RequesterKind::Row, title, text, chooseText});
+    tablesShown.append(choice);
+    return rowAnswers.isEmpty() ? -1 : rowAnswers.takeFirst();
+}
+
 } // namespace Quillet

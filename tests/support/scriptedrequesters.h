@@ -9,7 +9,7 @@
 namespace Quillet {
 
 // Which of the modal requesters was asked.
-enum class RequesterKind { Open, Save, Search, YesNoCancel, YesNo, Proceed, Choice };
+enum class RequesterKind { Open, Save, Search, YesNoCancel, YesNo, Proceed, Choice, Row };
 
 // The commands' requesters and message boxes answered from a script and recorded, for the command
 // tests and the GUI tests alike: a test says what the user will answer and sees which requester
@@ -39,8 +39,11 @@ public:
     QStringList pathAnswers;
     QStringList searchAnswers;
     QList<PromptAnswer> promptAnswers;
+    // The rows chosen from tables, in order; an exhausted script closes the table (-1).
+    QList<int> rowAnswers;
 
-    QList<Request> asked; // every requester asked, in order
+    QList<Request> asked;         // every requester asked, in order
+    QList<RowChoice> tablesShown; // the table of every row requester, in order
     QList<Message> informations;
     // Every warning and error box, in order: both tell the user of something that went wrong,
     // and a test that expects neither expects this empty.
@@ -65,6 +68,8 @@ public:
                       const QString &proceedText) override;
     PromptAnswer askChoice(const QString &title, const QString &text, const QString &yesText,
                            const QString &noText) override;
+    int askRow(const QString &title, const QString &text, const RowChoice &choice,
+               const QString &chooseText) override;
 };
 
 } // namespace Quillet
