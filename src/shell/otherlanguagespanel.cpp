@@ -24,7 +24,8 @@ OtherLanguagesPanel::OtherLanguagesPanel(MarkLooks looks, const QStringList &hea
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideRight);
-    header()->setStretchLastSection(true);
+    // The two columns share the width exactly (fitColumns), so no value runs past the edge.
+    header()->setStretchLastSection(false);
     header()->setMinimumSectionSize(0);
     connect(this, &QTreeWidget::activated, this,
             [this](const QModelIndex &index) { emit rowActivated(index.row()); });
@@ -44,19 +45,21 @@ void OtherLanguagesPanel::showRows(const QList<OtherLanguageRow> &rows)
         fillItem(*item, rows[row]);
     }
     shown = rows;
-    fitLanguageColumn();
+    fitColumns();
 }
 
 void OtherLanguagesPanel::resizeEvent(QResizeEvent *event)
 {
     QTreeWidget::resizeEvent(event);
-    fitLanguageColumn();
+    fitColumns();
 }
 
-void OtherLanguagesPanel::fitLanguageColumn()
+void OtherLanguagesPanel::fitColumns()
 {
-    setColumnWidth(LanguageColumn,
-                   std::min(sizeHintForColumn(LanguageColumn), viewport()->width() / 2));
+    const int width = viewport()->width();
+    const int languageWidth = std::min(sizeHintForColumn(LanguageColumn), width * 3 / 5);
+    setColumnWidth(LanguageColumn, languageWidth);
+    setColumnWidth(ValueColumn, std::max(0, width - languageWidth));
 }
 
 void OtherLanguagesPanel::fillItem(QTreeWidgetItem &item, const OtherLanguageRow &row) const

@@ -41,8 +41,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The languages' names take the room they need up to half the width; the values the rest.
-    void fitLanguageColumn();
+    // The languages' names take the room they need up to three fifths of the width; the values
+    // the rest.
+    void fitColumns();
     void fillItem(QTreeWidgetItem &item, const OtherLanguageRow &row) const;
 
     MarkLooks looks;

@@ -111,6 +111,7 @@ private slots:
                               QStringLiteral("MENU_ADD_MISSING"),
                               QStringLiteral("MENU_REMOVE_OBSOLETE"),
                               QStringLiteral("MENU_ORDER_LIKE_REFERENCE"),
+                              QStringLiteral("MENU_LANGUAGES"),
                               QStringLiteral("MENU_HELP"),
                               QStringLiteral("MENU_ABOUT")}));
         QCOMPARE(window->buttons()[0]->text(), QStringLiteral("ADD_ENTRY"));
@@ -131,7 +132,7 @@ private slots:
         }
         QCOMPARE(layout,
                  (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii|iiii|iii"),
-                              QStringLiteral("iiii|ii|cc|i|ii|iii|iii"), QStringLiteral("ii")}));
+                              QStringLiteral("iiii|ii|cc|i|ii|iii|iii|i"), QStringLiteral("ii")}));
         window->setKeyCaseChecked(KeyCase::Lower, true);
         QVERIFY(window->isKeyCaseChecked(KeyCase::Lower));
         QVERIFY(!window->isKeyCaseChecked(KeyCase::Upper));
@@ -189,6 +190,7 @@ private slots:
                                          u"F3"_s,
                                          u"Shift+F3"_s,
                                          u"F5"_s,
+                                         QString(),
                                          QString(),
                                          QString(),
                                          QString(),

@@ -25,7 +25,8 @@ const MenuCommand referenceCommands[] = {
     MenuCommand::OrderLikeReference,  MenuCommand::StoreAndNext,
     MenuCommand::NextNeedingWork,     MenuCommand::PreviousNeedingWork,
     MenuCommand::CopyReference,       MenuCommand::UseSuggestion1,
-    MenuCommand::UseSuggestion2,      MenuCommand::UseSuggestion3};
+    MenuCommand::UseSuggestion2,      MenuCommand::UseSuggestion3,
+    MenuCommand::ShowLanguages};
 
 } // namespace
 
