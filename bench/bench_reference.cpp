@@ -5,10 +5,13 @@
 #include "benchwindow.h"
 #include "commands/editor.h"
 #include "commands/editorstate.h"
+#include "formats/binaryformat.h"
 #include "table/stringtable.h"
 #include "tablegenerator.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -141,6 +144,53 @@ void selectWithSuggestions(benchmark::State &state)
     }
 }
 BENCHMARK(selectWithSuggestions)->Unit(benchmark::kMicrosecond);
+
+// The max table as the reference of a set with three other languages, each as large, in a folder
+// of their own so that the other cases' reference stands alone; returns the reference's path.
+QString writeMaxLanguageSet()
+{
+    const QString folder = BenchFiles::instance().path(u"languages"_s);
+    const QString reference = folder + u"/max.txt.strings.bin"_s;
+    if (QFileInfo::exists(reference))
+        return reference;
+    if (!QDir().mkpath(folder))
+        qFatal("cannot make the benchmark's folder of languages");
+    StringTable table;
+    generateTable(table, maxTable);
+    bool written = writeBinaryTableToPath(reference, table).ok;
+    for (const QString &language : {u"de"_s, u"es"_s, u"it"_s}) {
+        translateMaxTable(table);
+        written = written && writeBinaryTableToPath(
+                                 folder + u"/max-"_s + language + u".txt.strings.bin"_s, table)
+                                 .ok;
+    }
+    if (!written)
+        qFatal("cannot write the benchmark's tables of languages");
+    return reference;
+}
+
+// The same selections as referenceOnSelect with three other languages of the max table beside
+// the reference: each selection also looks the key up in each and marks its value.
+void selectWithOtherLanguages(benchmark::State &state)
+{
+    EditorState editorState;
+    translateMaxTable(editorState.documentTable);
+    BenchWindow window(editorState);
+    waitUntilShown(window);
+    Editor &editor = window.editor();
+    editor.listing().displayAll();
+    window.openAnswer = writeMaxLanguageSet();
+    editor.chooseReference();
+    QCoreApplication::processEvents();
+    const int count = window.entryCount();
+    int index = 0;
+    for (auto _ : state) {
+        index = (index + 7919) % count;
+        window.selectIndex(index);
+        editor.selectEntry();
+    }
+}
+BENCHMARK(selectWithOtherLanguages)->Unit(benchmark::kMicrosecond);
 
 // The same selections without a reference: what the reference adds is the difference.
 void selectWithoutReference(benchmark::State &state)

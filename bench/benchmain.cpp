@@ -45,6 +45,7 @@ const std::vector<Goal> goals = {
     {"redoMerge", nullptr, 30},
     {"checkAgainstReference", nullptr, 50},
     {"referenceOnSelect", nullptr, 1},
+    {"selectWithOtherLanguages", nullptr, 2},
     {"buildReferenceTextsOfMaxTable", nullptr, 100},
     {"buildSuggestionIndex", nullptr, 100},
     {"suggestSame", nullptr, 5},
