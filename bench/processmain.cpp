@@ -1,7 +1,8 @@
 // The benchmarks that must run as whole processes, each started fresh by scripts/bench:
 //   files FOLDER      writes the tables the process cases use into FOLDER: the max table with
 //                     random keys, the same with every hundredth value changed (for diff), the
-//                     max table with namespaced keys and a typical table
+//                     max table with namespaced keys and a typical table, and in
+//                     FOLDER/languages the max table with three translations of it (for stats)
 //   read FILE         reads a binary table into an empty table once and prints the page faults
 //                     the read took beside the file's size in 4 KiB pages
 //   editor [FILE]     starts the editor (with FILE as its parameter) and ends once the window
@@ -51,26 +52,44 @@ void changeSomeValues(StringTable &table)
     }
 }
 
+// Translates every value but each hundredth, which stays as the reference has it, so that each
+// value is compared with the reference's as a translation's is.
+void translateValues(StringTable &table)
+{
+    int number = 0;
+    for (StringEntry *entry = table.firstEntry(); entry; entry = table.entryAfter(entry)) {
+        if (++number % 100 != 0)
+            entry->value.prepend(QStringLiteral("\u00BB "));
+    }
+}
+
 int writeFiles(const QString &folder)
 {
+    enum class Values { Generated, SomeChanged, Translated };
     const struct
     {
         const char *name;
         TableShape shape;
-        bool changed;
+        Values values;
     } files[] = {
-        {"max.txt.strings.bin", maxTable, false},
-        {"max-changed.txt.strings.bin", maxTable, true},
-        {"max-namespaced.txt.strings.bin", maxNamespacedTable, false},
-        {"typical.txt.strings.bin", typicalTable, false},
+        {"max.txt.strings.bin", maxTable, Values::Generated},
+        {"max-changed.txt.strings.bin", maxTable, Values::SomeChanged},
+        {"max-namespaced.txt.strings.bin", maxNamespacedTable, Values::Generated},
+        {"typical.txt.strings.bin", typicalTable, Values::Generated},
+        {"languages/max.txt.strings.bin", maxTable, Values::Generated},
+        {"languages/max-de.txt.strings.bin", maxTable, Values::Translated},
+        {"languages/max-fr.txt.strings.bin", maxTable, Values::Translated},
+        {"languages/max_pt_BR.txt.strings.bin", maxTable, Values::Translated},
     };
     for (const auto &file : files) {
         StringTable table;
         generateTable(table, file.shape);
-        if (file.changed)
+        if (file.values == Values::SomeChanged)
             changeSomeValues(table);
+        else if (file.values == Values::Translated)
+            translateValues(table);
         const QString path = QDir(folder).filePath(QString::fromLatin1(file.name));
-        if (!writeBinaryTableToPath(path, table).ok) {
+        if (!QDir().mkpath(QFileInfo(path).path()) || !writeBinaryTableToPath(path, table).ok) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }

@@ -22,6 +22,7 @@ process = os.path.join(bin_folder, "quillet-bench-process")
 max_table = os.path.join(work, "max.txt.strings.bin")
 changed = os.path.join(work, "max-changed.txt.strings.bin")
 spaced = os.path.join(work, "max-namespaced.txt.strings.bin")
+languages = os.path.join(work, "languages")
 
 
 def run_once(command):
@@ -70,6 +71,8 @@ pair("dedupe namespaced / cp+sync", 2,
      f"{tool} dedupe {spaced} -o {work}/deduped.txt.strings.bin", copy_spaced, 0)
 pair("diff two max tables / cat both", 3, f"{tool} diff {max_table} {changed}",
      f"cat {max_table} {changed}", 0)
+pair("stats of four max tables / cat them", 2, f"{tool} stats {languages}/max.txt.strings.bin",
+     f"cat {languages}/*.txt.strings.bin", 0)
 pair("editor start max / empty", 1.25, f"{process} editor {max_table}", f"{process} editor", 0)
 empty, minimal = pair("editor start empty / minimal window", 1.15, f"{process} editor",
                       f"{process} minimal", 0)

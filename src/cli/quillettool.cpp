@@ -14,8 +14,8 @@ namespace {
 
 QList<ToolCommand> allCommands()
 {
-    return {dumpCommand(),  convertCommand(), sortCommand(),  dedupeCommand(),
-            mergeCommand(), diffCommand(),    checkCommand(), syncCommand()};
+    return {dumpCommand(), convertCommand(), sortCommand(), dedupeCommand(), mergeCommand(),
+            diffCommand(), checkCommand(),   syncCommand(), statsCommand()};
 }
 
 QString optionNames(const QCommandLineOption &option)
@@ -135,8 +135,9 @@ QString toolHelp()
                        "results go to standard error. Keys, values and file names are printed with "
                        "terminal controls and bidirectional overrides escaped as \\u and four hex "
                        "digits (\\u001B, \\u202E)."),
-        QStringLiteral("Exit status: 0 on success; 1 when diff finds differences or check finds "
-                       "problems; 2 on a usage error, an unreadable or damaged input, or an output "
+        QStringLiteral("Exit status: 0 on success; 1 when diff finds differences, check finds "
+                       "problems or stats a file without a language tag; 2 on a usage error, an "
+                       "unreadable or damaged input, or an output "
                        "that could not be written.")};
     for (const QString &paragraph : paragraphs)
         text += wrapped(QString(), paragraph) + QStringLiteral("\n");

@@ -42,5 +42,6 @@ ToolCommand mergeCommand();
 ToolCommand diffCommand();
 ToolCommand checkCommand();
 ToolCommand syncCommand();
+ToolCommand statsCommand();
 
 } // namespace Quillet
