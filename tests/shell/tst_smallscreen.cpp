@@ -3,6 +3,7 @@
 #include "scratchhome.h"
 #include "shell/filerequester.h"
 #include "shell/mainwindow.h"
+#include "shell/rowchoicedialog.h"
 #include "shell/searchrequester.h"
 
 #include <QApplication>
@@ -94,6 +95,21 @@ private slots:
         requester.show();
         QVERIFY(QTest::qWaitForWindowExposed(&requester));
         QCOMPARE(outgrows(requester), QString());
+    }
+
+    // The Languages table with more columns and rows than the screen holds.
+    void rowChoiceDialogFits()
+    {
+        RowChoice choice;
+        for (int column = 0; column < 9; ++column)
+            choice.headers.append(u"A long column header %1"_s.arg(column));
+        for (int row = 0; row < 40; ++row)
+            choice.rows.append(QStringList(9, u"Norwegian Bokmål (Norway)"_s));
+        RowChoiceDialog dialog(window.get(), u"Languages"_s, u"The tables:"_s, choice, u"&Open"_s,
+                               u"Close"_s);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(outgrows(dialog), QString());
     }
 
 private:
