@@ -267,7 +267,7 @@ private slots:
                                                       u"--ignore"_s, u"colour"_s,    u"FILE"_s}
                                        << u"unknown check \"colour\""_s;
         QTest::newRow("json without a reference")
-            << QStringList{u"check"_s, u"--json"_s, u"FILE"_s} << u"need --against"_s;
+            << QStringList{u"check"_s, u"--json"_s, u"FILE"_s} << u"--json needs --against"_s;
         QTest::newRow("reference missing")
             << QStringList{u"check"_s, u"--against"_s, u"REF.gone.json"_s, u"FILE"_s}
             << u".gone.json"_s;
