@@ -183,7 +183,8 @@ QList<TranslationFinding> checkTranslation(const StringTable &table, const Strin
                     ++keysBothHave;
                     TranslationChecks found = compareWithReference(entry.value, theirs->value);
                     found.setFlag(TranslationCheck::Outdated,
-                                  changes && !entry.value.isEmpty() &&
+                                  changes && wanted.testFlag(TranslationCheck::Outdated) &&
+                                      !entry.value.isEmpty() &&
                                       !found.testFlag(TranslationCheck::Untranslated) &&
                                       changes->isOutdated(entry.key, entry.value));
                     for (const CheckName &kind : checkNames) {
