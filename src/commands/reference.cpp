@@ -42,6 +42,8 @@ QStringView findingTextKey(TranslationCheck check)
         return u"FINDING_UNTRANSLATED";
     case TranslationCheck::Obsolete:
         return u"FINDING_OBSOLETE";
+    case TranslationCheck::Outdated:
+        return u"FINDING_OUTDATED";
     case TranslationCheck::RepeatedKey:
         return u"FINDING_REPEATED";
     case TranslationCheck::TextFormat:
