@@ -14,8 +14,8 @@ namespace {
 
 QList<ToolCommand> allCommands()
 {
-    return {dumpCommand(),  convertCommand(), sortCommand(),  dedupeCommand(),
-            mergeCommand(), diffCommand(),    checkCommand(), syncCommand()};
+    return {dumpCommand(), convertCommand(), sortCommand(), dedupeCommand(), mergeCommand(),
+            diffCommand(), checkCommand(),   syncCommand(), merge3Command(), installGitCommand()};
 }
 
 QString optionNames(const QCommandLineOption &option)
@@ -212,6 +212,8 @@ bool takeStreamFormats(const QCommandLineParser &parser, const ToolCommand &comm
         }
     }
     setStandardStreamFormats(formats[0], formats[1]);
+    // Only a command that is told the format of files named without an ending sets it.
+    setFormatOfFilesWithoutEnding(std::nullopt);
     return true;
 }
 

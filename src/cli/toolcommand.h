@@ -42,5 +42,7 @@ ToolCommand mergeCommand();
 ToolCommand diffCommand();
 ToolCommand checkCommand();
 ToolCommand syncCommand();
+ToolCommand merge3Command();
+ToolCommand installGitCommand();
 
 } // namespace Quillet
