@@ -135,9 +135,9 @@ QString toolHelp()
                        "results go to standard error. Keys, values and file names are printed with "
                        "terminal controls and bidirectional overrides escaped as \\u and four hex "
                        "digits (\\u001B, \\u202E)."),
-        QStringLiteral("Exit status: 0 on success; 1 when diff finds differences or check finds "
-                       "problems; 2 on a usage error, an unreadable or damaged input, or an output "
-                       "that could not be written.")};
+        QStringLiteral("Exit status: 0 on success; 1 when diff finds differences, check finds "
+                       "problems or merge3 meets a conflict; 2 on a usage error, an unreadable or "
+                       "damaged input, or an output that could not be written.")};
     for (const QString &paragraph : paragraphs)
         text += wrapped(QString(), paragraph) + QStringLiteral("\n");
     text += wrapped(QString(), QStringLiteral("A file named \"-\" is standard input where a "
