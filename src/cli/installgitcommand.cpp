@@ -75,7 +75,8 @@ bool writeSettings(const QString &scope, ToolConsole &console)
         if (!current.started || (current.exitCode != 0 && current.exitCode != 1))
             return ranWell(current, console);
         const QString line = name + u" = "_s + value;
-        if (current.exitCode == 0 && current.out.chopped(current.out.endsWith(u'\n')) == value) {
+        const QString found = current.out.endsWith(u'\n') ? current.out.chopped(1) : current.out;
+        if (current.exitCode == 0 && found == value) {
             console.printLine(QString(u"already set: "_s + line));
             continue;
         }

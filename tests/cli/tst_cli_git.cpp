@@ -33,7 +33,7 @@ public:
         environment.insert(u"HOME"_s, home());
         environment.insert(u"XDG_CONFIG_HOME"_s, home() + u"/.config"_s);
         environment.insert(u"GIT_CONFIG_NOSYSTEM"_s, u"1"_s);
-        // git would look above the temporary folder for a repository to work in.
+        // Outside a repository of its own, git finds none above the temporary folder either.
         environment.insert(u"GIT_CEILING_DIRECTORIES"_s, dir.path());
         environment.insert(u"PATH"_s, toolFolder() + u":"_s + environment.value(u"PATH"_s));
         QDir(dir.path()).mkpath(u"home/.config"_s);
@@ -85,6 +85,12 @@ private:
     QTemporaryDir dir;
 };
 
+bool hasGit()
+{
+    return !QStandardPaths::findExecutable(u"git"_s).isEmpty();
+}
+const char noGit[] = "git is not installed (scripts/deps installs it)";
+
 // The entries of a JSON file, or else of a binary one; "unreadable" and its name when it cannot
 // be read.
 EntryList readTable(const QString &path)
@@ -103,12 +109,6 @@ class TestCliGit : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        if (QStandardPaths::findExecutable(u"git"_s).isEmpty())
-            QSKIP("git is not installed (scripts/deps installs it)");
-    }
-
     // merge3 given BASE, OURS and THEIRS as JSON tables "base.json", "ours.json" and
     // "theirs.json", or as binary ones in "O", "A" and "B", named without an ending as git names
     // them; an empty "empty" file; its table read back from OUTPUT ("-": standard output, in JSON).
@@ -205,6 +205,8 @@ private slots:
 
     void installGitWritesOnce()
     {
+        if (!hasGit())
+            QSKIP(noGit);
         QFETCH(QByteArray, attributes);
         QFETCH(QByteArray, expected);
 
@@ -237,6 +239,8 @@ private slots:
 
     void installGitGlobal()
     {
+        if (!hasGit())
+            QSKIP(noGit);
         GitRepository repository;
         const ToolRun run = repository.tool({u"install-git"_s, u"--global"_s});
         QCOMPARE(run.exitCode, 0);
@@ -260,6 +264,8 @@ private slots:
     {
         QFETCH(bool, gitOnPath);
         QFETCH(QByteArray, message);
+        if (gitOnPath && !hasGit())
+            QSKIP(noGit);
 
         GitRepository repository;
         if (!gitOnPath)
@@ -293,6 +299,8 @@ private slots:
 
     void gitMerge()
     {
+        if (!hasGit())
+            QSKIP(noGit);
         QFETCH(EntryList, ours);
         QFETCH(EntryList, theirs);
         QFETCH(EntryList, merged);
