@@ -176,6 +176,18 @@ void Editor::dropReference()
     entryListing.updateStatusCounter();
 }
 
+void Editor::chooseEarlierReference()
+{
+    referenceTable.chooseEarlierReference();
+    entryListing.updateStatusCounter();
+}
+
+void Editor::dropEarlierReference()
+{
+    referenceTable.dropEarlierReference();
+    entryListing.updateStatusCounter();
+}
+
 void Editor::deleteEntry()
 {
     int selected = view.selectedIndex();

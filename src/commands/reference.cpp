@@ -11,6 +11,7 @@
 #include "table/stringtable.h"
 #include "tablefilereader.h"
 #include "tools/keyindex.h"
+#include "tools/worddiff.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -83,6 +84,7 @@ void Reference::chooseReference()
     if (!read.accepted)
         return;
     translation.set(std::move(read.table));
+    earlierTable.compareWith(translation.referenceTable());
     documentKeys.forget(); // the suggestions were made against the reference before
     name = QFileInfo(path).fileName();
     fields.setReferenceShown(true);
@@ -98,6 +100,7 @@ void Reference::dropReference()
         return;
     }
     translation.drop();
+    earlierTable.drop();
     documentKeys.forget();
     name.clear();
     suggestions.clear();
@@ -107,12 +110,57 @@ void Reference::dropReference()
     fields.setReferenceShown(false);
 }
 
+void Reference::chooseEarlierReference()
+{
+    if (!translation.isSet()) {
+        view.showStatusMessage(text(u"STATUS_NO_REFERENCE"));
+        return;
+    }
+    const QString path =
+        requesters.askOpenPath(text(u"WINDOW_EARLIER_REFERENCE"), folderPart(state.documentBase),
+                               binaryFileFormat.requesterPattern(text(u"FILE_STRINGS")));
+    // A cancel, and a file that cannot be read, leave the earlier reference as it was.
+    if (path.isEmpty())
+        return;
+    FileRead read = reader.readBinaryFile(path, u"TEXT_EARLIER_REFERENCE_ERROR", 0,
+                                          u"TEXT_EARLIER_REFERENCE_ENDS_EARLY");
+    if (!read.accepted)
+        return;
+    earlierTable.set(std::move(read.table), QFileInfo(path).fileName(),
+                     translation.referenceTable());
+    showChangedMarks();
+    reader.warnOfEarlyEnd(read);
+}
+
+void Reference::dropEarlierReference()
+{
+    if (!earlierTable.isSet()) {
+        view.showStatusMessage(text(u"STATUS_NO_EARLIER_REFERENCE"));
+        return;
+    }
+    earlierTable.drop();
+    showChangedMarks();
+}
+
+void Reference::showChangedMarks()
+{
+    view.refreshMarks();
+    const int selected = view.selectedIndex();
+    showReferenceOf(selected >= 0 ? view.entryAt(selected) : nullptr);
+}
+
+bool Reference::isOutdated(const StringEntry &entry) const
+{
+    return earlierTable.changes().isOutdated(entry.key, entry.value);
+}
+
 EntryMark Reference::markOf(const StringEntry *identity, QStringView key, QStringView value)
 {
     if (!translation.isSet())
         return EntryMark::Done;
     const bool firstOfKey = documentKeys.index().find(key) == identity;
-    return entryMarkOf(translation.findingsOf(key, value, firstOfKey));
+    return entryMarkOf(translation.findingsOf(key, value, firstOfKey),
+                       earlierTable.changes().isOutdated(key, value));
 }
 
 EntryMark Reference::markOf(const StringEntry &entry)
@@ -132,7 +180,7 @@ void Reference::showReferenceOf(const StringEntry *entry)
         return;
     }
     const StringEntry *theirs = translation.entryOf(entry->key);
-    fields.setReferenceText(theirs ? theirs->value : text(u"TEXT_REFERENCE_LACKS_KEY"));
+    showReferenceValue(*entry, theirs);
     const TranslationChecks found =
         translation.findingsOf(*entry, documentKeys.index().isFirst(*entry));
     QStringList words;
@@ -146,6 +194,19 @@ void Reference::showReferenceOf(const StringEntry *entry)
         suggestions = documentKeys.suggestions(translation.searchedTexts())
                           .suggestionsFor(theirs->value, entry->key);
     fields.setSuggestions(suggestions);
+}
+
+void Reference::showReferenceValue(const StringEntry &entry, const StringEntry *theirs)
+{
+    const QString *before =
+        theirs && isOutdated(entry) ? earlierTable.changes().earlierValue(entry.key) : nullptr;
+    if (!before) {
+        fields.setReferenceText(theirs ? theirs->value : text(u"TEXT_REFERENCE_LACKS_KEY"));
+        return;
+    }
+    // One pass of arg(), so that a "%2" in the earlier text is not taken for the current one.
+    fields.setReferenceChanges(diffWords(*before, theirs->value),
+                               text(u"DESCRIPTION_REFERENCE_CHANGED").arg(*before, theirs->value));
 }
 
 const Suggestion *Reference::shownSuggestion(int number) const

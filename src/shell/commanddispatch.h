@@ -43,8 +43,11 @@ enum class MenuCommand {
     UseSuggestion1,
     UseSuggestion2,
     UseSuggestion3,
+    ChooseEarlierReference,
+    DropEarlierReference,
+    ShowOutdated,
 };
-inline constexpr int menuCommandCount = int(MenuCommand::UseSuggestion3) + 1;
+inline constexpr int menuCommandCount = int(MenuCommand::ShowOutdated) + 1;
 
 // The controls of the window whose events are dispatched, with the ids they have always had.
 enum class Control {
