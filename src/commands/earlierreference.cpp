@@ -19,6 +19,13 @@ void EarlierReference::compareWith(const StringTable &current)
 {
     if (table)
         changed = ReferenceChanges(*table, current);
+    remembered = -1;
+}
+
+void EarlierReference::rememberTranslation(const StringTable &translation, int documentNumber)
+{
+    changed.setEarlierTranslation(translation);
+    remembered = documentNumber;
 }
 
 void EarlierReference::drop()
@@ -26,6 +33,7 @@ void EarlierReference::drop()
     table.reset();
     name.clear();
     changed = ReferenceChanges();
+    remembered = -1;
 }
 
 } // namespace Quillet

@@ -27,6 +27,13 @@ public:
     void compareWith(const StringTable &current);
     void drop();
 
+    // Remembers the translation as it stands now, document number `documentNumber`: a value
+    // edited after this follows the new reference and is no longer outdated.
+    void rememberTranslation(const StringTable &translation, int documentNumber);
+    // Whether the translation remembered is that of document number `documentNumber`, as it
+    // stood when the earlier reference or the reference was last taken.
+    bool remembersDocument(int documentNumber) const { return remembered == documentNumber; }
+
     // The earlier reference's file name without its folder; empty while none is set.
     const QString &fileName() const { return name; }
     // What changed since; nothing while none is set.
@@ -36,6 +43,7 @@ private:
     std::unique_ptr<StringTable> table;
     QString name;
     ReferenceChanges changed;
+    int remembered = -1; // the document number of the translation remembered; -1: none
 };
 
 } // namespace Quillet

@@ -85,6 +85,7 @@ void Reference::chooseReference()
         return;
     translation.set(std::move(read.table));
     earlierTable.compareWith(translation.referenceTable());
+    referenceChanges();
     documentKeys.forget(); // the suggestions were made against the reference before
     name = QFileInfo(path).fileName();
     fields.setReferenceShown(true);
@@ -128,6 +129,7 @@ void Reference::chooseEarlierReference()
         return;
     earlierTable.set(std::move(read.table), QFileInfo(path).fileName(),
                      translation.referenceTable());
+    referenceChanges();
     showChangedMarks();
     reader.warnOfEarlyEnd(read);
 }
@@ -149,9 +151,18 @@ void Reference::showChangedMarks()
     showReferenceOf(selected >= 0 ? view.entryAt(selected) : nullptr);
 }
 
-bool Reference::isOutdated(const StringEntry &entry) const
+const ReferenceChanges &Reference::referenceChanges()
 {
-    return earlierTable.changes().isOutdated(entry.key, entry.value);
+    // Taken lazily, so that a document opened while the earlier reference stays is remembered
+    // as it was opened, before the translator's first edit.
+    if (earlierTable.isSet() && !earlierTable.remembersDocument(state.documentNumber))
+        earlierTable.rememberTranslation(state.documentTable, state.documentNumber);
+    return earlierTable.changes();
+}
+
+bool Reference::isOutdated(const StringEntry &entry)
+{
+    return referenceChanges().isOutdated(entry.key, entry.value);
 }
 
 EntryMark Reference::markOf(const StringEntry *identity, QStringView key, QStringView value)
@@ -160,7 +171,7 @@ EntryMark Reference::markOf(const StringEntry *identity, QStringView key, QStrin
         return EntryMark::Done;
     const bool firstOfKey = documentKeys.index().find(key) == identity;
     return entryMarkOf(translation.findingsOf(key, value, firstOfKey),
-                       earlierTable.changes().isOutdated(key, value));
+                       referenceChanges().isOutdated(key, value));
 }
 
 EntryMark Reference::markOf(const StringEntry &entry)
@@ -199,7 +210,7 @@ void Reference::showReferenceOf(const StringEntry *entry)
 void Reference::showReferenceValue(const StringEntry &entry, const StringEntry *theirs)
 {
     const QString *before =
-        theirs && isOutdated(entry) ? earlierTable.changes().earlierValue(entry.key) : nullptr;
+        theirs && isOutdated(entry) ? referenceChanges().earlierValue(entry.key) : nullptr;
     if (!before) {
         fields.setReferenceText(theirs ? theirs->value : text(u"TEXT_REFERENCE_LACKS_KEY"));
         return;

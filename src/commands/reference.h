@@ -47,7 +47,7 @@ public:
     const EarlierReference &earlier() const { return earlierTable; }
     // Whether the reference's value of the entry's key changed since the earlier reference, and
     // the entry is so outdated; false while either reference is not set.
-    bool isOutdated(const StringEntry &entry) const;
+    bool isOutdated(const StringEntry &entry);
 
     // The mark of the entry at `identity`, whose texts were `key` and `value` when the list took
     // them; `identity` is only compared, never read, so a list may ask for an item it has not yet
@@ -79,6 +79,10 @@ private:
     DocumentKeys &documentKeys;
     TranslationReference translation;
     QString name;
+    // What changed in the reference, against the translation as it stood when the earlier
+    // reference, the reference or the document was taken.
+    const ReferenceChanges &referenceChanges();
+
     EarlierReference earlierTable;
     QList<Suggestion> suggestions; // shown for the selected entry
 };

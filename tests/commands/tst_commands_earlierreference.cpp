@@ -181,6 +181,30 @@ private slots:
         QCOMPARE(markAt(0), mark == EntryMark::Outdated ? EntryMark::Done : mark);
     }
 
+    // A translator who mends an outdated entry is done with it: the translation is compared with
+    // itself as it stood when the earlier reference was taken, or when its document was opened.
+    void anEditedTranslationIsNoLongerOutdated()
+    {
+        useBoth(0); // open
+        QCOMPARE(markAt(0), EntryMark::Outdated);
+        view.value = u"Ouvrir ce fichier"_s;
+        editor.modifyEntry();
+        QCOMPARE(markAt(0), EntryMark::Done);
+        QCOMPARE(markAt(2), EntryMark::Outdated); // save, not edited
+        editor.history().undo();
+        QCOMPARE(markAt(0), EntryMark::Outdated);
+
+        // Another document opened while the earlier reference stays is judged as it was opened,
+        // not against the values of the one before.
+        const QString path = pathOf(u"fr.txt.strings.bin"_s);
+        QVERIFY(storeTable(path, {{u"open"_s, u"Ouvrir ce fichier"_s}, {u"save"_s, u"Sauver"_s}}));
+        requesters.pathAnswers = {path};
+        editor.document().openDocument();
+        QCOMPARE(view.earlierReferenceFileName, u"en-1.0.txt.strings.bin"_s);
+        QCOMPARE(markAt(0), EntryMark::Outdated);
+        QCOMPARE(markAt(1), EntryMark::Outdated);
+    }
+
     void theFieldShowsWhatChanged()
     {
         useBoth(0); // open
