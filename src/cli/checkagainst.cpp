@@ -1,23 +1,31 @@
 #include "checkagainst.h"
 
+#include "baseline.h"
 #include "commandfiles.h"
-#include "entrymessages.h"
 #include "findingtext.h"
+#include "formats/atomicfilewriter.h"
 #include "formats/binaryformat.h"
 #include "formats/textformat.h"
+#include "reportformats.h"
 #include "table/stringtable.h"
 #include "toolconsole.h"
-#include "tools/translationchecks.h"
+#include "tools/referencechanges.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace Quillet {
 
 namespace {
+
+// What the options ask of the run, checked.
+struct CheckSettings
+{
+    TranslationChecks wanted;
+    ReportFormat format = ReportFormat::Text;
+    FailLevel failOn = FailLevel::Error;
+};
 
 // Sets `wanted` to every check that --ignore leaves; false (reported) for an unknown name.
 bool wantedChecks(const QCommandLineParser &parser, TranslationChecks &wanted, ToolConsole &console)
@@ -34,76 +42,157 @@ bool wantedChecks(const QCommandLineParser &parser, TranslationChecks &wanted, T
             wanted &= ~named;
         }
     }
+    // Nothing can be outdated without the reference it was translated from.
+    if (!parser.isSet(sinceOption()))
+        wanted &= ~TranslationChecks(TranslationCheck::Outdated);
     return true;
 }
 
-QJsonObject findingObject(const QString &file, const TranslationFinding &finding)
+std::optional<ReportFormat> formatOf(const QCommandLineParser &parser, ToolConsole &console)
 {
-    return {{u"file"_s, file},
-            {u"key"_s, findingKey(finding).toString()},
-            {u"entry"_s, finding.entry ? QJsonValue(finding.number) : QJsonValue()},
-            {u"check"_s, translationCheckName(finding.check).toString()},
-            {u"failure"_s, isFailure(finding.check)},
-            {u"message"_s, findingDetail(finding)}};
+    if (!parser.isSet(reportFormatOption()))
+        return parser.isSet(jsonResultOption()) ? ReportFormat::Json : ReportFormat::Text;
+    const QString name = parser.value(reportFormatOption());
+    const std::optional<ReportFormat> format = reportFormatNamed(name);
+    if (!format)
+        console.report(u"--format takes text, json, sarif, junit or github, not \""_s + name +
+                       u"\""_s);
+    else if (parser.isSet(jsonResultOption()) && format != ReportFormat::Json)
+        console.report(u"--json is --format json, which --format "_s + name + u" contradicts"_s);
+    else
+        return format;
+    return std::nullopt;
+}
+
+std::optional<FailLevel> failLevelOf(const QCommandLineParser &parser, ToolConsole &console)
+{
+    const QString name = parser.value(failOnOption());
+    if (name.isEmpty() || name == u"error")
+        return FailLevel::Error;
+    if (name == u"warning")
+        return FailLevel::Warning;
+    if (name == u"never")
+        return FailLevel::Never;
+    console.report(u"--fail-on takes error, warning or never, not \""_s + name + u"\""_s);
+    return std::nullopt;
+}
+
+// The settings, or none when an option is wrong or contradicts another (reported).
+std::optional<CheckSettings> settingsOf(const QCommandLineParser &parser, ToolConsole &console)
+{
+    CheckSettings settings;
+    if (!wantedChecks(parser, settings.wanted, console))
+        return std::nullopt;
+    const std::optional<ReportFormat> format = formatOf(parser, console);
+    const std::optional<FailLevel> failOn = failLevelOf(parser, console);
+    if (!format || !failOn)
+        return std::nullopt;
+    settings.format = *format;
+    settings.failOn = *failOn;
+    const qsizetype earlierTranslations = parser.values(sinceTranslationOption()).size();
+    if (earlierTranslations > 0 && !parser.isSet(sinceOption())) {
+        console.report(u"--since-translation needs --since, the reference it was made from"_s);
+        return std::nullopt;
+    }
+    if (earlierTranslations > 0 && earlierTranslations != parser.positionalArguments().size()) {
+        console.report(u"--since-translation is given once for each FILE, in their order"_s);
+        return std::nullopt;
+    }
+    if (parser.value(writeBaselineOption()) == u"-") {
+        console.report(u"--write-baseline writes a file; for standard output use --format json"_s);
+        return std::nullopt;
+    }
+    return settings;
+}
+
+// What changed in the reference since --since, for the translation FILE number `index`; with
+// --since-translation, only what that translation did not follow. False (reported) when a table
+// cannot be read.
+bool changesFor(const QCommandLineParser &parser, const ReferenceChanges &sinceReference,
+                qsizetype index, ReferenceChanges &changes, ToolConsole &console)
+{
+    changes = sinceReference;
+    const QStringList earlier = parser.values(sinceTranslationOption());
+    if (earlier.isEmpty())
+        return true;
+    StringTable translation;
+    if (!readInputTable(earlier[index], translation, console))
+        return false;
+    changes.setEarlierTranslation(translation);
+    return true;
+}
+
+CheckedFile checkedFile(const QString &path, const QList<TranslationFinding> &findings,
+                        const Baseline *baseline)
+{
+    CheckedFile file{path, {}};
+    for (const TranslationFinding &finding : findings) {
+        const QStringView key = findingKey(finding);
+        file.findings.append({finding.check, key.toString(), finding.entry ? finding.number : 0,
+                              findingDetail(finding),
+                              baseline && baseline->contains(path, key, finding.check)});
+    }
+    return file;
+}
+
+bool writeBaseline(const QString &path, const QByteArray &report, ToolConsole &console)
+{
+    const WriteResult result = writeFileAtomically(path, [&report](QIODevice &device) {
+        return writeAll(device, report.constData(), report.size());
+    });
+    if (!result.ok)
+        console.report(path, result.error);
+    return result.ok;
 }
 
 } // namespace
 
-QCommandLineOption againstOption()
-{
-    return QCommandLineOption(
-        u"against"_s, u"Check each FILE as a translation of the reference table REF."_s, u"REF"_s);
-}
-
-QCommandLineOption ignoreOption()
-{
-    return QCommandLineOption(
-        u"ignore"_s,
-        u"With --against: skip these kinds of finding, named as printed (placeholders, "
-        "access-keys, lines, spaces, ending, empty, untranslated, missing, obsolete, repeated, "
-        "text-format, binary-format, normalization), separated by commas."_s,
-        u"CHECK[,CHECK]"_s);
-}
-
-QCommandLineOption jsonResultOption()
-{
-    return QCommandLineOption(u"json"_s,
-                              u"Print the results as one JSON document instead of lines."_s);
-}
-
 int runCheckAgainst(const QCommandLineParser &parser, ToolConsole &console)
 {
-    TranslationChecks wanted;
-    if (!wantedChecks(parser, wanted, console))
+    const std::optional<CheckSettings> settings = settingsOf(parser, console);
+    if (!settings)
         return ExitFailure;
+    std::optional<Baseline> baseline;
+    if (parser.isSet(baselineOption())) {
+        QString problem;
+        baseline.emplace();
+        if (!baseline->read(parser.value(baselineOption()), problem)) {
+            console.report(parser.value(baselineOption()), problem);
+            return ExitFailure;
+        }
+    }
     StringTable reference;
     if (!readInputTable(parser.value(againstOption()), reference, console))
         return ExitFailure;
-    const bool json = parser.isSet(jsonResultOption());
-    QJsonArray objects;
+    ReferenceChanges sinceReference;
+    if (parser.isSet(sinceOption())) {
+        StringTable earlier;
+        if (!readInputTable(parser.value(sinceOption()), earlier, console))
+            return ExitFailure;
+        sinceReference = ReferenceChanges(earlier, reference);
+    }
+    CheckReport report{{}, settings->wanted, settings->failOn, baseline.has_value()};
     bool failed = false;
-    bool found = false;
-    for (const QString &path : parser.positionalArguments()) {
+    const QStringList paths = parser.positionalArguments();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
         StringTable table;
-        if (!readInputTable(path, table, console)) {
+        ReferenceChanges changes;
+        if (!readInputTable(paths[i], table, console) ||
+            !changesFor(parser, sinceReference, i, changes, console)) {
             failed = true;
             continue;
         }
-        for (const TranslationFinding &finding :
-             checkTranslation(table, &reference, {textFileFormat, binaryFileFormat}, wanted)) {
-            found = found || isFailure(finding.check);
-            if (json) {
-                objects.append(findingObject(path, finding));
-                continue;
-            }
-            console.printLine(singleLineText(QString(path + u": "_s + findingKey(finding) +
-                                                     u": "_s + translationCheckName(finding.check) +
-                                                     u": "_s + findingDetail(finding))));
-        }
+        report.files.append(
+            checkedFile(paths[i],
+                        checkTranslation(table, &reference, {textFileFormat, binaryFileFormat},
+                                         settings->wanted, &changes),
+                        baseline ? &*baseline : nullptr));
     }
-    if (json)
-        console.results().write(QJsonDocument(objects).toJson());
-    return failed ? ExitFailure : found ? ExitFound : ExitSuccess;
+    console.results().write(writtenReport(settings->format, report));
+    if (parser.isSet(writeBaselineOption()) &&
+        !writeBaseline(parser.value(writeBaselineOption()), jsonReport(report), console))
+        failed = true;
+    return failed ? ExitFailure : reportFails(report) ? ExitFound : ExitSuccess;
 }
 
 } // namespace Quillet

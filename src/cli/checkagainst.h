@@ -13,9 +13,19 @@ QCommandLineOption againstOption();
 QCommandLineOption ignoreOption();
 // --json for the commands that compare with a reference: the results as one JSON document.
 QCommandLineOption jsonResultOption();
+// How check --against reports, when it fails, what it knows already, and since when.
+QCommandLineOption reportFormatOption();
+QCommandLineOption failOnOption();
+QCommandLineOption baselineOption();
+QCommandLineOption writeBaselineOption();
+QCommandLineOption sinceOption();
+QCommandLineOption sinceTranslationOption();
 
-// Runs the checks of every FILE against the reference that --against names, printing one line
-// (or JSON object) per finding; returns the exit status.
+// The options above that mean something only with --against.
+QList<QCommandLineOption> againstOnlyOptions();
+
+// Runs the checks of every FILE against the reference that --against names and writes the
+// report in the chosen format; returns the exit status.
 int runCheckAgainst(const QCommandLineParser &parser, ToolConsole &console);
 
 } // namespace Quillet

@@ -42,7 +42,10 @@ ToolCommand checkCommand()
 {
     ToolCommand command;
     command.name = QStringLiteral("check");
-    command.synopsis = QStringLiteral("[--against REF [--ignore CHECK[,CHECK]] [--json]] FILE...");
+    command.synopsis = QStringLiteral(
+        "[--against REF] [--ignore CHECK[,CHECK]] [--format FORMAT] [--fail-on LEVEL] "
+        "[--baseline FILE] [--write-baseline FILE] [--since OLDREF] "
+        "[--since-translation OLDFILE]... FILE...");
     command.description = QStringLiteral(
         "Validates each file and prints one line per problem, as \"FILE: problem\": in a binary "
         "file, header words other than 2, 2048 and 0, a negative entry count, a file that ends "
@@ -57,33 +60,44 @@ ToolCommand checkCommand()
         "binary format (U+0000), and a key that repeats an earlier one. Exits with 0 when every "
         "file is clean and 1 when any problem was found. With --against, each FILE is instead "
         "checked as a translation of REF, taking the first entry of each key on both sides, and "
-        "each finding is printed as \"FILE: KEY: check: detail\": placeholders (Qt's %1 to %99 "
-        "and %L1, printf's %s, %d, %.2f, %1$s and the like, braces such as {0} and {name}; %% is "
-        "none; their order may differ), access-keys (single &, not &&), lines (line feeds), "
-        "spaces (white space at the start or end), ending (a closing colon, ellipsis, period, "
-        "question mark, exclamation mark or none), empty (an empty value where REF's is not), "
-        "untranslated (the value equals REF's), missing (a key of REF the file lacks), obsolete "
-        "(a key REF lacks), repeated, text-format, binary-format, and normalization (a key REF "
-        "holds in another Unicode normalization, as NFC against NFD: one finding naming both "
-        "forms, instead of a missing and an obsolete key). Every finding but untranslated counts "
-        "as a problem for the exit status. Keys, values and file names are printed with "
-        "terminal control characters and bidirectional overrides escaped as \\u and four hex "
+        "the text report has a line per FILE with its counts, then an indented line per finding as "
+        "\"KEY: check: severity: detail\", then a line of the totals. The checks: placeholders "
+        "(Qt's "
+        "%1 to %99 and %L1, printf's %s, %d, %.2f, %1$s and the like, braces such as {0} and "
+        "{name}; %% is none; their order may differ), access-keys (single &, not &&), lines (line "
+        "feeds), spaces (white space at the start or end), ending (a closing colon, ellipsis, "
+        "period, question mark, exclamation mark or none), empty (an empty value where REF's is "
+        "not), untranslated (the value equals REF's), missing (a key of REF the file lacks), "
+        "obsolete (a key REF lacks), repeated, text-format, binary-format, normalization (a key "
+        "REF holds in another Unicode normalization, as NFC against NFD: one finding naming both "
+        "forms, instead of a missing and an obsolete key) and outdated (with --since: REF's value "
+        "changed since OLDREF, but the translation did not change since OLDFILE). Each kind is an "
+        "error or a warning, as --ignore lists them; with the "
+        "default --fail-on error, the exit status is 1 when a FILE has an error that --baseline "
+        "does not hold, and 2 when a table or the baseline cannot be read. Keys, values and file "
+        "names are printed with terminal control characters and bidirectional overrides "
+        "escaped as \\u and four hex "
         "digits (\\u001B, \\u202E).");
-    command.options = {againstOption(), ignoreOption(), jsonResultOption()};
+    command.options = QList<QCommandLineOption>{againstOption()} + againstOnlyOptions();
     command.arguments = {{QStringLiteral("FILE"), QStringLiteral("The tables to check.")}};
     command.minimumArguments = 1;
     command.maximumArguments = -1;
-    command.repeatableOptions = {QStringLiteral("ignore")};
+    command.repeatableOptions = {QStringLiteral("ignore"), QStringLiteral("since-translation")};
     command.files = [](const QCommandLineParser &parser) {
-        return CommandFiles{parser.positionalArguments() + parser.values(againstOption()), {}};
+        return CommandFiles{parser.positionalArguments() + parser.values(againstOption()) +
+                                parser.values(sinceOption()) +
+                                parser.values(sinceTranslationOption()),
+                            {}};
     };
     command.run = [](const QCommandLineParser &parser, ToolConsole &console) -> int {
         if (parser.isSet(againstOption()))
             return runCheckAgainst(parser, console);
-        if (parser.isSet(ignoreOption()) || parser.isSet(jsonResultOption())) {
-            console.report(QStringLiteral("--ignore and --json need --against (see quillet-tool "
-                                          "--help)"));
-            return ExitFailure;
+        for (const QCommandLineOption &option : againstOnlyOptions()) {
+            if (parser.isSet(option)) {
+                console.report(QStringLiteral("--") + option.names().constFirst() +
+                               QStringLiteral(" needs --against (see quillet-tool --help)"));
+                return ExitFailure;
+            }
         }
         bool failed = false;
         bool found = false;

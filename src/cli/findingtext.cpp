@@ -59,6 +59,41 @@ QString contrast(const QString &reference, const QString &translation)
 
 } // namespace
 
+QString checkSummary(TranslationCheck check)
+{
+    switch (check) {
+    case TranslationCheck::Placeholders:
+        return u"The translation's placeholders differ from the reference's."_s;
+    case TranslationCheck::AccessKeys:
+        return u"The translation's number of access keys (&) differs from the reference's."_s;
+    case TranslationCheck::Lines:
+        return u"The translation's number of lines differs from the reference's."_s;
+    case TranslationCheck::Spaces:
+        return u"The white space at the start or the end differs from the reference's."_s;
+    case TranslationCheck::Ending:
+        return u"The closing punctuation differs from the reference's."_s;
+    case TranslationCheck::Empty:
+        return u"The translation is empty where the reference is not."_s;
+    case TranslationCheck::Untranslated:
+        return u"The translation equals the reference."_s;
+    case TranslationCheck::Missing:
+        return u"The translation lacks a key of the reference."_s;
+    case TranslationCheck::Obsolete:
+        return u"The translation has a key that the reference lacks."_s;
+    case TranslationCheck::RepeatedKey:
+        return u"An entry repeats the key of an earlier one."_s;
+    case TranslationCheck::TextFormat:
+        return u"An entry would not come back unchanged from the text exchange format."_s;
+    case TranslationCheck::BinaryFormat:
+        return u"An entry would not come back unchanged from the binary format."_s;
+    case TranslationCheck::Normalization:
+        return u"A key is the reference's in another Unicode normalization."_s;
+    case TranslationCheck::Outdated:
+        return u"The reference changed since the translation was made."_s;
+    }
+    return {};
+}
+
 QString normalizationDetail(QStringView key, QStringView referenceKey)
 {
     return u"the reference has this key as "_s + quoted(referenceKey) + u" ("_s +
@@ -105,6 +140,9 @@ QString findingDetail(const TranslationFinding &finding)
         return u"entry %1 "_s.arg(finding.number) + formatLossText(finding.check, *finding.entry);
     case TranslationCheck::Normalization:
         return normalizationDetail(finding.entry->key, finding.reference->key);
+    case TranslationCheck::Outdated:
+        return u"the reference changed from "_s + quoted(*finding.earlierReference) + u" to "_s +
+               quoted(reference) + u" since this was translated"_s;
     }
     return {};
 }

@@ -6,6 +6,9 @@
 
 namespace Quillet {
 
+// What a check kind looks for, in one sentence, as reports describe their rules.
+QString checkSummary(TranslationCheck check);
+
 // How the tool words one finding of a translation check: what follows "FILE: KEY: check: ".
 QString findingDetail(const TranslationFinding &finding);
 

@@ -14,8 +14,9 @@ namespace {
 
 QList<ToolCommand> allCommands()
 {
-    return {dumpCommand(), convertCommand(), sortCommand(), dedupeCommand(), mergeCommand(),
-            diffCommand(), checkCommand(),   syncCommand(), statsCommand()};
+    return {dumpCommand(),  convertCommand(), sortCommand(),      dedupeCommand(),
+            mergeCommand(), diffCommand(),    checkCommand(),     syncCommand(),
+            statsCommand(), merge3Command(),  installGitCommand()};
 }
 
 QString optionNames(const QCommandLineOption &option)
@@ -136,9 +137,9 @@ QString toolHelp()
                        "terminal controls and bidirectional overrides escaped as \\u and four hex "
                        "digits (\\u001B, \\u202E)."),
         QStringLiteral("Exit status: 0 on success; 1 when diff finds differences, check finds "
-                       "problems or stats a file without a language tag; 2 on a usage error, an "
-                       "unreadable or damaged input, or an output "
-                       "that could not be written.")};
+                       "problems, stats a file without a language tag or merge3 meets a conflict; "
+                       "2 on a usage error, an unreadable or "
+                       "damaged input, or an output that could not be written.")};
     for (const QString &paragraph : paragraphs)
         text += wrapped(QString(), paragraph) + QStringLiteral("\n");
     text += wrapped(QString(), QStringLiteral("A file named \"-\" is standard input where a "
@@ -213,6 +214,8 @@ bool takeStreamFormats(const QCommandLineParser &parser, const ToolCommand &comm
         }
     }
     setStandardStreamFormats(formats[0], formats[1]);
+    // Only a command that is told the format of files named without an ending sets it.
+    setFormatOfFilesWithoutEnding(std::nullopt);
     return true;
 }
 

@@ -97,6 +97,13 @@ TableReadResult readIn(TableFormat format, Source &source, StringTable &table,
 // The formats of standard input and output, as --from and --to give them.
 std::optional<TableFormat> standardInputFormat;
 std::optional<TableFormat> standardOutputFormat;
+std::optional<TableFormat> formatWithoutEnding;
+
+std::optional<TableFormat> formatByName(const QString &path)
+{
+    const std::optional<TableFormat> named = tableFormatOf(path);
+    return named ? named : formatWithoutEnding;
+}
 
 } // namespace
 
@@ -170,14 +177,19 @@ void setStandardStreamFormats(std::optional<TableFormat> input, std::optional<Ta
     standardOutputFormat = output;
 }
 
+void setFormatOfFilesWithoutEnding(std::optional<TableFormat> format)
+{
+    formatWithoutEnding = format;
+}
+
 std::optional<TableFormat> inputFormatOf(const QString &path)
 {
-    return isStandardStream(path) ? standardInputFormat : tableFormatOf(path);
+    return isStandardStream(path) ? standardInputFormat : formatByName(path);
 }
 
 std::optional<TableFormat> outputFormatOf(const QString &path)
 {
-    return isStandardStream(path) ? standardOutputFormat : tableFormatOf(path);
+    return isStandardStream(path) ? standardOutputFormat : formatByName(path);
 }
 
 QString streamFormatReason(const QString &option)

@@ -51,7 +51,11 @@ bool isStandardStream(const QString &path);
 // The format named "bin", "txt" or "json"; none for any other name.
 std::optional<TableFormat> tableFormatNamed(QStringView name);
 void setStandardStreamFormats(std::optional<TableFormat> input, std::optional<TableFormat> output);
-// The format of an input or output: a standard stream's as given, else by the name's ending.
+// The format of the files whose names end in none of the formats' endings, as git's temporary
+// copies of a table do; unset, such a file is refused.
+void setFormatOfFilesWithoutEnding(std::optional<TableFormat> format);
+// The format of an input or output: a standard stream's as given, else by the name's ending, else
+// the one set for files without an ending.
 std::optional<TableFormat> inputFormatOf(const QString &path);
 std::optional<TableFormat> outputFormatOf(const QString &path);
 // What to tell someone who named a standard stream without giving its format with `option`.

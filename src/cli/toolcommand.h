@@ -43,5 +43,7 @@ ToolCommand diffCommand();
 ToolCommand checkCommand();
 ToolCommand syncCommand();
 ToolCommand statsCommand();
+ToolCommand merge3Command();
+ToolCommand installGitCommand();
 
 } // namespace Quillet

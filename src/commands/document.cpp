@@ -98,6 +98,7 @@ void Document::openStartupDocument(const QString &parameter)
 void Document::takeDocument(FileRead &read, const QString &base)
 {
     documentKeys.forget();
+    ++state.documentNumber;
     state.documentTable.clear();
     moveEntriesAfterCursor(*read.table, state.documentTable);
     state.documentBase = base;
@@ -110,6 +111,7 @@ void Document::newDocument()
         return;
     history.startFreshHistory();
     state.documentBase.clear();
+    ++state.documentNumber;
     state.documentTable.clear();
     followDocumentFile();
     view.showEntries({});

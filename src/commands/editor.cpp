@@ -177,6 +177,18 @@ void Editor::dropReference()
     entryListing.updateStatusCounter();
 }
 
+void Editor::chooseEarlierReference()
+{
+    referenceTable.chooseEarlierReference();
+    entryListing.updateStatusCounter();
+}
+
+void Editor::dropEarlierReference()
+{
+    referenceTable.dropEarlierReference();
+    entryListing.updateStatusCounter();
+}
+
 void Editor::openOtherLanguage(int row)
 {
     openLanguageTable(otherLanguageTables.pathOfRow(row));

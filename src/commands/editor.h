@@ -48,9 +48,9 @@ public:
     void toggleKeyCase(KeyCase chosen);
 
     // The workbench's moves, while a reference is set: store the fields into the selected entry
-    // (where they changed it) and go on to the next entry that needs work or has a problem; go to
-    // the next or previous such entry; put the reference's value into the value field as typing.
-    // Each leaves the keyboard in the value field.
+    // (where they changed it) and go on to the next entry not done (it needs work, has a problem
+    // or is outdated); go to the next or previous such entry; put the reference's value into the
+    // value field as typing. Each leaves the keyboard in the value field.
     void storeAndNext();
     void goToNeedingWork(FindDirection direction);
     void copyReferenceValue();
@@ -60,6 +60,9 @@ public:
     // Tools → Reference table and No reference, with the list and status bar brought along.
     void chooseReference();
     void dropReference();
+    // Tools → Earlier reference and No earlier reference, with the status bar brought along.
+    void chooseEarlierReference();
+    void dropEarlierReference();
     // The reference's tables in other languages: opens the table of row `row` of those shown
     // beside the reference, or the one chosen in Tools → Languages, which shows how far each has
     // come; each in place of the document, after the question about unsaved changes, with the

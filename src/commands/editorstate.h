@@ -15,6 +15,9 @@ struct EditorState
     // administrator's catalogue or none.
     QString catalogueLanguage;
     QString documentBase; // the document's path without its ending; empty while untitled
+    // Counts the documents taken in (opened, imported, new), so that what was learnt of one is
+    // never taken for another's.
+    int documentNumber = 0;
 };
 
 } // namespace Quillet

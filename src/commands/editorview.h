@@ -30,6 +30,9 @@ public:
     virtual StringEntry *entryAt(int index) const = 0;
     // The selected item's index, -1 when none is selected.
     virtual int selectedIndex() const = 0;
+    // The marks of the items may have changed while their entries did not (the earlier reference
+    // did): the list works them out again, keeping its items and selection.
+    virtual void refreshMarks() = 0;
     // Selects the item at `index` (none for -1) and scrolls it into view. A selection made by a
     // command never raises the list's event.
     virtual void selectIndex(int index) = 0;
@@ -45,6 +48,9 @@ public:
     // The names of the document's file (empty while untitled) and of the reference's file (empty
     // while none is set), without their folders.
     virtual void setFileNames(const QString &document, const QString &reference) = 0;
+    // The name of the earlier reference's file, without its folder; empty while none is set, when
+    // No earlier reference cannot run.
+    virtual void setEarlierReferenceName(const QString &name) = 0;
     // A passing message in the status bar, beside the counter and the findings, which stay shown:
     // why a command did nothing. It goes by itself after a while, or when the next one comes.
     virtual void showStatusMessage(const QString &text) = 0;

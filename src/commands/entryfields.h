@@ -2,6 +2,7 @@
 
 #include "otherlanguagerow.h"
 #include "tools/suggestionindex.h"
+#include "tools/worddiff.h"
 
 #include <QList>
 #include <QString>
@@ -52,6 +53,11 @@ public:
     // bar beside the counter; empty for none.
     virtual void setReferenceShown(bool shown) = 0;
     virtual void setReferenceText(const QString &text) = 0;
+    // For an outdated entry, instead of its plain text: the reference's current value with what
+    // changed since the earlier reference marked word by word, and `description` saying the change
+    // in words for a screen reader ("Earlier: … Now: …").
+    virtual void setReferenceChanges(const QList<WordChange> &changes,
+                                     const QString &description) = 0;
     virtual void setFindingsText(const QString &text) = 0;
     // What the window offers to put into the value field for the selected entry, best first;
     // none for an empty list.

@@ -5,18 +5,24 @@
 namespace Quillet {
 
 // What the workbench says of an entry at a glance: it still needs a translation (untranslated,
-// empty), a check finds a problem in it, or it is done.
-enum class EntryMark { NeedsWork, Problem, Done };
+// empty), a check finds a problem in it, it is done, or it was done but its reference changed
+// since (outdated). The values index the marks' words and icons.
+enum class EntryMark { NeedsWork, Problem, Done, Outdated };
+inline constexpr int entryMarkCount = int(EntryMark::Outdated) + 1;
 
-// The mark of an entry with these findings. An entry that needs work is marked so even when checks
-// find more in it: a missing translation is the first thing to mend, and mending it usually mends
-// the rest.
-inline EntryMark entryMarkOf(TranslationChecks found)
+// The mark of an entry with these findings, `outdated` when its reference changed since. An entry
+// that needs work is marked so even when checks find more in it: a missing translation is the
+// first thing to mend, and mending it usually mends the rest. A problem comes before a change of
+// the reference: the translation is wrong now, whatever the reference said before; and a
+// translation that is only outdated still needs a look before it is done.
+inline EntryMark entryMarkOf(TranslationChecks found, bool outdated = false)
 {
     if (found.testAnyFlags(TranslationCheck::Untranslated | TranslationCheck::Empty |
                            TranslationCheck::Missing))
         return EntryMark::NeedsWork;
-    return found ? EntryMark::Problem : EntryMark::Done;
+    if (found)
+        return EntryMark::Problem;
+    return outdated ? EntryMark::Outdated : EntryMark::Done;
 }
 
 } // namespace Quillet

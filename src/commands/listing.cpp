@@ -245,6 +245,21 @@ void Listing::showKeysReferenceLacks()
         view.showStatusMessage(text(u"STATUS_NO_KEYS_REFERENCE_LACKS"));
 }
 
+void Listing::showOutdated()
+{
+    if (!reference.isSet()) {
+        view.showStatusMessage(text(u"STATUS_NO_REFERENCE"));
+        return;
+    }
+    if (!reference.earlier().isSet()) {
+        view.showStatusMessage(text(u"STATUS_NO_EARLIER_REFERENCE"));
+        return;
+    }
+    showListing([this](const StringEntry &entry) { return reference.isOutdated(entry); });
+    if (view.entryCount() == 0)
+        view.showStatusMessage(text(u"STATUS_NO_OUTDATED"));
+}
+
 void Listing::updateStatusCounter()
 {
     const QString shown = QString::number(view.entryCount());
@@ -256,6 +271,7 @@ void Listing::updateStatusCounter()
             ? QString()
             : QFileInfo(binaryFileFormat.fileName(state.documentBase)).fileName();
     view.setFileNames(documentFile, reference.fileName());
+    view.setEarlierReferenceName(reference.earlier().fileName());
 }
 
 void Listing::showInFields(const StringEntry *entry)

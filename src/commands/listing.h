@@ -56,19 +56,22 @@ public:
     void showProblems();
     void showUntranslated();
     void showKeysReferenceLacks();
+    // The same for the outdated entries, whose reference value changed since the earlier
+    // reference; without one nothing is listed and the status bar says why.
+    void showOutdated();
 
     // The workbench's filter: narrows the listing shown to the entries whose key, value or
     // reference value holds `filterText` (folded as by Search); the empty text narrows nothing.
     void filterEntries(const QString &filterText);
-    // Selects the next (or previous) item of the listing, round the end, whose entry needs work or
-    // has a problem, and shows it in the fields. False when none has.
+    // Selects the next (or previous) item of the listing, round the end, whose entry is not done
+    // (it needs work, has a problem or is outdated), and shows it in the fields. False when none.
     bool selectNeedingWork(FindDirection direction);
     // Selects the first item of the listing whose entry has `key` and shows it in the fields.
     // False when none has.
     bool selectKey(QStringView key);
 
     // The counter "listed/held" and what a screen reader says for it, and the names of the
-    // document's and the reference's files.
+    // document's, the reference's and the earlier reference's files.
     void updateStatusCounter();
     // Shows `entry` (none for nullptr) in the key and value fields, and what the reference says
     // of it.

@@ -12,6 +12,7 @@
 #include "table/stringtable.h"
 #include "tablefilereader.h"
 #include "tools/keyindex.h"
+#include "tools/worddiff.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -43,6 +44,8 @@ QStringView findingTextKey(TranslationCheck check)
         return u"FINDING_UNTRANSLATED";
     case TranslationCheck::Obsolete:
         return u"FINDING_OBSOLETE";
+    case TranslationCheck::Outdated:
+        return u"FINDING_OUTDATED";
     case TranslationCheck::RepeatedKey:
         return u"FINDING_REPEATED";
     case TranslationCheck::TextFormat:
@@ -83,6 +86,8 @@ void Reference::chooseReference()
     if (!read.accepted)
         return;
     translation.set(std::move(read.table));
+    earlierTable.compareWith(translation.referenceTable());
+    referenceChanges();
     documentKeys.forget(); // the suggestions were made against the reference before
     name = QFileInfo(path).fileName();
     otherLanguages.follow(path, translation);
@@ -100,6 +105,7 @@ void Reference::dropReference()
     }
     otherLanguages.drop();
     translation.drop();
+    earlierTable.drop();
     documentKeys.forget();
     name.clear();
     suggestions.clear();
@@ -109,12 +115,67 @@ void Reference::dropReference()
     fields.setReferenceShown(false);
 }
 
+void Reference::chooseEarlierReference()
+{
+    if (!translation.isSet()) {
+        view.showStatusMessage(text(u"STATUS_NO_REFERENCE"));
+        return;
+    }
+    const QString path =
+        requesters.askOpenPath(text(u"WINDOW_EARLIER_REFERENCE"), folderPart(state.documentBase),
+                               binaryFileFormat.requesterPattern(text(u"FILE_STRINGS")));
+    // A cancel, and a file that cannot be read, leave the earlier reference as it was.
+    if (path.isEmpty())
+        return;
+    FileRead read = reader.readBinaryFile(path, u"TEXT_EARLIER_REFERENCE_ERROR", 0,
+                                          u"TEXT_EARLIER_REFERENCE_ENDS_EARLY");
+    if (!read.accepted)
+        return;
+    earlierTable.set(std::move(read.table), QFileInfo(path).fileName(),
+                     translation.referenceTable());
+    referenceChanges();
+    showChangedMarks();
+    reader.warnOfEarlyEnd(read);
+}
+
+void Reference::dropEarlierReference()
+{
+    if (!earlierTable.isSet()) {
+        view.showStatusMessage(text(u"STATUS_NO_EARLIER_REFERENCE"));
+        return;
+    }
+    earlierTable.drop();
+    showChangedMarks();
+}
+
+void Reference::showChangedMarks()
+{
+    view.refreshMarks();
+    const int selected = view.selectedIndex();
+    showReferenceOf(selected >= 0 ? view.entryAt(selected) : nullptr);
+}
+
+const ReferenceChanges &Reference::referenceChanges()
+{
+    // Taken lazily, so that a document opened while the earlier reference stays is remembered
+    // as it was opened, before the translator's first edit.
+    if (earlierTable.isSet() && !earlierTable.remembersDocument(state.documentNumber))
+        earlierTable.rememberTranslation(state.documentTable, state.documentNumber);
+    return earlierTable.changes();
+}
+
+bool Reference::isOutdated(const StringEntry &entry)
+{
+    return referenceChanges().isOutdated(entry.key, entry.value);
+}
+
 EntryMark Reference::markOf(const StringEntry *identity, QStringView key, QStringView value)
 {
     if (!translation.isSet())
         return EntryMark::Done;
     const bool firstOfKey = documentKeys.index().find(key) == identity;
-    return entryMarkOf(translation.findingsOf(key, value, firstOfKey));
+    return entryMarkOf(translation.findingsOf(key, value, firstOfKey),
+                       referenceChanges().isOutdated(key, value));
 }
 
 EntryMark Reference::markOf(const StringEntry &entry)
@@ -135,7 +196,7 @@ void Reference::showReferenceOf(const StringEntry *entry)
         return;
     }
     const StringEntry *theirs = translation.entryOf(entry->key);
-    fields.setReferenceText(theirs ? theirs->value : text(u"TEXT_REFERENCE_LACKS_KEY"));
+    showReferenceValue(*entry, theirs);
     const TranslationChecks found =
         translation.findingsOf(*entry, documentKeys.index().isFirst(*entry));
     QStringList words;
@@ -149,6 +210,19 @@ void Reference::showReferenceOf(const StringEntry *entry)
         suggestions = documentKeys.suggestions(translation.searchedTexts())
                           .suggestionsFor(theirs->value, entry->key);
     fields.setSuggestions(suggestions);
+}
+
+void Reference::showReferenceValue(const StringEntry &entry, const StringEntry *theirs)
+{
+    const QString *before =
+        theirs && isOutdated(entry) ? referenceChanges().earlierValue(entry.key) : nullptr;
+    if (!before) {
+        fields.setReferenceText(theirs ? theirs->value : text(u"TEXT_REFERENCE_LACKS_KEY"));
+        return;
+    }
+    // One pass of arg(), so that a "%2" in the earlier text is not taken for the current one.
+    fields.setReferenceChanges(diffWords(*before, theirs->value),
+                               text(u"DESCRIPTION_REFERENCE_CHANGED").arg(*before, theirs->value));
 }
 
 const Suggestion *Reference::shownSuggestion(int number) const

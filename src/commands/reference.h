@@ -1,5 +1,6 @@
 #pragma once
 
+#include "earlierreference.h"
 #include "entrymark.h"
 #include "tools/suggestionindex.h"
 #include "translationreference.h"
@@ -24,7 +25,9 @@ struct EditorState;
 // changes nothing, a file that ends early is kept as far as it goes, with a warning); No reference
 // drops it, or says in the status bar that there is none. While one is set, the fields show what
 // it holds for the selected entry's key and the entry's findings, and the reference's tables in
-// other languages what they hold for it.
+// other languages what they hold for it. Beside it the user may set the earlier reference, the
+// one the translation was made from: then an entry whose reference value changed since is
+// outdated, and the field shows what changed.
 class Reference
 {
 public:
@@ -33,12 +36,20 @@ public:
 
     void chooseReference();
     void dropReference();
+    // Tools → Earlier reference and No earlier reference, which need a reference: the earlier one
+    // is read as the reference is and compared with it, and the list's marks and the field follow.
+    void chooseEarlierReference();
+    void dropEarlierReference();
 
     bool isSet() const { return translation.isSet(); }
     // The reference table and its key index; only while one is set.
     const TranslationReference &held() const { return translation; }
     // The reference file's name without its folder; empty while none is set.
     const QString &fileName() const { return name; }
+    const EarlierReference &earlier() const { return earlierTable; }
+    // Whether the reference's value of the entry's key changed since the earlier reference, and
+    // the entry is so outdated; false while either reference is not set.
+    bool isOutdated(const StringEntry &entry);
 
     // The mark of the entry at `identity`, whose texts were `key` and `value` when the list took
     // them; `identity` is only compared, never read, so a list may ask for an item it has not yet
@@ -50,11 +61,17 @@ public:
     const Suggestion *shownSuggestion(int number) const;
 
     // The reference field and the findings for `entry`, or blank for nullptr; nothing without a
-    // reference. A hash lookup in the reference and checks of the one entry: no walk of a table.
+    // reference. For an outdated entry the field shows what changed in the reference, word by
+    // word. A hash lookup in the reference and checks of the one entry: no walk of a table.
     void showReferenceOf(const StringEntry *entry);
 
 private:
     QString text(QStringView key) const;
+    // After a change of the earlier reference: the list's marks, and the field for the selected
+    // entry.
+    void showChangedMarks();
+    // The reference's value of the entry's key, with what changed since the earlier reference.
+    void showReferenceValue(const StringEntry &entry, const StringEntry *theirs);
 
     EditorState &state;
     EditorView &view;
@@ -65,6 +82,11 @@ private:
     OtherLanguages &otherLanguages;
     TranslationReference translation;
     QString name;
+    // What changed in the reference, against the translation as it stood when the earlier
+    // reference, the reference or the document was taken.
+    const ReferenceChanges &referenceChanges();
+
+    EarlierReference earlierTable;
     QList<Suggestion> suggestions; // shown for the selected entry
 };
 

@@ -109,6 +109,12 @@ CommandHandler menuCommandHandler(MenuCommand command)
         return runWith<&Editor::useSuggestion, 1>;
     case UseSuggestion3:
         return runWith<&Editor::useSuggestion, 2>;
+    case ChooseEarlierReference:
+        return run<&Editor::chooseEarlierReference>;
+    case DropEarlierReference:
+        return run<&Editor::dropEarlierReference>;
+    case ShowOutdated:
+        return runOn<&Editor::listing, &Listing::showOutdated>;
     case ShowLanguages:
         return run<&Editor::showLanguages>;
     }

@@ -43,6 +43,9 @@ enum class MenuCommand {
     UseSuggestion1,
     UseSuggestion2,
     UseSuggestion3,
+    ChooseEarlierReference,
+    DropEarlierReference,
+    ShowOutdated,
     ShowLanguages,
 };
 inline constexpr int menuCommandCount = int(MenuCommand::ShowLanguages) + 1;

@@ -21,11 +21,12 @@ class StringEntry;
 // reads an entry that a command has just destroyed and not yet taken out of the list.
 //
 // The classic list has one column, the key. While a reference is set the list is the translator's
-// workbench, with four: a mark (needs work, problem or done: an icon, with its words as tooltip
-// and accessible text), the key, the translation's first line and the reference's first line (the
-// whole texts in the tooltips). Marks are worked out when an item is first drawn, from the texts
-// kept with it, so a listing of the largest table costs one pass of shared copies; a change of any
-// item marks them all for working out again, since a new key can make another entry a repeat.
+// workbench, with four: a mark (needs work, problem, outdated or done: an icon, with its words as
+// tooltip and accessible text), the key, the translation's first line and the reference's first
+// line (the whole texts in the tooltips). Marks are worked out when an item is first drawn, from
+// the texts kept with it, so a listing of the largest table costs one pass of shared copies; a
+// change of any item marks them all for working out again, since a new key can make another entry a
+// repeat.
 class EntryListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -38,8 +39,8 @@ public:
     struct WorkbenchTexts
     {
         std::array<QString, WorkbenchColumns> headers;
-        std::array<QString, 3> markWords;
-        std::array<QIcon, 3> markIcons;
+        std::array<QString, entryMarkCount> markWords;
+        std::array<QIcon, entryMarkCount> markIcons;
     };
 
     // Where the workbench's marks and reference texts come from: the mark of the entry at an
@@ -63,6 +64,9 @@ public:
     // mark and reference text may.
     void setWorkbench(bool shown);
     bool isWorkbench() const { return workbench; }
+    // After a change of the table or of what marks an entry every mark may differ: they are
+    // worked out again when drawn.
+    void forgetMarks();
 
     // Replaces every item in one reset, so a listing of any length costs a single pass.
     void showEntries(const QList<StringEntry *> &entries);
@@ -82,8 +86,6 @@ private:
 
     QVariant workbenchData(const Item &item, int column, int role) const;
     EntryMark markOf(const Item &item) const;
-    // After a change of the table every mark may differ: they are worked out again when drawn.
-    void forgetMarks();
 
     WorkbenchTexts texts;
     WorkbenchSource source;

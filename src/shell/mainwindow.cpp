@@ -17,6 +17,7 @@
 #include "otherlanguagespanel.h"
 #include "table/stringtable.h"
 #include "valuefield.h"
+#include "wordchangetext.h"
 #include "workbenchplaces.h"
 
 #include <QCloseEvent>
@@ -158,8 +159,10 @@ void MainWindow::buildControls()
     EntryListModel::WorkbenchTexts workbenchTexts{
         {text(u"HEADER_MARK"), text(u"HEADER_KEY"), text(u"HEADER_TRANSLATION"),
          text(u"HEADER_REFERENCE")},
-        {text(u"MARK_NEEDS_WORK"), text(u"MARK_PROBLEM"), text(u"MARK_DONE")},
-        {markIcon(EntryMark::NeedsWork), markIcon(EntryMark::Problem), markIcon(EntryMark::Done)}};
+        {text(u"MARK_NEEDS_WORK"), text(u"MARK_PROBLEM"), text(u"MARK_DONE"),
+         text(u"MARK_OUTDATED")},
+        {markIcon(EntryMark::NeedsWork), markIcon(EntryMark::Problem), markIcon(EntryMark::Done),
+         markIcon(EntryMark::Outdated)}};
     Reference &reference = commands->reference();
     EntryListModel::WorkbenchSource workbenchSource{
         [&reference](const StringEntry *identity, QStringView key, QStringView value) {
@@ -301,6 +304,10 @@ void MainWindow::buildMenus()
                 undoAction = action;
             if (command == MenuCommand::Redo)
                 redoAction = action;
+            if (command == MenuCommand::DropEarlierReference) {
+                dropEarlierReferenceAction = action;
+                action->setEnabled(false);
+            }
             if (needsReference(command))
                 referenceActions.append(action);
         }
@@ -482,6 +489,11 @@ void MainWindow::selectIndex(int index)
     entryList->selectRow(index);
 }
 
+void MainWindow::refreshMarks()
+{
+    listModel->forgetMarks();
+}
+
 QString MainWindow::keyText() const
 {
     return keyField->text();
@@ -606,15 +618,32 @@ void MainWindow::setReferenceShown(bool shown)
         entryList->fitKeyColumn();
 }
 
-void MainWindow::setReferenceText(const QString &text)
+void MainWindow::setReferenceText(const QString &referenceText)
 {
-    referenceField->setPlainText(text);
+    referenceField->setPlainText(referenceText);
+    referenceField->setToolTip(text(u"TIP_REFERENCE_FIELD"));
+    referenceField->setAccessibleDescription(QString());
+}
+
+void MainWindow::setReferenceChanges(const QList<WordChange> &changes, const QString &description)
+{
+    showWordChanges(*referenceField, changes);
+    // The tooltip says what the signs mean; a screen reader says the change in words.
+    referenceField->setToolTip(text(u"TIP_REFERENCE_CHANGED"));
+    referenceField->setAccessibleDescription(description);
 }
 
 void MainWindow::setFileNames(const QString &document, const QString &reference)
 {
     documentFileName = document;
     referenceFileName = reference;
+    showFileNames();
+}
+
+void MainWindow::setEarlierReferenceName(const QString &name)
+{
+    earlierReferenceFileName = name;
+    dropEarlierReferenceAction->setEnabled(!name.isEmpty());
     showFileNames();
 }
 
@@ -627,9 +656,12 @@ void MainWindow::showFileNames()
     referenceLabel->setText(label.replace(u"%1"_s, escapedName));
     const QString documentName =
         documentFileName.isEmpty() ? text(u"STATUS_UNTITLED") : documentFileName;
-    fileNamesField->setText(text(u"STATUS_DOCUMENT_FILE").replace(u"%1"_s, documentName) +
-                            u"  ·  "_s +
-                            text(u"STATUS_REFERENCE_FILE").replace(u"%1"_s, referenceFileName));
+    QString names = text(u"STATUS_DOCUMENT_FILE").replace(u"%1"_s, documentName) + u"  ·  "_s +
+                    text(u"STATUS_REFERENCE_FILE").replace(u"%1"_s, referenceFileName);
+    if (!earlierReferenceFileName.isEmpty())
+        names += u"  ·  "_s +
+                 text(u"STATUS_EARLIER_REFERENCE_FILE").replace(u"%1"_s, earlierReferenceFileName);
+    fileNamesField->setText(names);
 }
 
 void MainWindow::clearFilter()

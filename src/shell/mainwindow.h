@@ -56,6 +56,7 @@ public:
     StringEntry *entryAt(int index) const override;
     int selectedIndex() const override;
     void selectIndex(int index) override;
+    void refreshMarks() override;
 
     QString keyText() const override;
     void setKeyText(const QString &text) override;
@@ -74,12 +75,14 @@ public:
     void setTitle(const QString &title) override;
     void setStatusText(const QString &text, const QString &spoken) override;
     void setFileNames(const QString &document, const QString &reference) override;
+    void setEarlierReferenceName(const QString &name) override;
     // Shown beside the counter and the findings for statusMessageDuration; an empty text takes the
     // message away at once.
     void showStatusMessage(const QString &text) override;
     void clearFilter() override;
     void setReferenceShown(bool shown) override;
     void setReferenceText(const QString &text) override;
+    void setReferenceChanges(const QList<WordChange> &changes, const QString &description) override;
     void setFindingsText(const QString &text) override;
     void setSuggestions(const QList<Suggestion> &suggestions) override;
     void setOtherLanguages(const QList<OtherLanguageRow> &rows) override;
@@ -118,7 +121,7 @@ private:
     // workbench's while a reference is set.
     void placeControls();
     void placeWorkbench();
-    // The reference's label and the status bar's names of the two files.
+    // The reference's label and the status bar's names of the files.
     void showFileNames();
     void runMenuCommand(MenuCommand command);
     void runControlEvent(Control control);
@@ -148,6 +151,7 @@ private:
     QList<ElidedLabel *> suggestionLines; // one for each suggestion the window can show
     QString documentFileName;
     QString referenceFileName;
+    QString earlierReferenceFileName;
     QSize sizeBeforeWorkbench;
     QPushButton *addButtonControl = nullptr;
     QPushButton *modifyButtonControl = nullptr;
@@ -158,7 +162,8 @@ private:
     QAction *lowerCaseAction = nullptr;
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
-    QList<QAction *> referenceActions; // the menu items that need a reference
+    QAction *dropEarlierReferenceAction = nullptr; // enabled while an earlier reference is set
+    QList<QAction *> referenceActions;             // the menu items that need a reference
     QLabel *statusField = nullptr;
     ElidedLabel *findingsField = nullptr;
     QLabel *messageField = nullptr;

@@ -39,6 +39,19 @@ void drawDone(QPainter &painter)
     painter.drawPath(tick);
 }
 
+// A clockwise arrow round most of a circle, from the top to its head on the left: the reference
+// moved on since. Open where the ring of "needs work" is closed, with a head no other mark has.
+void drawOutdated(QPainter &painter)
+{
+    const QColor purple(0x6a, 0x3d, 0x9a);
+    painter.setPen(QPen(purple, 2, Qt::SolidLine, Qt::FlatCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(2.5, 3.5, 11, 11), 90 * 16, -280 * 16); // a negative span: clockwise
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(purple);
+    painter.drawPolygon(QPolygonF({{0.2, 7.2}, {5.8, 7.6}, {3.8, 2.2}}));
+}
+
 } // namespace
 
 QIcon markIcon(EntryMark mark)
@@ -56,6 +69,9 @@ QIcon markIcon(EntryMark mark)
         break;
     case EntryMark::Done:
         drawDone(painter);
+        break;
+    case EntryMark::Outdated:
+        drawOutdated(painter);
         break;
     }
     painter.end();

@@ -51,9 +51,12 @@ constexpr std::array toolItems{
     MenuItemDefinition{RemoveDuplicates, u"MENU_DUPLICATES", {}, true},
     MenuItemDefinition{ChooseReference, u"MENU_REFERENCE", {}, true},
     MenuItemDefinition{DropReference, u"MENU_NO_REFERENCE"},
+    MenuItemDefinition{ChooseEarlierReference, u"MENU_EARLIER_REFERENCE"},
+    MenuItemDefinition{DropEarlierReference, u"MENU_NO_EARLIER_REFERENCE"},
     MenuItemDefinition{ShowProblems, u"MENU_SHOW_PROBLEMS", {}, true},
     MenuItemDefinition{ShowUntranslated, u"MENU_SHOW_UNTRANSLATED"},
     MenuItemDefinition{ShowKeysReferenceLacks, u"MENU_SHOW_OBSOLETE"},
+    MenuItemDefinition{ShowOutdated, u"MENU_SHOW_OUTDATED"},
     MenuItemDefinition{AddKeysReferenceHas, u"MENU_ADD_MISSING", {}, true},
     MenuItemDefinition{RemoveKeysReferenceLacks, u"MENU_REMOVE_OBSOLETE"},
     MenuItemDefinition{OrderLikeReference, u"MENU_ORDER_LIKE_REFERENCE"},
@@ -72,12 +75,16 @@ constexpr std::array menus{
     MenuDefinition{u"MENU_?", helpItems},
 };
 
-constexpr std::array referenceCommands{
-    DropReference,          ShowProblems,        ShowUntranslated,
-    ShowKeysReferenceLacks, AddKeysReferenceHas, RemoveKeysReferenceLacks,
-    OrderLikeReference,     StoreAndNext,        NextNeedingWork,
-    PreviousNeedingWork,    CopyReference,       UseSuggestion1,
-    UseSuggestion2,         UseSuggestion3,      ShowLanguages};
+// No earlier reference is not among them: it needs an earlier reference, which needs a reference.
+constexpr std::array referenceCommands{DropReference,          ShowProblems,
+                                       ShowUntranslated,       ShowKeysReferenceLacks,
+                                       AddKeysReferenceHas,    RemoveKeysReferenceLacks,
+                                       OrderLikeReference,     StoreAndNext,
+                                       NextNeedingWork,        PreviousNeedingWork,
+                                       CopyReference,          UseSuggestion1,
+                                       UseSuggestion2,         UseSuggestion3,
+                                       ChooseEarlierReference, ShowOutdated,
+                                       ShowLanguages};
 
 constexpr bool everyCommandInOneItem()
 {

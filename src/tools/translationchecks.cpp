@@ -2,6 +2,7 @@
 
 #include "keyindex.h"
 #include "normalizationpairs.h"
+#include "referencechanges.h"
 #include "table/carriedtexts.h"
 #include "table/stringtable.h"
 #include "texttraits.h"
@@ -19,26 +20,29 @@ namespace Quillet {
 
 namespace {
 
+// Each check kind: its name and how much a finding of it weighs.
 struct CheckName
 {
     TranslationCheck check;
     QStringView name;
+    Severity severity;
 };
 
 constexpr CheckName checkNames[] = {
-    {TranslationCheck::Placeholders, u"placeholders"},
-    {TranslationCheck::AccessKeys, u"access-keys"},
-    {TranslationCheck::Lines, u"lines"},
-    {TranslationCheck::Spaces, u"spaces"},
-    {TranslationCheck::Ending, u"ending"},
-    {TranslationCheck::Empty, u"empty"},
-    {TranslationCheck::Untranslated, u"untranslated"},
-    {TranslationCheck::Missing, u"missing"},
-    {TranslationCheck::Obsolete, u"obsolete"},
-    {TranslationCheck::RepeatedKey, u"repeated"},
-    {TranslationCheck::TextFormat, u"text-format"},
-    {TranslationCheck::BinaryFormat, u"binary-format"},
-    {TranslationCheck::Normalization, u"normalization"},
+    {TranslationCheck::Placeholders, u"placeholders", Severity::Error},
+    {TranslationCheck::AccessKeys, u"access-keys", Severity::Error},
+    {TranslationCheck::Lines, u"lines", Severity::Warning},
+    {TranslationCheck::Spaces, u"spaces", Severity::Warning},
+    {TranslationCheck::Ending, u"ending", Severity::Warning},
+    {TranslationCheck::Empty, u"empty", Severity::Warning},
+    {TranslationCheck::Untranslated, u"untranslated", Severity::Warning},
+    {TranslationCheck::Missing, u"missing", Severity::Error},
+    {TranslationCheck::Obsolete, u"obsolete", Severity::Warning},
+    {TranslationCheck::RepeatedKey, u"repeated", Severity::Error},
+    {TranslationCheck::TextFormat, u"text-format", Severity::Error},
+    {TranslationCheck::BinaryFormat, u"binary-format", Severity::Error},
+    {TranslationCheck::Normalization, u"normalization", Severity::Warning},
+    {TranslationCheck::Outdated, u"outdated", Severity::Warning},
 };
 
 bool samePlaceholders(QStringView value, QStringView reference)
@@ -83,6 +87,12 @@ bool mayBeLost(const StringEntry &entry, const TroubleStarts &starts)
     return holdsAny(entry.key, starts.inKey) || holdsAny(entry.value, starts.inValue);
 }
 
+const CheckName &kindOf(TranslationCheck check)
+{
+    return *std::find_if(std::begin(checkNames), std::end(checkNames),
+                         [check](const CheckName &entry) { return entry.check == check; });
+}
+
 } // namespace
 
 QList<TranslationCheck> translationCheckOrder()
@@ -95,10 +105,17 @@ QList<TranslationCheck> translationCheckOrder()
 
 QStringView translationCheckName(TranslationCheck check)
 {
-    const auto found =
-        std::find_if(std::begin(checkNames), std::end(checkNames),
-                     [check](const CheckName &entry) { return entry.check == check; });
-    return found->name;
+    return kindOf(check).name;
+}
+
+Severity severityOf(TranslationCheck check)
+{
+    return kindOf(check).severity;
+}
+
+QStringView severityName(Severity severity)
+{
+    return severity == Severity::Error ? u"error" : u"warning";
 }
 
 TranslationChecks translationCheckNamed(QStringView name)
@@ -131,7 +148,8 @@ TranslationChecks compareWithReference(QStringView value, QStringView reference)
 }
 
 QList<TranslationFinding> checkTranslation(const StringTable &table, const StringTable *reference,
-                                           const CheckedFormats &formats, TranslationChecks wanted)
+                                           const CheckedFormats &formats, TranslationChecks wanted,
+                                           const ReferenceChanges *changes)
 {
     const TroubleStarts troubleStarts(formats);
     QList<TranslationFinding> findings;
@@ -152,16 +170,23 @@ QList<TranslationFinding> checkTranslation(const StringTable &table, const Strin
         ++number;
         const auto add = [&](TranslationCheck check, const StringEntry *referenceEntry,
                              int firstNumber = 0) {
-            if (wanted.testFlag(check))
-                findings.append({check, &entry, number, referenceEntry, firstNumber});
+            if (!wanted.testFlag(check))
+                return;
+            findings.append({check, &entry, number, referenceEntry, firstNumber});
+            if (check == TranslationCheck::Outdated)
+                findings.last().earlierReference = changes->earlierValue(entry.key);
         };
         const StringEntry *first = ownIndex.find(entry.key);
         if (first == &entry) {
             if (reference) {
                 if (const StringEntry *theirs = referenceIndex.find(entry.key)) {
                     ++keysBothHave;
-                    const TranslationChecks found =
-                        compareWithReference(entry.value, theirs->value);
+                    TranslationChecks found = compareWithReference(entry.value, theirs->value);
+                    found.setFlag(TranslationCheck::Outdated,
+                                  changes && wanted.testFlag(TranslationCheck::Outdated) &&
+                                      !entry.value.isEmpty() &&
+                                      !found.testFlag(TranslationCheck::Untranslated) &&
+                                      changes->isOutdated(entry.key, entry.value));
                     for (const CheckName &kind : checkNames) {
                         if (found.testFlag(kind.check))
                             add(kind.check, theirs);

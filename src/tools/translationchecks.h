@@ -2,10 +2,12 @@
 
 #include <QFlags>
 #include <QList>
+#include <QString>
 #include <QStringView>
 
 namespace Quillet {
 
+class ReferenceChanges;
 class StringEntry;
 class StringTable;
 struct CarriedTexts;
@@ -20,7 +22,8 @@ struct CheckedFormats
 
 // What a translation is checked for. The first group compares an entry with the reference's
 // entry of the same key (the first entry of each key on both sides); the second needs the
-// reference's keys alone; the third looks at the translation by itself.
+// reference's keys alone; the third looks at the translation by itself; the last needs what
+// changed in the reference since the translation was made.
 enum class TranslationCheck {
     Placeholders = 0x001, // the multiset of placeholders differs (their order may)
     AccessKeys = 0x002,   // the number of single "&" differs
@@ -37,11 +40,12 @@ enum class TranslationCheck {
     // The translation's key is the reference's in another Unicode normalization, so each seems to
     // lack the other's; reported once, instead of as Missing and Obsolete.
     Normalization = 0x1000,
+    Outdated = 0x2000, // the reference's value changed since the translation was made
 };
 Q_DECLARE_FLAGS(TranslationChecks, TranslationCheck)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TranslationChecks)
 
-inline constexpr TranslationChecks allTranslationChecks = TranslationChecks::fromInt(0x1FFF);
+inline constexpr TranslationChecks allTranslationChecks = TranslationChecks::fromInt(0x3FFF);
 
 // Every check, in the order findings of one entry are listed.
 QList<TranslationCheck> translationCheckOrder();
@@ -50,11 +54,13 @@ QList<TranslationCheck> translationCheckOrder();
 QStringView translationCheckName(TranslationCheck check);
 TranslationChecks translationCheckNamed(QStringView name);
 
-// Whether a finding of this kind makes the translation fail; only Untranslated does not.
-inline bool isFailure(TranslationCheck check)
-{
-    return check != TranslationCheck::Untranslated;
-}
+// How much a finding weighs: an error is wrong (a placeholder or an access key that breaks the
+// program, a key the program asks for in vain, a text a file format cannot carry); a warning is
+// worth a look but may be what the translator meant.
+enum class Severity { Error, Warning };
+Severity severityOf(TranslationCheck check);
+// "error" or "warning", as the tool prints it.
+QStringView severityName(Severity severity);
 
 // The checks that compare `value` with the reference's value `reference` of the same key. An
 // empty value is only Empty: the other checks would merely repeat that it is not translated yet.
@@ -72,6 +78,8 @@ struct TranslationFinding
     const StringEntry *reference = nullptr;
     // For RepeatedKey: the position of the entry whose key is repeated.
     int firstNumber = 0;
+    // For Outdated: the reference's value when the translation was made.
+    const QString *earlierReference = nullptr;
 };
 
 // Checks `table` against `reference` (null: only the checks of the translation by itself) and
@@ -79,9 +87,12 @@ struct TranslationFinding
 // keys in the reference's order; `formats` say what TextFormat and BinaryFormat look for. A key
 // that the reference holds in another normalization is one Normalization finding at the
 // translation's entry, neither Obsolete nor Missing. One walk of each table with hashed key
-// lookups, so it takes linear time.
+// lookups, so it takes linear time. With `changes` (what changed in the reference since the
+// translation was made), a translated value of a changed key that did not follow the change is
+// Outdated; an empty or untranslated value is reported as such alone.
 QList<TranslationFinding> checkTranslation(const StringTable &table, const StringTable *reference,
                                            const CheckedFormats &formats,
-                                           TranslationChecks wanted = allTranslationChecks);
+                                           TranslationChecks wanted = allTranslationChecks,
+                                           const ReferenceChanges *changes = nullptr);
 
 } // namespace Quillet

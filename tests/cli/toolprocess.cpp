@@ -1,5 +1,6 @@
 #include "toolprocess.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 #include <cstdlib>
@@ -82,6 +83,11 @@ ToolRun runToolOnTerminal(const QStringList &arguments)
     });
     ::close(terminal);
     return run;
+}
+
+QString toolFolder()
+{
+    return QFileInfo(toolPath).absolutePath();
 }
 
 QByteArray diagnosticAbout(const QString &file)

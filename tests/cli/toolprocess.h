@@ -35,6 +35,9 @@ ToolRun runToolWithOutput(const QString &redirection, const QStringList &argumen
 // Runs the tool with its standard output on a terminal (a pseudo-terminal of its own).
 ToolRun runToolOnTerminal(const QStringList &arguments);
 
+// The folder of the built tool, for a program such as git that finds it on the PATH.
+QString toolFolder();
+
 // How the tool's diagnostics about a file begin: "quillet-tool: FILE: ", in UTF-8.
 QByteArray diagnosticAbout(const QString &file);
 

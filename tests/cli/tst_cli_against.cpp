@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace Quillet;
 
@@ -25,14 +27,14 @@ const EntryList translationEntries = {{u"c"_s, u"Ligne un"_s},
                                       {u"x"_s, u"en trop"_s},
                                       {u"b"_s, u"Close"_s}};
 
-// The tool's lines about the translation, FILE standing for its path.
+// The tool's lines about each finding in the translation.
 const QStringList everyFinding = {
-    u"FILE: c: lines: reference has 1 line feeds; translation has 0"_s,
-    u"FILE: a: placeholders: reference has %1; translation has %2"_s,
-    u"FILE: a: access-keys: reference has 1; translation has 0"_s,
-    u"FILE: x: obsolete: the reference lacks this key"_s,
-    u"FILE: b: untranslated: the value equals the reference's"_s,
-    u"FILE: d: missing: the reference has this key; the translation lacks it"_s,
+    u"c: lines: warning: reference has 1 line feeds; translation has 0"_s,
+    u"a: placeholders: error: reference has %1; translation has %2"_s,
+    u"a: access-keys: error: reference has 1; translation has 0"_s,
+    u"x: obsolete: warning: the reference lacks this key"_s,
+    u"b: untranslated: warning: the value equals the reference's"_s,
+    u"d: missing: error: the reference has this key; the translation lacks it"_s,
 };
 
 // The reference as JSON and the translation as a binary table in a fixture of their own.
@@ -43,12 +45,30 @@ struct TranslationFiles
     QString translation = fixture.write(u"fr.txt.strings.bin"_s, translationEntries);
 };
 
+QString counted(qsizetype count, const QString &what)
+{
+    return QString::number(count) + u' ' + what + (count == 1 ? u""_s : u"s"_s);
+}
+
+QString countsOf(const QStringList &lines)
+{
+    const auto count = [&lines](const QString &severity) {
+        return std::count_if(lines.begin(), lines.end(), [&severity](const QString &line) {
+            return line.contains(u": "_s + severity + u": "_s);
+        });
+    };
+    return counted(count(u"error"_s), u"error"_s) + u", "_s +
+           counted(count(u"warning"_s), u"warning"_s);
+}
+
+// The text report of one file: its header, its findings indented, then the summary line.
 QString expectedOutput(const QStringList &lines, const QString &file)
 {
-    QString output;
+    QString output =
+        file + u": "_s + (lines.isEmpty() ? u"no findings"_s : countsOf(lines)) + u'\n';
     for (const QString &line : lines)
-        output += QString(line).replace(u"FILE"_s, file) + u'\n';
-    return output;
+        output += u"  "_s + line + u'\n';
+    return output + countsOf(lines) + u" in 1 file\n"_s;
 }
 
 } // namespace
@@ -101,8 +121,12 @@ private slots:
         // The reference against itself: every value is its own, so untranslated alone.
         const ToolRun run = runTool({u"check"_s, u"--against"_s, files.reference, u"--ignore"_s,
                                      u"untranslated"_s, same, files.translation});
-        QCOMPARE(QString::fromUtf8(run.out),
-                 expectedOutput(everyFinding.mid(0, 4) + everyFinding.mid(5), files.translation));
+        const QStringList found = everyFinding.mid(0, 4) + everyFinding.mid(5);
+        QString expected =
+            same + u": no findings\n"_s + files.translation + u": "_s + countsOf(found) + u'\n';
+        for (const QString &line : found)
+            expected += u"  "_s + line + u'\n';
+        QCOMPARE(QString::fromUtf8(run.out), expected + countsOf(found) + u" in 2 files\n"_s);
         QCOMPARE(run.exitCode, 1);
     }
 
@@ -123,9 +147,12 @@ private slots:
                               {u"key"_s, u"a"_s},
                               {u"entry"_s, 2},
                               {u"check"_s, u"placeholders"_s},
+                              {u"severity"_s, u"error"_s},
                               {u"failure"_s, true},
+                              {u"known"_s, false},
                               {u"message"_s, u"reference has %1; translation has %2"_s}}));
         QCOMPARE(findings[4].toObject().value(u"failure"_s), QJsonValue(false));
+        QCOMPARE(findings[4].toObject().value(u"severity"_s), QJsonValue(u"warning"_s));
         const QJsonObject missing = findings[5].toObject();
         QCOMPARE(missing.value(u"key"_s), QJsonValue(u"d"_s));
         QVERIFY(missing.value(u"entry"_s).isNull());
@@ -191,7 +218,8 @@ private slots:
                                      u"reference"_s, files.reference, files.translation});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(QJsonDocument::fromJson(run.out).object(),
-                 (QJsonObject{{u"removed"_s, QJsonArray{u"x"_s}},
+                 (QJsonObject{{u"file"_s, files.translation},
+                              {u"removed"_s, QJsonArray{u"x"_s}},
                               {u"added"_s, QJsonArray{u"d"_s}},
                               {u"normalization"_s, QJsonArray{}},
                               {u"reordered"_s, true}}));
@@ -208,7 +236,8 @@ private slots:
                                "Unicode normalization\n"_s;
         QTest::newRow("check --against")
             << QStringList{u"check"_s, u"--against"_s, u"REF"_s, u"FILE"_s}
-            << u"FILE: cafe\u0301: normalization: "_s + detail;
+            << u"FILE: 0 errors, 1 warning\n  cafe\u0301: normalization: warning: "_s + detail +
+                   u"0 errors, 1 warning in 1 file\n"_s;
         QTest::newRow("sync --drop-obsolete")
             << QStringList{u"sync"_s, u"--drop-obsolete"_s, u"REF"_s, u"FILE"_s}
             << u"= cafe\u0301: kept, neither dropped nor added: "_s + detail;
@@ -226,7 +255,7 @@ private slots:
             argument.replace(u"REF"_s, reference).replace(u"FILE"_s, file);
         const ToolRun run = runTool(command);
         QCOMPARE(QString::fromUtf8(run.out), QString(printed).replace(u"FILE"_s, file));
-        QCOMPARE(run.exitCode, command.first() == u"check"_s ? 1 : 0);
+        QCOMPARE(run.exitCode, 0); // a warning alone fails nothing
         QCOMPARE(fixture.readBinary(u"fr.txt.strings.bin"_s), translation);
     }
 
@@ -238,7 +267,7 @@ private slots:
                                                       u"--ignore"_s, u"colour"_s,    u"FILE"_s}
                                        << u"unknown check \"colour\""_s;
         QTest::newRow("json without a reference")
-            << QStringList{u"check"_s, u"--json"_s, u"FILE"_s} << u"need --against"_s;
+            << QStringList{u"check"_s, u"--json"_s, u"FILE"_s} << u"--json needs --against"_s;
         QTest::newRow("reference missing")
             << QStringList{u"check"_s, u"--against"_s, u"REF.gone.json"_s, u"FILE"_s}
             << u".gone.json"_s;

@@ -78,6 +78,8 @@ private slots:
         QTest::newRow("check") << QStringList{u"check"_s, u"TABLE"_s};
         QTest::newRow("check --against")
             << QStringList{u"check"_s, u"--against"_s, u"REF"_s, u"TABLE"_s};
+        QTest::newRow("check --against --format github") << QStringList{
+            u"check"_s, u"--against"_s, u"REF"_s, u"--format"_s, u"github"_s, u"TABLE"_s};
         QTest::newRow("diff") << QStringList{u"diff"_s, u"--values"_s, u"REF"_s, u"TABLE"_s};
         QTest::newRow("sync") << QStringList{u"sync"_s, u"TABLE"_s, u"REF"_s, u"-o"_s,
                                              u"TABLE.json"_s};

@@ -31,6 +31,7 @@ public:
     StringEntry *entryAt(int index) const override;
     int selectedIndex() const override { return selected; }
     void selectIndex(int index) override { selected = index; }
+    void refreshMarks() override { ++markRefreshes; }
 
     QString keyText() const override { return key; }
     void setKeyText(const QString &text) override { key = text; }
@@ -65,11 +66,24 @@ public:
         documentFileName = document;
         referenceFileName = reference;
     }
+    void setEarlierReferenceName(const QString &name) override { earlierReferenceFileName = name; }
     void showStatusMessage(const QString &text) override { statusMessages.append(text); }
     void clearFilter() override { ++filterClears; }
 
     void setReferenceShown(bool shown) override { referenceShown = shown; }
-    void setReferenceText(const QString &text) override { referenceText = text; }
+    // The field holds either a plain text or a change, as the window's does.
+    void setReferenceText(const QString &text) override
+    {
+        referenceText = text;
+        referenceChanges.clear();
+        referenceDescription.clear();
+    }
+    void setReferenceChanges(const QList<WordChange> &changes, const QString &description) override
+    {
+        referenceText.clear();
+        referenceChanges = changes;
+        referenceDescription = description;
+    }
     void setFindingsText(const QString &text) override { findingsText = text; }
     void setSuggestions(const QList<Suggestion> &offered) override { suggestions = offered; }
     void setOtherLanguages(const QList<OtherLanguageRow> &rows) override { otherLanguages = rows; }
@@ -102,6 +116,8 @@ public:
     QStringList statusMessages; // every passing message, in order
     bool referenceShown = false;
     QString referenceText;
+    QList<WordChange> referenceChanges; // empty while the field shows a plain text
+    QString referenceDescription;
     QString findingsText;
     QList<Suggestion> suggestions;
     QList<OtherLanguageRow> otherLanguages; // the rows beside the reference field
@@ -110,7 +126,9 @@ public:
     std::optional<ValueCursor> valueFocus; // where the last command left the value field's cursor
     QString documentFileName;
     QString referenceFileName;
+    QString earlierReferenceFileName;
     int filterClears = 0;
+    int markRefreshes = 0;
 
     QStringList openedFiles;
     bool ended = false;

@@ -287,7 +287,7 @@ private slots:
         QSet<const StringEntry *> failing;
         for (const TranslationFinding &finding : checkTranslation(
                  state.documentTable, &reference, {textFileFormat, binaryFileFormat})) {
-            if (finding.entry && isFailure(finding.check))
+            if (finding.entry && finding.check != TranslationCheck::Untranslated)
                 failing.insert(finding.entry);
         }
         editor.listing().showProblems();

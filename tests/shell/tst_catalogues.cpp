@@ -187,6 +187,7 @@ private slots:
             {u"STATUS_SPOKEN"_s, {u"%1"_s}},
             {u"TEXT_ENDS_EARLY"_s, {u"%1"_s, u"%2"_s}},
             {u"TEXT_REFERENCE_ENDS_EARLY"_s, {u"%1"_s, u"%2"_s}},
+            {u"TEXT_EARLIER_REFERENCE_ENDS_EARLY"_s, {u"%1"_s, u"%2"_s}},
             {u"TEXT_LOSSY_EXPORT"_s, {u"%1"_s}},
             {u"TEXT_ADD_MISSING"_s, {u"%1"_s}},
             {u"TEXT_ADD_MISSING_TOO_MANY"_s, {u"%1"_s}},

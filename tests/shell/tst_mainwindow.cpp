@@ -105,9 +105,12 @@ private slots:
                               QStringLiteral("MENU_DUPLICATES"),
                               QStringLiteral("MENU_REFERENCE"),
                               QStringLiteral("MENU_NO_REFERENCE"),
+                              QStringLiteral("MENU_EARLIER_REFERENCE"),
+                              QStringLiteral("MENU_NO_EARLIER_REFERENCE"),
                               QStringLiteral("MENU_SHOW_PROBLEMS"),
                               QStringLiteral("MENU_SHOW_UNTRANSLATED"),
                               QStringLiteral("MENU_SHOW_OBSOLETE"),
+                              QStringLiteral("MENU_SHOW_OUTDATED"),
                               QStringLiteral("MENU_ADD_MISSING"),
                               QStringLiteral("MENU_REMOVE_OBSOLETE"),
                               QStringLiteral("MENU_ORDER_LIKE_REFERENCE"),
@@ -132,7 +135,7 @@ private slots:
         }
         QCOMPARE(layout,
                  (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii|iiii|iii"),
-                              QStringLiteral("iiii|ii|cc|i|ii|iii|iii|i"), QStringLiteral("ii")}));
+                              QStringLiteral("iiii|ii|cc|i|iiii|iiii|iii|i"), QStringLiteral("ii")}));
         window->setKeyCaseChecked(KeyCase::Lower, true);
         QVERIFY(window->isKeyCaseChecked(KeyCase::Lower));
         QVERIFY(!window->isKeyCaseChecked(KeyCase::Upper));
@@ -190,6 +193,9 @@ private slots:
                                          u"F3"_s,
                                          u"Shift+F3"_s,
                                          u"F5"_s,
+                                         QString(),
+                                         QString(),
+                                         QString(),
                                          QString(),
                                          QString(),
                                          QString(),

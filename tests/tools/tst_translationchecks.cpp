@@ -2,6 +2,7 @@
 #include "formats/textformat.h"
 #include "table/stringtable.h"
 #include "testbytes.h"
+#include "tools/referencechanges.h"
 #include "tools/referencesync.h"
 #include "tools/texttraits.h"
 #include "tools/translationchecks.h"
@@ -207,8 +208,78 @@ private slots:
         for (const TranslationCheck check : translationCheckOrder())
             QCOMPARE(translationCheckNamed(translationCheckName(check)), check);
         QCOMPARE(translationCheckNamed(u"placeholder"), TranslationChecks());
-        QVERIFY(!isFailure(TranslationCheck::Untranslated));
-        QVERIFY(isFailure(TranslationCheck::Missing));
+    }
+
+    // What breaks the program or loses text is an error; what may be meant is a warning.
+    void severities()
+    {
+        const QSet<TranslationCheck> errors{
+            TranslationCheck::Placeholders, TranslationCheck::Missing,
+            TranslationCheck::AccessKeys,   TranslationCheck::RepeatedKey,
+            TranslationCheck::TextFormat,   TranslationCheck::BinaryFormat};
+        for (const TranslationCheck check : translationCheckOrder())
+            QVERIFY2(severityOf(check) ==
+                         (errors.contains(check) ? Severity::Error : Severity::Warning),
+                     qPrintable(translationCheckName(check).toString()));
+        QCOMPARE(severityName(Severity::Error), u"error");
+        QCOMPARE(severityName(Severity::Warning), u"warning");
+    }
+
+    // A translation is outdated when its reference's value changed and the translation, as far
+    // as its earlier form is known, did not change with it.
+    void outdated_data()
+    {
+        QTest::addColumn<bool>("withEarlierTranslation");
+        QTest::addColumn<QStringList>("findings");
+        QTest::newRow("earlier translation unknown")
+            << false
+            << QStringList{u"1 a outdated Open"_s, u"2 b outdated Save"_s, u"4 d untranslated"_s};
+        QTest::newRow("earlier translation known")
+            << true << QStringList{u"1 a outdated Open"_s, u"4 d untranslated"_s};
+    }
+
+    void outdated()
+    {
+        QFETCH(bool, withEarlierTranslation);
+        QFETCH(QStringList, findings);
+        StringTable earlier;
+        fillTable(earlier, {{u"a"_s, u"Open"_s},
+                            {u"b"_s, u"Save"_s},
+                            {u"c"_s, u"Quit"_s},
+                            {u"d"_s, u"OK"_s},
+                            {u"e"_s, u"Close"_s}});
+        StringTable reference;
+        fillTable(reference, {{u"a"_s, u"Open file"_s},
+                              {u"b"_s, u"Save all"_s},
+                              {u"c"_s, u"Quit"_s},
+                              {u"d"_s, u"Okay"_s},
+                              {u"e"_s, u"Close all"_s}});
+        // "b" followed the change since the earlier translation, "c" did not change, "d" is
+        // untranslated and "e" empty: neither of the last two is reported as outdated.
+        StringTable table;
+        fillTable(table, {{u"a"_s, u"Ouvrir"_s},
+                          {u"b"_s, u"Tout enregistrer"_s},
+                          {u"c"_s, u"Quitter"_s},
+                          {u"d"_s, u"Okay"_s},
+                          {u"e"_s, QString()}});
+        StringTable earlierTranslation;
+        fillTable(earlierTranslation, {{u"a"_s, u"Ouvrir"_s}, {u"b"_s, u"Enregistrer"_s}});
+        ReferenceChanges changes(earlier, reference);
+        if (withEarlierTranslation)
+            changes.setEarlierTranslation(earlierTranslation);
+        const QList<TranslationFinding> found = ::Quillet::checkTranslation(
+            table, &reference, {textFileFormat, binaryFileFormat},
+            allTranslationChecks & ~TranslationChecks(TranslationCheck::Empty), &changes);
+        QStringList lines;
+        for (const TranslationFinding &finding : found)
+            lines.append(findingLine(finding) +
+                         (finding.earlierReference ? u' ' + *finding.earlierReference : QString()));
+        QCOMPARE(lines, findings);
+        // Without what changed, nothing is outdated.
+        QVERIFY(!findingLines(::Quillet::checkTranslation(table, &reference,
+                                                          {textFileFormat, binaryFileFormat}))
+                     .join(u'\n')
+                     .contains(u"outdated"_s));
     }
 
     void checkTranslation_data()
