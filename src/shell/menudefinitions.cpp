@@ -76,15 +76,13 @@ constexpr std::array menus{
 };
 
 // No earlier reference is not among them: it needs an earlier reference, which needs a reference.
-constexpr std::array referenceCommands{DropReference,          ShowProblems,
-                                       ShowUntranslated,       ShowKeysReferenceLacks,
-                                       AddKeysReferenceHas,    RemoveKeysReferenceLacks,
-                                       OrderLikeReference,     StoreAndNext,
-                                       NextNeedingWork,        PreviousNeedingWork,
-                                       CopyReference,          UseSuggestion1,
-                                       UseSuggestion2,         UseSuggestion3,
-                                       ChooseEarlierReference, ShowOutdated,
-                                       ShowLanguages};
+constexpr std::array referenceCommands{
+    DropReference,          ShowProblems,        ShowUntranslated,
+    ShowKeysReferenceLacks, AddKeysReferenceHas, RemoveKeysReferenceLacks,
+    OrderLikeReference,     StoreAndNext,        NextNeedingWork,
+    PreviousNeedingWork,    CopyReference,       UseSuggestion1,
+    UseSuggestion2,         UseSuggestion3,      ChooseEarlierReference,
+    ShowOutdated,           ShowLanguages};
 
 constexpr bool everyCommandInOneItem()
 {

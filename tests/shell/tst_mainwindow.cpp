@@ -133,9 +133,9 @@ private slots:
                                               : u"i"_s;
             layout.append(line);
         }
-        QCOMPARE(layout,
-                 (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii|iiii|iii"),
-                              QStringLiteral("iiii|ii|cc|i|iiii|iiii|iii|i"), QStringLiteral("ii")}));
+        QCOMPARE(layout, (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii|iiii|iii"),
+                                      QStringLiteral("iiii|ii|cc|i|iiii|iiii|iii|i"),
+                                      QStringLiteral("ii")}));
         window->setKeyCaseChecked(KeyCase::Lower, true);
         QVERIFY(window->isKeyCaseChecked(KeyCase::Lower));
         QVERIFY(!window->isKeyCaseChecked(KeyCase::Upper));
