@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -37,8 +38,18 @@ bool isSeparator(QChar unit)
     return unit == u'-' || unit == u'_';
 }
 
+// Whether `code` (in lower case) names a language Qt's locale data knows by its shortest code:
+// "fr" and "fil", but not "fra" (French is "fr"), nor words a name may end with such as "old",
+// "set" or "bak" (Bashkir is "ba"), which would otherwise pass for languages.
+bool isKnownLanguage(const QString &code)
+{
+    const QLocale::Language language = QLocale::codeToLanguage(code);
+    return language != QLocale::AnyLanguage &&
+           (code.size() == 2 || QLocale::languageToCode(language, QLocale::ISO639Part1).isEmpty());
+}
+
 // The tag in conventional form; "" when `text` is not one. `inName`: the language must be written
-// in lower case, as names write it.
+// in lower case, as names write it, and be one Qt knows; a tag given by hand may be any.
 QString tagIn(QStringView text, bool inName)
 {
     QList<QStringView> parts;
@@ -54,6 +65,8 @@ QString tagIn(QStringView text, bool inName)
         !allOf(language, isLetter) || (inName && language.toString().toLower() != language))
         return {};
     QString tag = language.toString().toLower();
+    if (inName && !isKnownLanguage(tag))
+        return {};
     qsizetype next = 1;
     if (next < parts.size() && parts[next].size() == 4 && allOf(parts[next], isLetter)) {
         tag += u'-' + parts[next].left(1).toString().toUpper() +

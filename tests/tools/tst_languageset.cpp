@@ -111,6 +111,15 @@ private slots:
             << u"/p/strings/app.json"_s << u"/p/de/app.json"_s << u"de"_s;
         QTest::newRow("relative path") << u"app.json"_s << u"./app-it.json"_s << u"it"_s;
         QTest::newRow("no tag") << app << u"/p/app-backup.txt.strings.bin"_s << u""_s;
+        // Words that look like codes but name no language, or not by its shortest code.
+        QTest::newRow("a word of three letters") << app << u"/p/app-old.txt.strings.bin"_s << u""_s;
+        QTest::newRow("a longer code of a language")
+            << app << u"/p/app-fra.txt.strings.bin"_s << u""_s;
+        QTest::newRow("a code of no language") << app << u"/p/app-xq.txt.strings.bin"_s << u""_s;
+        QTest::newRow("a language with three letters only")
+            << app << u"/p/app-gsw.txt.strings.bin"_s << u"gsw"_s;
+        QTest::newRow("folder named by a word")
+            << u"/p/set/app.json"_s << u"/p/fr/app.json"_s << u"fr"_s;
         QTest::newRow("language in capitals") << app << u"/p/app-FR.txt.strings.bin"_s << u""_s;
         QTest::newRow("other name") << app << u"/p/other-fr.txt.strings.bin"_s << u""_s;
         QTest::newRow("no separator") << app << u"/p/appfr.txt.strings.bin"_s << u""_s;
@@ -171,6 +180,12 @@ private slots:
         QTest::newRow("named like a member without a tag")
             << QStringList{u"app.json"_s, u"app-fr.json"_s, u"app-backup.json"_s} << u"app.json"_s
             << u""_s << QStringList{u"fr=app-fr.json"_s, u"unmatched=app-backup.json"_s};
+        QTest::newRow("an earlier copy beside it")
+            << QStringList{u"en.json"_s, u"en-old.json"_s, u"en-fr.json"_s} << u"en.json"_s << u""_s
+            << QStringList{u"fr=en-fr.json"_s, u"unmatched=en-old.json"_s};
+        QTest::newRow("a folder named by a word")
+            << QStringList{u"set/app.json"_s, u"set/app-fr.json"_s} << u"set/app.json"_s << u""_s
+            << QStringList{u"fr=set/app-fr.json"_s};
         QTest::newRow("alone") << QStringList{u"app.json"_s, u"readme.txt"_s} << u"app.json"_s
                                << u""_s << QStringList{};
     }
