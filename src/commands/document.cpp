@@ -262,6 +262,7 @@ void Document::documentChangedOutside()
                    PromptAnswer::Yes &&
                settleUnsavedChanges(text(u"WINDOW_CHANGED_OUTSIDE"))) {
         documentKeys.forget();
+        ++state.documentNumber; // read again: the other program's values are the translation's now
         if (readBinaryTable(file, state.documentTable, false).ok) {
             history.startFreshHistory();
             followDocumentFile();

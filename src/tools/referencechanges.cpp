@@ -12,7 +12,7 @@ ReferenceChanges::ReferenceChanges(const StringTable &earlier, const StringTable
     for (const KeyIndex::FirstEntry &now : after.keys()) {
         const StringEntry *then = before.find(now.key);
         if (then && then->value != now.entry->value)
-            changes.insert(now.key.toString(), Change{then->value, {}, false});
+            changes.insert(now.key.toString(), Change{then->value, std::nullopt});
     }
 }
 
@@ -21,9 +21,10 @@ void ReferenceChanges::setEarlierTranslation(const StringTable &translation)
     const KeyIndex before(translation);
     for (auto change = changes.begin(); change != changes.end(); ++change) {
         const StringEntry *then = before.find(change.key());
-        change->translationKnown = then != nullptr;
-        change->earlierTranslation = then ? then->value : QString();
+        change->earlierTranslation =
+            then ? std::optional<QString>(then->value) : std::optional<QString>();
     }
+    translationGiven = true;
 }
 
 const ReferenceChanges::Change *ReferenceChanges::changeOf(QStringView key) const
@@ -43,7 +44,7 @@ const QString *ReferenceChanges::earlierValue(QStringView key) const
 bool ReferenceChanges::isOutdated(QStringView key, QStringView value) const
 {
     const Change *change = changeOf(key);
-    return change && (!change->translationKnown || change->earlierTranslation == value);
+    return change && (!translationGiven || change->earlierTranslation == value);
 }
 
 } // namespace Quillet

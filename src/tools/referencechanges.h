@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace Quillet {
 
 class StringTable;
@@ -18,16 +20,17 @@ public:
     ReferenceChanges() = default; // no earlier reference: nothing changed
     ReferenceChanges(const StringTable &earlier, const StringTable &current);
 
-    // Remembers the translation as it was made from the earlier reference, so that a translation
-    // that changed since, as its reference did, no longer counts as outdated: its translator has
-    // already followed the new reference.
+    // Remembers the translation as it was made from the earlier reference, so that a value that
+    // changed since, as its reference did, or that the translation lacked then, no longer counts
+    // as outdated: its translator has already followed the new reference.
     void setEarlierTranslation(const StringTable &translation);
 
     // The earlier reference's value of `key` when it differs from the current one; nullptr when
     // the key's value did not change or either reference lacks the key.
     const QString *earlierValue(QStringView key) const;
     // Whether the translation's `value` of `key` is outdated: the reference's value changed and
-    // the translation, when its earlier form is known, did not change with it.
+    // the translation, when its earlier form is known, held the key then and did not change with
+    // it.
     bool isOutdated(QStringView key, QStringView value) const;
     qsizetype count() const { return changes.size(); }
     bool isEmpty() const { return changes.isEmpty(); }
@@ -36,13 +39,14 @@ private:
     struct Change
     {
         QString earlierReference;
-        // The earlier translation's value, when one was given that holds the key.
-        QString earlierTranslation;
-        bool translationKnown = false;
+        // The earlier translation's value; none when it lacked the key, so that any value now
+        // was written after the change.
+        std::optional<QString> earlierTranslation;
     };
     const Change *changeOf(QStringView key) const;
 
     QHash<QString, Change> changes;
+    bool translationGiven = false;
 };
 
 } // namespace Quillet

@@ -205,6 +205,22 @@ private slots:
         QCOMPARE(markAt(1), EntryMark::Outdated);
     }
 
+    // A key the translation lacked when the earlier reference was taken is translated from the
+    // reference as it is now: new work, never outdated.
+    void aKeyTranslatedLaterIsNotOutdated()
+    {
+        useReference({{u"quit"_s, u"Quitter"_s}}, englishNow);
+        chooseEarlier(englishBefore);
+        view.key = u"save"_s;
+        view.value = u"Tout enregistrer"_s;
+        editor.addEntry();
+        const StringEntry *added = nullptr;
+        for (const StringEntry *entry : listedEntries())
+            added = entry->key == u"save" ? entry : added;
+        QVERIFY(added);
+        QCOMPARE(editor.reference().markOf(*added), EntryMark::Done);
+    }
+
     void theFieldShowsWhatChanged()
     {
         useBoth(0); // open

@@ -42,7 +42,7 @@ private slots:
             << u"Ouvrir le fichier"_s << u"Open"_s << false;
         QTest::newRow("translation made after the earlier one")
             << before << after << EntryList{{u"b"_s, u"Fermer"_s}} << u"a"_s << u"Ouvrir"_s
-            << u"Open"_s << true;
+            << u"Open"_s << false;
         QTest::newRow("first entry of a repeated key")
             << EntryList{{u"a"_s, u"Open"_s}, {u"a"_s, u"Open file"_s}}
             << EntryList{{u"a"_s, u"Open file"_s}, {u"a"_s, u"Open"_s}} << EntryList{} << u"a"_s
