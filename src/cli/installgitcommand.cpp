@@ -18,10 +18,12 @@ QCommandLineOption globalOption()
                                            "repository, and leave .gitattributes alone."_s);
 }
 
-// What git is told: dump shows a table in a diff, merge3 merges one. %P, the table's own name,
-// gives the format of the temporary copies git merges, whose names end in none.
+// What git is told: dump shows a table in a diff, merge3 merges one. git puts a table's path after
+// the textconv command as it is, so "--" keeps a name such as "-o.txt.strings.bin" from being
+// read as an option. %P, the table's own name, gives the format of the temporary copies git
+// merges, whose names end in none.
 const std::pair<QString, QString> gitSettings[] = {
-    {u"diff.quillet.textconv"_s, u"quillet-tool dump"_s},
+    {u"diff.quillet.textconv"_s, u"quillet-tool dump --"_s},
     {u"merge.quillet.name"_s, u"Quillet table merge"_s},
     {u"merge.quillet.driver"_s, u"quillet-tool merge3 %O %A %B -o %A --name %P"_s},
 };

@@ -222,7 +222,7 @@ private slots:
                  run.out.constData());
         QCOMPARE(readWholeFile(attributesPath), expected);
         const std::pair<QString, QByteArray> settings[] = {
-            {u"diff.quillet.textconv"_s, "quillet-tool dump\n"},
+            {u"diff.quillet.textconv"_s, "quillet-tool dump --\n"},
             {u"merge.quillet.name"_s, "Quillet table merge\n"},
             {u"merge.quillet.driver"_s, "quillet-tool merge3 %O %A %B -o %A --name %P\n"}};
         for (const auto &[name, value] : settings)
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(
             repository.git({u"config"_s, u"--global"_s, u"--get"_s, u"diff.quillet.textconv"_s})
                 .out,
-            "quillet-tool dump\n");
+            "quillet-tool dump --\n");
         QVERIFY(!QFile::exists(repository.path(u".gitattributes"_s)));
     }
 
@@ -277,6 +277,33 @@ private slots:
     }
 
     // Each branch changes the table made on main; main merges the other branch with git.
+    // git shows a changed table as changed {key}value lines, whatever its name, even one that
+    // begins like an option.
+    void gitDiff_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << table;
+        QTest::newRow("like an option") << u"-o.txt.strings.bin"_s;
+    }
+
+    void gitDiff()
+    {
+        if (!hasGit())
+            QSKIP(noGit);
+        QFETCH(QString, name);
+
+        GitRepository repository;
+        QVERIFY(repository.create({{u"a"_s, u"1"_s}}));
+        QVERIFY(storeTable(repository.path(name), {{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}}));
+        QCOMPARE(repository.git({u"add"_s, u"-A"_s}).exitCode, 0);
+        QCOMPARE(repository.git({u"commit"_s, u"-q"_s, u"-m"_s, u"table"_s}).exitCode, 0);
+        QVERIFY(storeTable(repository.path(name), {{u"a"_s, u"1"_s}, {u"b"_s, u"two"_s}}));
+
+        const ToolRun run = repository.git({u"diff"_s});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QVERIFY2(run.out.contains("\n-{b}2\n+{b}two\n"), run.out.constData());
+    }
+
     void gitMerge_data()
     {
         QTest::addColumn<EntryList>("ours");
