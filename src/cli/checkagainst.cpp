@@ -98,9 +98,23 @@ std::optional<CheckSettings> settingsOf(const QCommandLineParser &parser, ToolCo
         console.report(u"--since-translation is given once for each FILE, in their order"_s);
         return std::nullopt;
     }
-    if (parser.value(writeBaselineOption()) == u"-") {
+    const QString baseline = parser.value(writeBaselineOption());
+    if (baseline == u"-") {
         console.report(u"--write-baseline writes a file; for standard output use --format json"_s);
         return std::nullopt;
+    }
+    // The report never takes the place of a table it was made from.
+    if (!baseline.isEmpty()) {
+        const QStringList tables = parser.positionalArguments() + parser.values(againstOption()) +
+                                   parser.values(sinceOption()) +
+                                   parser.values(sinceTranslationOption());
+        for (const QString &table : tables) {
+            if (isSameFile(baseline, table)) {
+                console.report(baseline, u"is a table this check reads; --write-baseline never "
+                                         "writes over one; nothing checked"_s);
+                return std::nullopt;
+            }
+        }
     }
     return settings;
 }

@@ -372,6 +372,27 @@ private slots:
             QCOMPARE(finding[u"known"_s].toBool(), false); // "untranslated" went with the fix
     }
 
+    // A baseline written over a table the check reads would lose that table for a report.
+    void writeBaselineNeverTakesATablesPlace_data()
+    {
+        QTest::addColumn<QString>("target"); // a language, or "en" for the reference
+        QTest::newRow("a translation") << u"it"_s;
+        QTest::newRow("the reference") << u"en"_s;
+    }
+
+    void writeBaselineNeverTakesATablesPlace()
+    {
+        QFETCH(QString, target);
+        const LanguageFiles files;
+        const QString path = target == u"en" ? files.reference : files.paths.value(target);
+        const QByteArray before = readWholeFile(path);
+        const ToolRun run = check(files, {u"--write-baseline"_s, path}, {u"it"_s, u"de"_s});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(QString::fromUtf8(run.err).contains(u"never writes over one"_s),
+                 run.err.constData());
+        QCOMPARE(readWholeFile(path), before);
+    }
+
     void unreadableBaselineIsAnError_data()
     {
         QTest::addColumn<QByteArray>("content"); // empty: no file at all
