@@ -202,10 +202,12 @@ void MainWindow::buildControls()
     referenceField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     referenceLabel->setBuddy(referenceField);
     describe(referenceField, u"NAME_REFERENCE_FIELD", u"TIP_REFERENCE_FIELD");
-    otherLanguagesPanel = new OtherLanguagesPanel(
-        {{text(u"MARK_NEEDS_WORK"), text(u"MARK_PROBLEM"), text(u"MARK_DONE")},
-         {markIcon(EntryMark::NeedsWork), markIcon(EntryMark::Problem), markIcon(EntryMark::Done)}},
-        {text(u"HEADER_LANGUAGE"), text(u"HEADER_VALUE")}, area);
+    otherLanguagesPanel =
+        new OtherLanguagesPanel({{text(u"MARK_NEEDS_WORK"), text(u"MARK_PROBLEM"),
+                                  text(u"MARK_DONE"), text(u"MARK_OUTDATED")},
+                                 {markIcon(EntryMark::NeedsWork), markIcon(EntryMark::Problem),
+                                  markIcon(EntryMark::Done), markIcon(EntryMark::Outdated)}},
+                                {text(u"HEADER_LANGUAGE"), text(u"HEADER_VALUE")}, area);
     describe(otherLanguagesPanel, u"NAME_OTHER_LANGUAGES", u"TIP_OTHER_LANGUAGES");
     connect(otherLanguagesPanel, &OtherLanguagesPanel::rowActivated, this,
             [this](int row) { commands->openOtherLanguage(row); });

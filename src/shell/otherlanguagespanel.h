@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/entrymark.h"
 #include "commands/otherlanguagerow.h"
 
 #include <QIcon>
@@ -20,11 +21,11 @@ class OtherLanguagesPanel : public QTreeWidget
     Q_OBJECT
 
 public:
-    // The marks' words and icons, in EntryMark's order: needs work, problem, done.
+    // The marks' words and icons, in EntryMark's order: needs work, problem, done, outdated.
     struct MarkLooks
     {
-        std::array<QString, 3> words;
-        std::array<QIcon, 3> icons;
+        std::array<QString, entryMarkCount> words;
+        std::array<QIcon, entryMarkCount> icons;
     };
 
     enum Column { LanguageColumn, ValueColumn, ColumnCount };
