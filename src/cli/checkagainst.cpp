@@ -20,7 +20,7 @@ namespace Quillet {
 namespace {
 
 // What the options ask of the run, checked.
-struct CheckSettings
+struct AgainstRun
 {
     TranslationChecks wanted;
     ReportFormat format = ReportFormat::Text;
@@ -78,9 +78,9 @@ std::optional<FailLevel> failLevelOf(const QCommandLineParser &parser, ToolConso
 }
 
 // The settings, or none when an option is wrong or contradicts another (reported).
-std::optional<CheckSettings> settingsOf(const QCommandLineParser &parser, ToolConsole &console)
+std::optional<AgainstRun> settingsOf(const QCommandLineParser &parser, ToolConsole &console)
 {
-    CheckSettings settings;
+    AgainstRun settings;
     if (!wantedChecks(parser, settings.wanted, console))
         return std::nullopt;
     const std::optional<ReportFormat> format = formatOf(parser, console);
@@ -163,7 +163,7 @@ bool writeBaseline(const QString &path, const QByteArray &report, ToolConsole &c
 
 int runCheckAgainst(const QCommandLineParser &parser, ToolConsole &console)
 {
-    const std::optional<CheckSettings> settings = settingsOf(parser, console);
+    const std::optional<AgainstRun> settings = settingsOf(parser, console);
     if (!settings)
         return ExitFailure;
     std::optional<Baseline> baseline;

@@ -90,6 +90,24 @@ QString checkSummary(TranslationCheck check)
         return u"A key is the reference's in another Unicode normalization."_s;
     case TranslationCheck::Outdated:
         return u"The reference changed since the translation was made."_s;
+    case TranslationCheck::Numbers:
+        return u"The translation's numbers differ from the reference's."_s;
+    case TranslationCheck::Urls:
+        return u"A URL or an e-mail address of the reference is not in the translation."_s;
+    case TranslationCheck::Markup:
+        return u"The translation's tags or entities differ from the reference's."_s;
+    case TranslationCheck::DoubleSpace:
+        return u"The translation has two spaces in a row."_s;
+    case TranslationCheck::RepeatedWord:
+        return u"The translation has the same word twice in a row."_s;
+    case TranslationCheck::Brackets:
+        return u"The translation's brackets or quotes are unbalanced."_s;
+    case TranslationCheck::Length:
+        return u"The translation is much longer than the reference."_s;
+    case TranslationCheck::Consistency:
+        return u"Translations of the same reference text differ, or of different ones agree."_s;
+    case TranslationCheck::Spelling:
+        return u"The translation has words the dictionary does not know."_s;
     }
     return {};
 }
@@ -143,6 +161,16 @@ QString findingDetail(const TranslationFinding &finding)
     case TranslationCheck::Outdated:
         return u"the reference changed from "_s + quoted(*finding.earlierReference) + u" to "_s +
                quoted(reference) + u" since this was translated"_s;
+    case TranslationCheck::Numbers:
+    case TranslationCheck::Urls:
+    case TranslationCheck::Markup:
+    case TranslationCheck::DoubleSpace:
+    case TranslationCheck::RepeatedWord:
+    case TranslationCheck::Brackets:
+    case TranslationCheck::Length:
+    case TranslationCheck::Consistency:
+    case TranslationCheck::Spelling:
+        return checkSummary(finding.check);
     }
     return {};
 }

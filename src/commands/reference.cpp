@@ -52,6 +52,24 @@ QStringView findingTextKey(TranslationCheck check)
         return u"FINDING_TEXT_FORMAT";
     case TranslationCheck::BinaryFormat:
         return u"FINDING_BINARY_FORMAT";
+    case TranslationCheck::Numbers:
+        return u"FINDING_NUMBERS";
+    case TranslationCheck::Urls:
+        return u"FINDING_URLS";
+    case TranslationCheck::Markup:
+        return u"FINDING_MARKUP";
+    case TranslationCheck::DoubleSpace:
+        return u"FINDING_DOUBLE_SPACE";
+    case TranslationCheck::RepeatedWord:
+        return u"FINDING_REPEATED_WORD";
+    case TranslationCheck::Brackets:
+        return u"FINDING_BRACKETS";
+    case TranslationCheck::Length:
+        return u"FINDING_LENGTH";
+    case TranslationCheck::Consistency:
+        return u"FINDING_CONSISTENCY";
+    case TranslationCheck::Spelling:
+        return u"FINDING_SPELLING";
     case TranslationCheck::Missing:
     case TranslationCheck::Normalization: // found by the tool's check of a whole table alone
         break;

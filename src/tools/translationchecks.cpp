@@ -43,6 +43,15 @@ constexpr CheckName checkNames[] = {
     {TranslationCheck::BinaryFormat, u"binary-format", Severity::Error},
     {TranslationCheck::Normalization, u"normalization", Severity::Warning},
     {TranslationCheck::Outdated, u"outdated", Severity::Warning},
+    {TranslationCheck::Numbers, u"numbers", Severity::Warning},
+    {TranslationCheck::Urls, u"urls", Severity::Error},
+    {TranslationCheck::Markup, u"markup", Severity::Error},
+    {TranslationCheck::DoubleSpace, u"double-space", Severity::Warning},
+    {TranslationCheck::RepeatedWord, u"repeated-word", Severity::Warning},
+    {TranslationCheck::Brackets, u"brackets", Severity::Warning},
+    {TranslationCheck::Length, u"length", Severity::Warning},
+    {TranslationCheck::Consistency, u"consistency", Severity::Warning},
+    {TranslationCheck::Spelling, u"spelling", Severity::Warning},
 };
 
 bool samePlaceholders(QStringView value, QStringView reference)
@@ -127,7 +136,8 @@ TranslationChecks translationCheckNamed(QStringView name)
     return {};
 }
 
-TranslationChecks compareWithReference(QStringView value, QStringView reference)
+TranslationChecks compareWithReference(QStringView value, QStringView reference,
+                                       [[maybe_unused]] const CheckSettings &settings)
 {
     if (value.isEmpty())
         return reference.isEmpty() ? TranslationChecks() : TranslationCheck::Empty;
@@ -149,7 +159,8 @@ TranslationChecks compareWithReference(QStringView value, QStringView reference)
 
 QList<TranslationFinding> checkTranslation(const StringTable &table, const StringTable *reference,
                                            const CheckedFormats &formats, TranslationChecks wanted,
-                                           const ReferenceChanges *changes)
+                                           const ReferenceChanges *changes,
+                                           const CheckSettings &settings)
 {
     const TroubleStarts troubleStarts(formats);
     QList<TranslationFinding> findings;
@@ -172,7 +183,7 @@ QList<TranslationFinding> checkTranslation(const StringTable &table, const Strin
                              int firstNumber = 0) {
             if (!wanted.testFlag(check))
                 return;
-            findings.append({check, &entry, number, referenceEntry, firstNumber});
+            findings.append({check, &entry, number, referenceEntry, firstNumber, nullptr, {}});
             if (check == TranslationCheck::Outdated)
                 findings.last().earlierReference = changes->earlierValue(entry.key);
         };
@@ -181,7 +192,8 @@ QList<TranslationFinding> checkTranslation(const StringTable &table, const Strin
             if (reference) {
                 if (const StringEntry *theirs = referenceIndex.find(entry.key)) {
                     ++keysBothHave;
-                    TranslationChecks found = compareWithReference(entry.value, theirs->value);
+                    TranslationChecks found =
+                        compareWithReference(entry.value, theirs->value, settings);
                     found.setFlag(TranslationCheck::Outdated,
                                   changes && wanted.testFlag(TranslationCheck::Outdated) &&
                                       !entry.value.isEmpty() &&
@@ -216,7 +228,7 @@ QList<TranslationFinding> checkTranslation(const StringTable &table, const Strin
         for (const StringEntry &theirs : reference->entries()) {
             if (referenceIndex.isFirst(theirs) && !ownIndex.contains(theirs.key) &&
                 !paired.contains(&theirs))
-                findings.append({TranslationCheck::Missing, nullptr, 0, &theirs, 0});
+                findings.append({TranslationCheck::Missing, nullptr, 0, &theirs, 0, nullptr, {}});
         }
     }
     return findings;

@@ -3,6 +3,7 @@
 #include <QFlags>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace Quillet {
@@ -41,11 +42,25 @@ enum class TranslationCheck {
     // lack the other's; reported once, instead of as Missing and Obsolete.
     Normalization = 0x1000,
     Outdated = 0x2000, // the reference's value changed since the translation was made
+    // Compared with the reference's value of the key, as the first group; each fires only where
+    // the reference itself does not show the same trouble.
+    Numbers = 0x4000,       // the multisets of numbers differ, whatever the digit grouping
+    Urls = 0x8000,          // a URL or an e-mail address of the reference is not there unchanged
+    Markup = 0x10000,       // the tags and entities differ, or tags balanced there are not here
+    DoubleSpace = 0x20000,  // two spaces in a row
+    RepeatedWord = 0x40000, // the same word twice in a row
+    Brackets = 0x80000,     // unbalanced brackets or quotes
+    Length = 0x100000,      // longer than CheckSettings allow; only with a ratio set
+    // Across the table: one reference text translated in different ways, or different reference
+    // texts translated the same way.
+    Consistency = 0x200000,
+    // A word the table's language's dictionary does not know; only with a dictionary.
+    Spelling = 0x400000,
 };
 Q_DECLARE_FLAGS(TranslationChecks, TranslationCheck)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TranslationChecks)
 
-inline constexpr TranslationChecks allTranslationChecks = TranslationChecks::fromInt(0x3FFF);
+inline constexpr TranslationChecks allTranslationChecks = TranslationChecks::fromInt(0x7FFFFF);
 
 // Every check, in the order findings of one entry are listed.
 QList<TranslationCheck> translationCheckOrder();
@@ -62,9 +77,22 @@ Severity severityOf(TranslationCheck check);
 // "error" or "warning", as the tool prints it.
 QStringView severityName(Severity severity);
 
+// What some checks need beyond the two texts.
+struct CheckSettings
+{
+    // The translation's language tag ("fr", "de-CH"), for its quotes and number signs; empty when
+    // unknown, and then every language's signs are allowed.
+    QString language;
+    // Length fires for a translation longer than maxRatio times the reference's length plus
+    // maxExtra code units; a maxRatio of 0 turns it off.
+    double maxRatio = 0;
+    int maxExtra = 10;
+};
+
 // The checks that compare `value` with the reference's value `reference` of the same key. An
 // empty value is only Empty: the other checks would merely repeat that it is not translated yet.
-TranslationChecks compareWithReference(QStringView value, QStringView reference);
+TranslationChecks compareWithReference(QStringView value, QStringView reference,
+                                       const CheckSettings &settings = {});
 
 // One thing found in a translation.
 struct TranslationFinding
@@ -80,6 +108,9 @@ struct TranslationFinding
     int firstNumber = 0;
     // For Outdated: the reference's value when the translation was made.
     const QString *earlierReference = nullptr;
+    // For Spelling: the unknown words, in the order they appear; for Consistency: the keys of the
+    // other entries of the group.
+    QStringList names;
 };
 
 // Checks `table` against `reference` (null: only the checks of the translation by itself) and
@@ -93,6 +124,7 @@ struct TranslationFinding
 QList<TranslationFinding> checkTranslation(const StringTable &table, const StringTable *reference,
                                            const CheckedFormats &formats,
                                            TranslationChecks wanted = allTranslationChecks,
-                                           const ReferenceChanges *changes = nullptr);
+                                           const ReferenceChanges *changes = nullptr,
+                                           const CheckSettings &settings = {});
 
 } // namespace Quillet

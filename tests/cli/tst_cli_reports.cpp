@@ -41,7 +41,12 @@ const QHash<QString, QString> severities = {
     {u"untranslated"_s, u"warning"_s},  {u"missing"_s, u"error"_s},
     {u"obsolete"_s, u"warning"_s},      {u"repeated"_s, u"error"_s},
     {u"text-format"_s, u"error"_s},     {u"binary-format"_s, u"error"_s},
-    {u"normalization"_s, u"warning"_s}, {u"outdated"_s, u"warning"_s}};
+    {u"normalization"_s, u"warning"_s}, {u"outdated"_s, u"warning"_s},
+    {u"numbers"_s, u"warning"_s},       {u"urls"_s, u"error"_s},
+    {u"markup"_s, u"error"_s},          {u"double-space"_s, u"warning"_s},
+    {u"repeated-word"_s, u"warning"_s}, {u"brackets"_s, u"warning"_s},
+    {u"length"_s, u"warning"_s},        {u"consistency"_s, u"warning"_s},
+    {u"spelling"_s, u"warning"_s}};
 
 // The reference and the translations, each under its language's name.
 struct LanguageFiles

@@ -216,7 +216,8 @@ private slots:
         const QSet<TranslationCheck> errors{
             TranslationCheck::Placeholders, TranslationCheck::Missing,
             TranslationCheck::AccessKeys,   TranslationCheck::RepeatedKey,
-            TranslationCheck::TextFormat,   TranslationCheck::BinaryFormat};
+            TranslationCheck::TextFormat,   TranslationCheck::BinaryFormat,
+            TranslationCheck::Urls,         TranslationCheck::Markup};
         for (const TranslationCheck check : translationCheckOrder())
             QVERIFY2(severityOf(check) ==
                          (errors.contains(check) ? Severity::Error : Severity::Warning),

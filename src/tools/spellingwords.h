@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QStringView>
+
+namespace Quillet {
+
+class Speller;
+
+// Where a word stands in a text, in code units.
+struct WordSpan
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+
+    friend bool operator==(const WordSpan &, const WordSpan &) = default;
+};
+
+// The words of `value` that spelling looks at, in order: split at the text's word boundaries,
+// leaving out placeholders, markup (tags and entities), URLs and e-mail addresses, words holding
+// digits, and words that appear in `key` (a key's words are names the program chose, not prose).
+QList<WordSpan> spelledWordsIn(QStringView value, QStringView key);
+
+// The words of `value` that `speller` does not know, of those spelledWordsIn() gives.
+QList<WordSpan> unknownWordsIn(QStringView value, QStringView key, Speller &speller);
+
+} // namespace Quillet
