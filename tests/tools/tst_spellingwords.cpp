@@ -1,33 +1,12 @@
-#include "tools/speller.h"
+#include "fakespeller.h"
 #include "tools/spellingwords.h"
 
-#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace Quillet;
 
 namespace {
-
-// A dictionary of the words it is given, that counts how often it is asked.
-class FakeSpeller : public Speller
-{
-public:
-    explicit FakeSpeller(const QStringList &words) : known(words.begin(), words.end()) {}
-
-    bool knows(const QString &word) override
-    {
-        asked.append(word);
-        return known.contains(word);
-    }
-    QStringList suggestionsFor(const QString &, int) override { return {}; }
-    void accept(const QString &word) override { known.insert(word); }
-
-    QStringList asked;
-
-private:
-    QSet<QString> known;
-};
 
 QStringList wordsAt(const QString &value, const QList<WordSpan> &spans)
 {
