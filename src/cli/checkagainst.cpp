@@ -1,6 +1,7 @@
 #include "checkagainst.h"
 
 #include "baseline.h"
+#include "checkspelling.h"
 #include "commandfiles.h"
 #include "findingtext.h"
 #include "formats/atomicfilewriter.h"
@@ -10,6 +11,7 @@
 #include "table/stringtable.h"
 #include "toolconsole.h"
 #include "tools/referencechanges.h"
+#include "tools/speller.h"
 
 #include <optional>
 
@@ -185,6 +187,9 @@ int runCheckAgainst(const QCommandLineParser &parser, ToolConsole &console)
             return ExitFailure;
         sinceReference = ReferenceChanges(earlier, reference);
     }
+    CheckSpelling spelling;
+    if (!spelling.prepare(parser, console))
+        return ExitFailure;
     CheckReport report{{}, settings->wanted, settings->failOn, baseline.has_value()};
     bool failed = false;
     const QStringList paths = parser.positionalArguments();
@@ -196,12 +201,21 @@ int runCheckAgainst(const QCommandLineParser &parser, ToolConsole &console)
             failed = true;
             continue;
         }
+        const std::unique_ptr<Speller> speller =
+            settings->wanted.testFlag(TranslationCheck::Spelling)
+                ? spelling.spellerFor(parser.value(againstOption()), paths[i], console)
+                : nullptr;
+        CheckSettings checkSettings;
+        checkSettings.speller = speller.get();
         report.files.append(
             checkedFile(paths[i],
                         checkTranslation(table, &reference, {textFileFormat, binaryFileFormat},
-                                         settings->wanted, &changes),
+                                         settings->wanted, &changes, checkSettings),
                         baseline ? &*baseline : nullptr));
     }
+    // Spelling was looked for only where a dictionary served.
+    if (!spelling.ran())
+        report.checked &= ~TranslationChecks(TranslationCheck::Spelling);
     console.results().write(writtenReport(settings->format, report));
     if (parser.isSet(writeBaselineOption()) &&
         !writeBaseline(parser.value(writeBaselineOption()), jsonReport(report), console))

@@ -1,19 +1,24 @@
 #include "checkagainst.h"
+#include "checkspelling.h"
 #include "entrymessages.h"
+#include "findingtext.h"
 #include "formats/binaryformat.h"
 #include "formats/binarylayoutcheck.h"
+#include "formats/textformat.h"
 #include "table/stringtable.h"
 #include "tablefile.h"
 #include "toolcommand.h"
+#include "tools/speller.h"
 
 namespace Quillet {
 
 namespace {
 
-// The problems of one file, or the failure to read it (reported, with false).
-bool findProblems(const QString &path, QStringList &problems, ToolConsole &console)
+// The problems of one file, or the failure to read it (reported, with false). `table` is left
+// empty when the file is no table at all.
+bool findProblems(const QString &path, StringTable &table, QStringList &problems,
+                  ToolConsole &console)
 {
-    StringTable table;
     BinaryReadReport report;
     const TableReadResult result = readTableFile(path, table, &report);
     switch (result.outcome) {
@@ -22,6 +27,7 @@ bool findProblems(const QString &path, QStringList &problems, ToolConsole &conso
         return false;
     case TableReadResult::Invalid:
         problems.append(result.problem);
+        table.clear();
         return true;
     case TableReadResult::Read:
     case TableReadResult::Damaged:
@@ -36,6 +42,22 @@ bool findProblems(const QString &path, QStringList &problems, ToolConsole &conso
     return true;
 }
 
+// The lines of the spelling warnings of one table: they are printed, but as warnings they leave
+// the exit status to the problems.
+QStringList spellingLines(const StringTable &table, Speller &speller)
+{
+    CheckSettings settings;
+    settings.speller = &speller;
+    QStringList lines;
+    const QList<TranslationFinding> findings =
+        checkTranslation(table, nullptr, {textFileFormat, binaryFileFormat},
+                         TranslationCheck::Spelling, nullptr, settings);
+    for (const TranslationFinding &finding : findings)
+        lines.append(entryLabel(finding.number, finding.entry->key) +
+                     QStringLiteral(": spelling: warning: ") + findingDetail(finding));
+    return lines;
+}
+
 } // namespace
 
 ToolCommand checkCommand()
@@ -45,7 +67,7 @@ ToolCommand checkCommand()
     command.synopsis = QStringLiteral(
         "[--against REF] [--ignore CHECK[,CHECK]] [--format FORMAT] [--fail-on LEVEL] "
         "[--baseline FILE] [--write-baseline FILE] [--since OLDREF] "
-        "[--since-translation OLDFILE]... FILE...");
+        "[--since-translation OLDFILE]... [--spelling [--lang L] [--words FILE]] FILE...");
     command.description = QStringLiteral(
         "Validates each file and prints one line per problem, as \"FILE: problem\": in a binary "
         "file, header words other than 2, 2048 and 0, a negative entry count, a file that ends "
@@ -77,8 +99,17 @@ ToolCommand checkCommand()
         "does not hold, and 2 when a table or the baseline cannot be read. Keys, values and file "
         "names are printed with terminal control characters and bidirectional overrides "
         "escaped as \\u and four hex "
-        "digits (\\u001B, \\u202E).");
-    command.options = QList<QCommandLineOption>{againstOption()} + againstOnlyOptions();
+        "digits (\\u001B, \\u202E). With --spelling, each value's words that the dictionary of the "
+        "table's language does not know are reported too (spelling, a warning; without --against, "
+        "as \"FILE: entry N (\"KEY\"): spelling: warning: unknown words: ...\", which leaves "
+        "the exit status as it was). The language is --lang's, else the tag in the table's name "
+        "(app-fr.txt.strings.bin, fr/app.json); Hunspell's dictionaries are looked for in "
+        "$DICPATH, /usr/share/hunspell and /usr/share/myspell. Placeholders, markup, URLs, e-mail "
+        "addresses, words with digits and the words of the key are not spelled; the words of "
+        "--words and of TABLE.words.txt beside the table (UTF-8, one word a line) are accepted. "
+        "Without a language or a dictionary, a note says so and the spelling is skipped.");
+    command.options =
+        QList<QCommandLineOption>{againstOption()} + againstOnlyOptions() + spellingOptions();
     command.arguments = {{QStringLiteral("FILE"), QStringLiteral("The tables to check.")}};
     command.minimumArguments = 1;
     command.maximumArguments = -1;
@@ -99,17 +130,26 @@ ToolCommand checkCommand()
                 return ExitFailure;
             }
         }
+        CheckSpelling spelling;
+        if (!spelling.prepare(parser, console))
+            return ExitFailure;
         bool failed = false;
         bool found = false;
         for (const QString &path : parser.positionalArguments()) {
+            StringTable table;
             QStringList problems;
-            if (!findProblems(path, problems, console)) {
+            if (!findProblems(path, table, problems, console)) {
                 failed = true;
                 continue;
             }
+            found = found || !problems.isEmpty();
+            if (table.size() > 0) {
+                if (const std::unique_ptr<Speller> speller =
+                        spelling.spellerFor(QString(), path, console))
+                    problems += spellingLines(table, *speller);
+            }
             for (const QString &problem : problems)
                 console.printLine(singleLineText(QString(path + QStringLiteral(": ") + problem)));
-            found = found || !problems.isEmpty();
         }
         return failed ? ExitFailure : found ? ExitFound : ExitSuccess;
     };
