@@ -125,8 +125,9 @@ std::unique_ptr<Speller> CheckSpelling::spellerFor(const QString &referencePath,
     }
     QStringList accepted = words;
     // A word list beside the table that cannot be read is named, and the spelling goes on
-    // without it.
-    addWordsFrom(WordListFile::pathFor(path), accepted, console);
+    // without it. Standard input has nothing beside it.
+    if (path != u"-")
+        addWordsFrom(WordListFile::pathFor(path), accepted, console);
     for (const QString &word : std::as_const(accepted))
         opening.speller->accept(word);
     spelled = true;
