@@ -21,6 +21,7 @@ struct Goal
     const char *name;
     const char *baseline; // nullptr: judged by absolute time
     double limit;         // ratio to the baseline, or milliseconds
+    bool cpu = false;     // judged by the CPU time the process spent, not by the real time
 };
 
 const std::vector<Goal> goals = {
@@ -56,6 +57,8 @@ const std::vector<Goal> goals = {
     {"buildReferenceTextsOfSentences", nullptr, 100},
     {"suggestAmongSentences", nullptr, 5},
     {"suggestLongAmongSentences", nullptr, 5},
+    {"spellMaxTable", nullptr, 2000, true},
+    {"spellLongestValueWarm", nullptr, 2},
 };
 
 // Figures a case reports as a counter, each held to a ceiling in the counter's own unit.
@@ -79,9 +82,11 @@ public:
     {
         for (const Run &run : runs) {
             const std::string &name = run.run_name.function_name;
-            milliseconds[name] = run.GetAdjustedRealTime() *
-                                 benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                                 benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const double toMilliseconds =
+                benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                benchmark::GetTimeUnitMultiplier(run.time_unit);
+            milliseconds[name] = run.GetAdjustedRealTime() * toMilliseconds;
+            cpuMilliseconds[name] = run.GetAdjustedCPUTime() * toMilliseconds;
             for (const auto &[counter, value] : run.counters)
                 counters[name + '/' + counter] = value;
         }
@@ -89,6 +94,7 @@ public:
     }
 
     std::map<std::string, double> milliseconds;
+    std::map<std::string, double> cpuMilliseconds;
     std::map<std::string, double> counters; // "case/counter"
 };
 
@@ -104,20 +110,22 @@ void printCounterSummary(const std::map<std::string, double> &counters)
     }
 }
 
-void printSummary(std::map<std::string, double> times)
+void printSummary(std::map<std::string, double> times,
+                  const std::map<std::string, double> &cpuTimes)
 {
     if (times.count("startupEmpty") && times.count("readBinary"))
         times["startupEmptyPlusReadBinary"] = times["startupEmpty"] + times["readBinary"];
     std::printf("\n%-22s %10s  %-30s %10s %8s %8s  %s\n", "case", "ms", "baseline", "ms", "ratio",
                 "goal", "met");
     for (const Goal &goal : goals) {
-        const auto found = times.find(goal.name);
-        if (found == times.end())
+        const std::map<std::string, double> &judged = goal.cpu ? cpuTimes : times;
+        const auto found = judged.find(goal.name);
+        if (found == judged.end())
             continue;
         const double time = found->second;
         if (!goal.baseline) {
-            std::printf("%-22s %10.2f  %-30s %10s %8s %6.0fms  %s\n", goal.name, time, "-", "-",
-                        "-", goal.limit, time <= goal.limit ? "yes" : "NO");
+            std::printf("%-22s %10.2f  %-30s %10s %8s %6.0fms%s  %s\n", goal.name, time, "-", "-",
+                        "-", goal.limit, goal.cpu ? " CPU" : "", time <= goal.limit ? "yes" : "NO");
             continue;
         }
         const auto base = times.find(goal.baseline);
@@ -147,7 +155,7 @@ int main(int argc, char **argv)
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    printSummary(reporter.milliseconds);
+    printSummary(reporter.milliseconds, reporter.cpuMilliseconds);
     printCounterSummary(reporter.counters);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <optional>
 
 namespace Quillet {
 
@@ -157,31 +158,58 @@ QString folded(QStringView word)
 // The words of a key, case-folded: its word segments whole, and their parts split at anything
 // not a letter and where a lower-case letter meets a capital ("menu.openFile" gives "menu",
 // "open" and "file"), since keys join words in the program's own ways.
-QSet<QString> keyWords(QStringView key)
+class KeyWords
 {
-    QSet<QString> words;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, key);
-    qsizetype start = 0;
-    for (qsizetype end = finder.toNextBoundary(); end != -1; end = finder.toNextBoundary()) {
-        const QStringView segment = key.sliced(start, end - start);
-        start = end;
-        words.insert(folded(segment));
-        qsizetype partStart = -1;
-        for (qsizetype index = 0; index <= segment.size(); ++index) {
-            const bool letter =
-                index < segment.size() && (segment[index].isLetter() || segment[index].isMark());
-            const bool capitalAfterLower =
-                letter && index > 0 && segment[index].isUpper() && segment[index - 1].isLower();
-            if (partStart >= 0 && (!letter || capitalAfterLower)) {
-                words.insert(folded(segment.sliced(partStart, index - partStart)));
-                partStart = -1;
+public:
+    explicit KeyWords(QStringView key)
+    {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Word, key);
+        qsizetype start = 0;
+        for (qsizetype end = finder.toNextBoundary(); end != -1; end = finder.toNextBoundary()) {
+            const QStringView segment = key.sliced(start, end - start);
+            start = end;
+            add(segment);
+            qsizetype partStart = -1;
+            for (qsizetype index = 0; index <= segment.size(); ++index) {
+                const bool letter = index < segment.size() &&
+                                    (segment[index].isLetter() || segment[index].isMark());
+                const bool capitalAfterLower =
+                    letter && index > 0 && segment[index].isUpper() && segment[index - 1].isLower();
+                if (partStart >= 0 && (!letter || capitalAfterLower)) {
+                    add(segment.sliced(partStart, index - partStart));
+                    partStart = -1;
+                }
+                if (letter && partStart < 0)
+                    partStart = index;
             }
-            if (letter && partStart < 0)
-                partStart = index;
         }
     }
-    return words;
-}
+
+    // Whether `word` is one of them, whatever its case. Most words of a value differ in length
+    // from every word of the key, which settles it without folding.
+    bool contains(QStringView word) const
+    {
+        return (lengths & lengthBit(word.size())) != 0 && words.contains(folded(word));
+    }
+
+private:
+    // A bit for each length up to 62 code units, and the last for every longer one. Qt folds
+    // letter for letter, so a word and its folded form have the same length.
+    static quint64 lengthBit(qsizetype length)
+    {
+        return quint64(1) << std::min<qsizetype>(length, 63);
+    }
+
+    void add(QStringView word)
+    {
+        const QString key = folded(word);
+        words.insert(key);
+        lengths |= lengthBit(key.size());
+    }
+
+    QSet<QString> words;
+    quint64 lengths = 0;
+};
 
 bool overlapsAny(const QList<Range> &ranges, qsizetype &next, qsizetype start, qsizetype end)
 {
@@ -194,31 +222,37 @@ bool overlapsAny(const QList<Range> &ranges, qsizetype &next, qsizetype start, q
     return false;
 }
 
-} // namespace
-
-QList<WordSpan> spelledWordsIn(QStringView value, QStringView key)
+// Calls `visit` with the span and the word (as spelledWord() gives it) of each word of `value`
+// that spelling looks at.
+template <typename Visit> void forEachSpelledWord(QStringView value, QStringView key, Visit visit)
 {
-    QList<WordSpan> spans;
     if (value.isEmpty())
-        return spans;
+        return;
     const QList<Range> skipped = skippedRanges(value);
-    const QSet<QString> inKey = key.isEmpty() ? QSet<QString>() : keyWords(key);
+    const std::optional<KeyWords> inKey =
+        key.isEmpty() ? std::nullopt : std::optional<KeyWords>(std::in_place, key);
     const Unmarked unmarked = withoutAccessKeys(value);
     const bool shifted = !unmarked.origins.isEmpty();
     const QStringView text = shifted ? QStringView(unmarked.text) : value;
     qsizetype nextSkipped = 0;
     forEachWordSegment(text, [&](qsizetype start, qsizetype end) {
+        const QStringView word = text.sliced(start, end - start);
         if (shifted) {
             start = unmarked.origins[start];
             end = unmarked.origins[end - 1] + 1;
         }
-        if (overlapsAny(skipped, nextSkipped, start, end))
+        if (overlapsAny(skipped, nextSkipped, start, end) || (inKey && inKey->contains(word)))
             return;
-        const WordSpan span{start, end - start};
-        if (!inKey.isEmpty() && inKey.contains(folded(spelledWord(value, span))))
-            return;
-        spans.append(span);
+        visit(WordSpan{start, end - start}, word);
     });
+}
+
+} // namespace
+
+QList<WordSpan> spelledWordsIn(QStringView value, QStringView key)
+{
+    QList<WordSpan> spans;
+    forEachSpelledWord(value, key, [&spans](WordSpan span, QStringView) { spans.append(span); });
     return spans;
 }
 
@@ -239,10 +273,10 @@ QString spelledWord(QStringView value, WordSpan span)
 QList<WordSpan> unknownWordsIn(QStringView value, QStringView key, Speller &speller)
 {
     QList<WordSpan> unknown;
-    for (const WordSpan &span : spelledWordsIn(value, key)) {
-        if (!speller.knows(spelledWord(value, span)))
+    forEachSpelledWord(value, key, [&](WordSpan span, QStringView word) {
+        if (!speller.knows(word.toString()))
             unknown.append(span);
-    }
+    });
     return unknown;
 }
 
