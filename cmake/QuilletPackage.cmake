@@ -21,6 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 # Qt loads the SVG icon's plugin and its own translations at run time, so no library dependency
 # names them; without the plugin the window falls back to the PNG icon, without the translations
-# Qt's own buttons and file requester views stay in English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, qt6-translations-l10n")
+# Qt's own buttons and file requester views stay in English. Spelling finds the dictionaries where
+# the system keeps them and skips a language it has none for, so they are recommended, not needed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "libqt6svg6, qt6-translations-l10n, hunspell-en-us, hunspell-fr, hunspell-de-de, hunspell-es")
 include(CPack)

@@ -169,8 +169,9 @@ QString findingDetail(const TranslationFinding &finding)
     case TranslationCheck::Brackets:
     case TranslationCheck::Length:
     case TranslationCheck::Consistency:
-    case TranslationCheck::Spelling:
         return checkSummary(finding.check);
+    case TranslationCheck::Spelling:
+        return u"unknown words: "_s + singleLineText(finding.names.join(u", "_s));
     }
     return {};
 }

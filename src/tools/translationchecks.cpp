@@ -3,6 +3,7 @@
 #include "keyindex.h"
 #include "normalizationpairs.h"
 #include "referencechanges.h"
+#include "spellingwords.h"
 #include "table/carriedtexts.h"
 #include "table/stringtable.h"
 #include "texttraits.h"
@@ -53,6 +54,18 @@ constexpr CheckName checkNames[] = {
     {TranslationCheck::Consistency, u"consistency", Severity::Warning},
     {TranslationCheck::Spelling, u"spelling", Severity::Warning},
 };
+
+// The words of the entry's value that `speller` does not know, each once, in order.
+QStringList unknownWordsOf(const StringEntry &entry, Speller &speller)
+{
+    QStringList words;
+    for (const WordSpan &span : unknownWordsIn(entry.value, entry.key, speller)) {
+        const QString word = spelledWord(entry.value, span);
+        if (!words.contains(word))
+            words.append(word);
+    }
+    return words;
+}
 
 bool samePlaceholders(QStringView value, QStringView reference)
 {
@@ -188,12 +201,14 @@ QList<TranslationFinding> checkTranslation(const StringTable &table, const Strin
                 findings.last().earlierReference = changes->earlierValue(entry.key);
         };
         const StringEntry *first = ownIndex.find(entry.key);
+        bool untranslated = false;
         if (first == &entry) {
             if (reference) {
                 if (const StringEntry *theirs = referenceIndex.find(entry.key)) {
                     ++keysBothHave;
                     TranslationChecks found =
                         compareWithReference(entry.value, theirs->value, settings);
+                    untranslated = found.testFlag(TranslationCheck::Untranslated);
                     found.setFlag(TranslationCheck::Outdated,
                                   changes && wanted.testFlag(TranslationCheck::Outdated) &&
                                       !entry.value.isEmpty() &&
@@ -217,6 +232,13 @@ QList<TranslationFinding> checkTranslation(const StringTable &table, const Strin
                 add(TranslationCheck::TextFormat, nullptr);
             if (!formats.binary.carries(entry))
                 add(TranslationCheck::BinaryFormat, nullptr);
+        }
+        if (settings.speller && wanted.testFlag(TranslationCheck::Spelling) && !untranslated) {
+            QStringList unknown = unknownWordsOf(entry, *settings.speller);
+            if (!unknown.isEmpty()) {
+                add(TranslationCheck::Spelling, nullptr);
+                findings.last().names = std::move(unknown);
+            }
         }
     }
     // A translation that has every key of the reference needs no walk of the reference.

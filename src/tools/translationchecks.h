@@ -9,6 +9,7 @@
 namespace Quillet {
 
 class ReferenceChanges;
+class Speller;
 class StringEntry;
 class StringTable;
 struct CarriedTexts;
@@ -87,6 +88,8 @@ struct CheckSettings
     // maxExtra code units; a maxRatio of 0 turns it off.
     double maxRatio = 0;
     int maxExtra = 10;
+    // The dictionary of the translation's language; Spelling runs only with one.
+    Speller *speller = nullptr;
 };
 
 // The checks that compare `value` with the reference's value `reference` of the same key. An
@@ -120,7 +123,9 @@ struct TranslationFinding
 // translation's entry, neither Obsolete nor Missing. One walk of each table with hashed key
 // lookups, so it takes linear time. With `changes` (what changed in the reference since the
 // translation was made), a translated value of a changed key that did not follow the change is
-// Outdated; an empty or untranslated value is reported as such alone.
+// Outdated; an empty or untranslated value is reported as such alone. With a speller in
+// `settings`, each value with words it does not know is one Spelling finding naming them; a value
+// equal to the reference's is left to Untranslated.
 QList<TranslationFinding> checkTranslation(const StringTable &table, const StringTable *reference,
                                            const CheckedFormats &formats,
                                            TranslationChecks wanted = allTranslationChecks,

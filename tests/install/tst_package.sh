@@ -34,12 +34,17 @@ for field in Maintainer Section Description; do
 done
 # dpkg-shlibdeps worked out the libraries the programs link.
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libc6 libqt6core6 libqt6widgets6; do
+for library in libc6 libqt6core6 libqt6widgets6 libhunspell-1.7-0; do
   [[ $depends == *"$library "* ]] || fail "Depends lacks $library: $depends"
 done
 # Qt's own texts in the user's language come from Debian's Qt translations.
 [[ $(dpkg-deb -f "$package" Recommends) == *qt6-translations-l10n* ]] ||
   fail "Recommends lacks qt6-translations-l10n: $(dpkg-deb -f "$package" Recommends)"
+# Spelling needs a dictionary of the table's language; the four the editor speaks come recommended.
+for dictionary in hunspell-en-us hunspell-fr hunspell-de-de hunspell-es; do
+  [[ $(dpkg-deb -f "$package" Recommends) == *"$dictionary"* ]] ||
+    fail "Recommends lacks $dictionary: $(dpkg-deb -f "$package" Recommends)"
+done
 
 root=$work/root
 dpkg-deb -x "$package" "$root"

@@ -1,3 +1,4 @@
+#include "fakespeller.h"
 #include "formats/binaryformat.h"
 #include "formats/textformat.h"
 #include "table/stringtable.h"
@@ -331,6 +332,62 @@ private slots:
             table, withReference ? &reference : nullptr, {textFileFormat, binaryFileFormat},
             TranslationChecks::fromInt(wanted));
         QCOMPARE(findingLines(found), findings);
+    }
+
+    void spelling_data()
+    {
+        QTest::addColumn<bool>("withReference");
+        QTest::addColumn<bool>("withSpeller");
+        QTest::addColumn<int>("wanted");
+        QTest::addColumn<QStringList>("findings");
+        const int all = int(allTranslationChecks);
+        QTest::newRow("against the reference")
+            << true << true << all
+            << QStringList{u"2 save spelling: fichierr, traductoin"_s, u"3 quit untranslated"_s,
+                           u"4 typo.fiel spelling: teh"_s};
+        QTest::newRow("without a reference")
+            << false << true << all
+            << QStringList{u"2 save spelling: fichierr, traductoin"_s, u"3 quit spelling: Close"_s,
+                           u"4 typo.fiel spelling: teh"_s};
+        QTest::newRow("not wanted")
+            << true << true
+            << int(allTranslationChecks & ~TranslationChecks(TranslationCheck::Spelling))
+            << QStringList{u"3 quit untranslated"_s};
+        QTest::newRow("without a dictionary")
+            << true << false << all << QStringList{u"3 quit untranslated"_s};
+    }
+
+    // Spelling names the words of a value the dictionary does not know, each once and in order;
+    // the words of the key are no prose, and an untranslated value is left to Untranslated.
+    void spelling()
+    {
+        QFETCH(bool, withReference);
+        QFETCH(bool, withSpeller);
+        QFETCH(int, wanted);
+        QFETCH(QStringList, findings);
+        StringTable reference;
+        fillTable(reference, {{u"open"_s, u"Open"_s},
+                              {u"save"_s, u"Save the file"_s},
+                              {u"quit"_s, u"Close"_s},
+                              {u"typo.fiel"_s, u"Typo"_s}});
+        StringTable table;
+        fillTable(table, {{u"open"_s, u"Ouvrir"_s},
+                          {u"save"_s, u"Enregistrer le fichierr, traductoin du fichierr"_s},
+                          {u"quit"_s, u"Close"_s},
+                          {u"typo.fiel"_s, u"teh fiel"_s}});
+        FakeSpeller speller({u"Ouvrir"_s, u"Enregistrer"_s, u"le"_s, u"du"_s});
+        CheckSettings settings;
+        settings.speller = withSpeller ? &speller : nullptr;
+        QStringList lines;
+        for (const TranslationFinding &finding : ::Quillet::checkTranslation(
+                 table, withReference ? &reference : nullptr, {textFileFormat, binaryFileFormat},
+                 TranslationChecks::fromInt(wanted), nullptr, settings)) {
+            QString line = findingLine(finding);
+            if (finding.check == TranslationCheck::Spelling)
+                line += u": "_s + finding.names.join(u", "_s);
+            lines.append(line);
+        }
+        QCOMPARE(lines, findings);
     }
 
     void checkTranslationPointsAtTheEntries()
