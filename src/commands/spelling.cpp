@@ -12,46 +12,12 @@
 #include "tools/languageset.h"
 
 #include <QDir>
-#include <QHash>
 
 using namespace Qt::StringLiterals;
 
 namespace Quillet {
 
 namespace {
-
-// A dictionary that remembers its answers: a table asks for the same words again and again, and
-// the value field asks for every word of a line at each keystroke.
-class RememberingSpeller : public Speller
-{
-public:
-    explicit RememberingSpeller(std::unique_ptr<Speller> dictionary)
-        : dictionary(std::move(dictionary))
-    {}
-
-    bool knows(const QString &word) override
-    {
-        auto known = answers.constFind(word);
-        if (known == answers.cend())
-            known = answers.insert(word, dictionary->knows(word));
-        return *known;
-    }
-
-    QStringList suggestionsFor(const QString &word, int most) override
-    {
-        return dictionary->suggestionsFor(word, most);
-    }
-
-    void accept(const QString &word) override
-    {
-        dictionary->accept(word);
-        answers.insert(word, true);
-    }
-
-private:
-    std::unique_ptr<Speller> dictionary;
-    QHash<QString, bool> answers;
-};
 
 // The language a table's name gives it, as a language set reads the reference's: the tag its
 // base name ends with ("app-fr"), else the tag its folder is named by ("fr/app").
@@ -78,6 +44,7 @@ void Spelling::useDictionaries(std::unique_ptr<Dictionaries> found)
 {
     dictionaries = std::move(found);
     checkIn(languageChosen ? checkedLanguage : languageOfName(tablePath()));
+    showChanges();
 }
 
 QString Spelling::tablePath() const
@@ -100,7 +67,11 @@ void Spelling::documentTaken()
 
 void Spelling::documentRenamed()
 {
+    const QString languageBefore = checkedLanguage;
+    const QStringList wordsBefore = wordList.words();
     followName();
+    if (dictionaries && (checkedLanguage != languageBefore || wordList.words() != wordsBefore))
+        showChanges();
 }
 
 void Spelling::followName()
@@ -118,7 +89,7 @@ void Spelling::checkIn(const QString &tag)
     speller.reset();
     if (dictionaries && !tag.isEmpty()) {
         if (std::unique_ptr<Speller> found = dictionaries->spellerFor(tag))
-            speller = std::make_unique<RememberingSpeller>(std::move(found));
+            speller = std::move(found);
         else if (!reportedMissing.contains(tag)) {
             reportedMissing.insert(tag);
             view.showStatusMessage(text(u"STATUS_NO_DICTIONARY")
@@ -129,7 +100,6 @@ void Spelling::checkIn(const QString &tag)
         for (const QString &word : wordList.words() + runWords)
             speller->accept(word);
     }
-    showChanges();
 }
 
 void Spelling::chooseLanguage()
@@ -147,6 +117,7 @@ void Spelling::chooseLanguage()
         return;
     languageChosen = true;
     checkIn(chosen == 0 ? QString() : languages.value(chosen - 1));
+    showChanges();
 }
 
 QList<WordSpan> Spelling::unknownWordsIn(QStringView value, QStringView key)
@@ -163,7 +134,7 @@ QString Spelling::findingText(QStringView key, QStringView value)
 {
     QStringList words;
     for (const WordSpan &span : unknownWordsIn(value, key)) {
-        const QString word = value.sliced(span.start, span.length).toString();
+        const QString word = spelledWord(value, span);
         if (!words.contains(word))
             words.append(word);
     }

@@ -33,11 +33,12 @@ public:
 
     // Checks with `found` from now on, the document in the language it had.
     void useDictionaries(std::unique_ptr<Dictionaries> found);
-    // After a document was taken in (opened, imported, new): its language is its name's, and its
-    // words those of the word list beside it.
+    // After a document was taken in (opened, imported, new), before it is listed: its language is
+    // its name's, and its words those of the word list beside it.
     void documentTaken();
     // After the document was given another name: the word list is the one beside the new name,
-    // and the language the new name's unless the user chose one.
+    // and the language the new name's unless the user chose one; the marks and underlines follow
+    // where either changed.
     void documentRenamed();
     // Tools → Spelling language…: the languages a dictionary is found for and None. The choice
     // holds for the document until another is taken in; it is never saved.
@@ -48,7 +49,8 @@ public:
     const QString &language() const { return checkedLanguage; }
 
     // The words of `value` the dictionary does not know, of those spelling looks at in an entry
-    // with `key`; none while spelling is off. Each distinct word is asked of the dictionary once.
+    // with `key`; none while spelling is off. The dictionary remembers its answers, so a word
+    // costs a lookup after the first time.
     QList<WordSpan> unknownWordsIn(QStringView value, QStringView key);
     bool hasUnknownWords(QStringView key, QStringView value);
     // The status bar's words for the unknown words of an entry, naming them; "" for none.

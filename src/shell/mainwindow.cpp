@@ -133,6 +133,8 @@ MainWindow::~MainWindow()
     // The widgets outlive the commands by a little, and closing the window still lays the list
     // out: it must not ask the commands' reference for marks and texts any more.
     entryList->setModel(nullptr);
+    // Nor may the value field ask their spelling for its underlines.
+    spellingHighlighter->setDocument(nullptr);
 }
 
 QString MainWindow::text(QStringView key) const

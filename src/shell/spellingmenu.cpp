@@ -23,7 +23,7 @@ QMenu *valueFieldMenu(QPlainTextEdit &field, QPoint position, Spelling &spelling
         if (at < span.start || at > span.start + span.length)
             continue;
         QAction *first = menu->actions().value(0);
-        const QString word = line.sliced(span.start, span.length);
+        const QString word = spelledWord(line, span);
         const int start = block.position() + int(span.start);
         const QStringList suggestions = spelling.suggestionsFor(word);
         for (const QString &suggestion : suggestions) {

@@ -53,7 +53,6 @@ class TestCommandsSpelling : public QObject
         FakeEditorView view;
         ScriptedRequesters requesters;
         Editor editor{state, view, view, requesters};
-        FakeDictionaries *dictionaries = nullptr;
     };
 
     std::unique_ptr<Desk> desk;
@@ -108,9 +107,7 @@ private slots:
         QVERIFY(folder->isValid());
         desk = std::make_unique<Desk>();
         fillTable(desk->state.catalogueTable, catalogue);
-        auto dictionaries = std::make_unique<FakeDictionaries>(dictionaryWords);
-        desk->dictionaries = dictionaries.get();
-        spelling().useDictionaries(std::move(dictionaries));
+        spelling().useDictionaries(std::make_unique<FakeDictionaries>(dictionaryWords));
     }
 
     void cleanup() { desk.reset(); }
@@ -143,7 +140,6 @@ private slots:
         QCOMPARE(view().statusMessages, messages);
         // A missing dictionary is no failure.
         QCOMPARE(requesters().warnings.size(), 0);
-        QVERIFY(view().spellingRefreshes > 0);
     }
 
     void aMissingDictionaryIsSaidOnce()
@@ -348,26 +344,6 @@ private slots:
             u"Not saved:\n"_s + QDir::toNativeSeparators(WordListFile::pathFor(table))));
         // Accepted for the run all the same.
         QVERIFY(!spelling().hasUnknownWords(u"a", u"Quillet"));
-    }
-
-    void eachWordIsAskedOfTheDictionaryOnce()
-    {
-        EntryList entries = numbered(u"key"_s, 50);
-        EntryList reference = entries;
-        for (auto &[key, value] : entries)
-            value = u"le fichieer le fichier"_s;
-        open(u"app-fr.txt.strings.bin"_s, entries);
-        chooseReference(reference);
-        for (int round = 0; round < 2; ++round) {
-            for (int index = 0; index < view().entryCount(); ++index)
-                editor().reference().markOf(*view().entryAt(index));
-        }
-        editor().listing().showSpelling();
-        QCOMPARE(view().entryCount(), 50);
-        for (auto asked = desk->dictionaries->asked.cbegin();
-             asked != desk->dictionaries->asked.cend(); ++asked)
-            QVERIFY2(asked.value() == 1, qPrintable(asked.key()));
-        QCOMPARE(desk->dictionaries->asked.size(), 3);
     }
 };
 

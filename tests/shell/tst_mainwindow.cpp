@@ -212,6 +212,8 @@ private slots:
                                          QString(),
                                          QString(),
                                          QString(),
+                                         QString(),
+                                         QString(),
                                          u"F1"_s,
                                          QString()}));
     }

@@ -2,21 +2,19 @@
 
 namespace Quillet {
 
-bool FakeSpeller::knows(const QString &word)
+bool FewWordsSpeller::knows(const QString &word)
 {
-    if (asked)
-        ++(*asked)[word];
     if (words.contains(word))
         return true;
     const QString lowered = word.left(1).toLower() + word.mid(1);
     return !word.isEmpty() && word.front().isUpper() && words.contains(lowered);
 }
 
-QStringList FakeSpeller::suggestionsFor(const QString &word, int most)
+QStringList FewWordsSpeller::suggestionsFor(const QString &word, int most)
 {
     QStringList alike;
     for (const QString &known : std::as_const(words)) {
-        if (known.front() == word.front())
+        if (!word.isEmpty() && known.front() == word.front())
             alike.append(known);
     }
     alike.sort();
@@ -28,7 +26,7 @@ std::unique_ptr<Speller> FakeDictionaries::spellerFor(const QString &language)
     const auto found = wordsByLanguage.constFind(language);
     if (found == wordsByLanguage.cend())
         return nullptr;
-    return std::make_unique<FakeSpeller>(*found, &asked);
+    return std::make_unique<FewWordsSpeller>(*found);
 }
 
 } // namespace Quillet

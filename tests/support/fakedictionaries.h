@@ -2,7 +2,6 @@
 
 #include "commands/dictionaries.h"
 
-#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -12,14 +11,12 @@
 namespace Quillet {
 
 // A dictionary of a few words, so that the editor's spelling is tested without the system's: it
-// knows a word written as listed or with a capital first letter, suggests the known words that
-// start with the same letter (sorted), and counts how often each word was asked.
-class FakeSpeller : public Speller
+// knows a word written as listed or with a capital first letter, and suggests the known words
+// that start with the same letter, sorted.
+class FewWordsSpeller : public Speller
 {
 public:
-    explicit FakeSpeller(QStringList words, QHash<QString, int> *asked = nullptr)
-        : words(std::move(words)), asked(asked)
-    {}
+    explicit FewWordsSpeller(QStringList words) : words(std::move(words)) {}
 
     bool knows(const QString &word) override;
     QStringList suggestionsFor(const QString &word, int most) override;
@@ -27,11 +24,9 @@ public:
 
 private:
     QStringList words;
-    QHash<QString, int> *asked;
 };
 
-// The dictionaries of a few languages, each a list of words. Every speller handed out counts the
-// words asked of it in `asked`.
+// The dictionaries of a few languages, each a list of words.
 class FakeDictionaries : public Dictionaries
 {
 public:
@@ -41,8 +36,6 @@ public:
 
     QStringList languages() override { return wordsByLanguage.keys(); }
     std::unique_ptr<Speller> spellerFor(const QString &language) override;
-
-    QHash<QString, int> asked;
 
 private:
     QMap<QString, QStringList> wordsByLanguage;
