@@ -12,6 +12,7 @@
 #include "interfacetext.h"
 #include "listing.h"
 #include "requesters.h"
+#include "spelling.h"
 #include "tablefilereader.h"
 #include "tablesteps.h"
 #include "titlemark.h"
@@ -65,9 +66,10 @@ QString keyOnOneLine(const QString &key)
 
 Document::Document(EditorState &state, EditorView &view, Requesters &requesters,
                    TableFileReader &reader, DocumentKeys &documentKeys, History &history,
-                   Listing &listing)
+                   Listing &listing, Spelling &spelling)
     : state(state), view(view), requesters(requesters), reader(reader), documentKeys(documentKeys),
-      history(history), listing(listing), questions(state.catalogueTable, requesters)
+      history(history), listing(listing), spelling(spelling),
+      questions(state.catalogueTable, requesters)
 {}
 
 QString Document::text(QStringView key) const
@@ -103,6 +105,7 @@ void Document::takeDocument(FileRead &read, const QString &base)
     moveEntriesAfterCursor(*read.table, state.documentTable);
     state.documentBase = base;
     followDocumentFile();
+    spelling.documentTaken();
 }
 
 void Document::newDocument()
@@ -114,6 +117,7 @@ void Document::newDocument()
     ++state.documentNumber;
     state.documentTable.clear();
     followDocumentFile();
+    spelling.documentTaken();
     view.showEntries({});
     listing.showInFields(nullptr);
     listing.updateStatusCounter();
@@ -172,6 +176,7 @@ bool Document::saveDocumentAs()
         return false;
     state.documentBase = base;
     followDocumentFile();
+    spelling.documentRenamed();
     history.markSaved();
     return true;
 }
@@ -405,6 +410,7 @@ void Document::exportDocument()
     }
     state.documentBase = base;
     followDocumentFile();
+    spelling.documentRenamed();
 }
 
 void Document::importStartupDocument(const QString &path)

@@ -14,6 +14,7 @@ class EditorView;
 class History;
 class Listing;
 class Requesters;
+class Spelling;
 class TableFileReader;
 struct EditorState;
 struct FileFormat;
@@ -26,7 +27,7 @@ class Document
 {
 public:
     Document(EditorState &state, EditorView &view, Requesters &requesters, TableFileReader &reader,
-             DocumentKeys &documentKeys, History &history, Listing &listing);
+             DocumentKeys &documentKeys, History &history, Listing &listing, Spelling &spelling);
 
     // Start-up: opens a binary table file named on the command line (A-Z case ignored in the
     // ending), or imports a text exchange file; a relative path is taken from the working folder,
@@ -103,6 +104,7 @@ private:
     DocumentKeys &documentKeys;
     History &history;
     Listing &listing;
+    Spelling &spelling;
     ReplaceQuestions questions;
     DocumentWatcher watcher{[this] {
         documentChangedOutside();

@@ -52,11 +52,13 @@ std::unique_ptr<TableStep> swapWithNeighbour(StringTable &table, EditorView &vie
 Editor::Editor(EditorState &state, EditorView &view, EntryFields &fields, Requesters &requesters)
     : state(state), view(view), fields(fields), requesters(requesters),
       documentKeys(state.documentTable), reader(state.catalogueTable, requesters),
-      otherLanguageTables(state, fields),
-      referenceTable(state, view, fields, requesters, reader, documentKeys, otherLanguageTables),
-      entryListing(state, view, fields, requesters, referenceTable, documentKeys),
+      documentSpelling(state, view, fields, requesters), otherLanguageTables(state, fields),
+      referenceTable(state, view, fields, requesters, reader, documentKeys, otherLanguageTables,
+                     documentSpelling),
+      entryListing(state, view, fields, requesters, referenceTable, documentKeys, documentSpelling),
       tableHistory(view, state.catalogueTable, entryListing, documentKeys),
-      documentFiles(state, view, requesters, reader, documentKeys, tableHistory, entryListing),
+      documentFiles(state, view, requesters, reader, documentKeys, tableHistory, entryListing,
+                    documentSpelling),
       referenceSyncCommands(state, view, requesters, referenceTable, documentKeys, tableHistory,
                             entryListing)
 {}
@@ -187,6 +189,23 @@ void Editor::dropEarlierReference()
 {
     referenceTable.dropEarlierReference();
     entryListing.updateStatusCounter();
+}
+
+void Editor::chooseSpellingLanguage()
+{
+    documentSpelling.chooseLanguage();
+    showSelectedFindings();
+}
+
+void Editor::addToWordList(const QString &word)
+{
+    documentSpelling.addToWordList(word);
+    showSelectedFindings();
+}
+
+void Editor::showSelectedFindings()
+{
+    referenceTable.showReferenceOf(selectedEntry(view));
 }
 
 void Editor::openOtherLanguage(int row)

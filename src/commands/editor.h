@@ -11,6 +11,7 @@
 #include "reference.h"
 #include "referencesynccommands.h"
 #include "requesters.h"
+#include "spelling.h"
 #include "tablefilereader.h"
 #include "tools/sortentries.h"
 
@@ -37,6 +38,7 @@ public:
     ReferenceSyncCommands &referenceSync() { return referenceSyncCommands; }
     OtherLanguages &otherLanguages() { return otherLanguageTables; }
     History &history() { return tableHistory; }
+    Spelling &spelling() { return documentSpelling; }
 
     // Entry editing, on the entry the selected item refers to.
     void selectEntry();
@@ -70,6 +72,11 @@ public:
     void openOtherLanguage(int row);
     void showLanguages();
 
+    // Tools → Spelling language…, and the value field's Add to word list, with the list's marks,
+    // the value field's underlines and the selected entry's findings brought along.
+    void chooseSpellingLanguage();
+    void addToWordList(const QString &word);
+
     // Table tools.
     void sortTable(SortDirection direction);
     void removeDuplicates();
@@ -81,6 +88,8 @@ public:
 private:
     QString text(QStringView key) const;
     void openLanguageTable(const QString &path);
+    // The findings of the selected entry, after what marks an entry changed.
+    void showSelectedFindings();
 
     EditorState &state;
     EditorView &view;
@@ -89,6 +98,7 @@ private:
     // In the order they are made: each is handed only those made before it.
     DocumentKeys documentKeys;
     TableFileReader reader;
+    Spelling documentSpelling;
     OtherLanguages otherLanguageTables;
     Reference referenceTable;
     Listing entryListing;

@@ -45,6 +45,9 @@ public:
     // The check marks of the upper-case and lower-case menu items (`mark` is Upper or Lower).
     virtual bool isKeyCaseChecked(KeyCase mark) const = 0;
     virtual void setKeyCaseChecked(KeyCase mark, bool checked) = 0;
+    // The spelling's language or accepted words changed: the value field marks its unknown words
+    // anew.
+    virtual void refreshSpelling() = 0;
 
     // The reference table's part of the window. While a reference is set, a read-only field under
     // the value field shows what the reference holds for the selected entry's key, and the menu

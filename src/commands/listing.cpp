@@ -8,6 +8,7 @@
 #include "interfacetext.h"
 #include "reference.h"
 #include "requesters.h"
+#include "spelling.h"
 #include "table/textmatch.h"
 
 #include <QFileInfo>
@@ -18,9 +19,9 @@ using namespace Qt::StringLiterals;
 namespace Quillet {
 
 Listing::Listing(EditorState &state, EditorView &view, EntryFields &fields, Requesters &requesters,
-                 Reference &reference, DocumentKeys &documentKeys)
+                 Reference &reference, DocumentKeys &documentKeys, Spelling &spelling)
     : state(state), view(view), fields(fields), requesters(requesters), reference(reference),
-      documentKeys(documentKeys)
+      documentKeys(documentKeys), spelling(spelling)
 {}
 
 QString Listing::text(QStringView key) const
@@ -258,6 +259,22 @@ void Listing::showOutdated()
     showListing([this](const StringEntry &entry) { return reference.isOutdated(entry); });
     if (view.entryCount() == 0)
         view.showStatusMessage(text(u"STATUS_NO_OUTDATED"));
+}
+
+void Listing::showSpelling()
+{
+    if (!spelling.isOn()) {
+        view.showStatusMessage(text(u"STATUS_NO_SPELLING_LANGUAGE"));
+        return;
+    }
+    showListing([this](const StringEntry &entry) {
+        const StringEntry *theirs =
+            reference.isSet() ? reference.held().entryOf(entry.key) : nullptr;
+        return !(theirs && theirs->value == entry.value) &&
+               spelling.hasUnknownWords(entry.key, entry.value);
+    });
+    if (view.entryCount() == 0)
+        view.showStatusMessage(text(u"STATUS_NO_SPELLING"));
 }
 
 void Listing::updateStatusCounter()

@@ -13,6 +13,7 @@ class EditorView;
 class EntryFields;
 class Reference;
 class Requesters;
+class Spelling;
 class StringEntry;
 struct EditorState;
 
@@ -27,7 +28,7 @@ class Listing
 {
 public:
     Listing(EditorState &state, EditorView &view, EntryFields &fields, Requesters &requesters,
-            Reference &reference, DocumentKeys &documentKeys);
+            Reference &reference, DocumentKeys &documentKeys, Spelling &spelling);
 
     // The whole table, with the filter cleared.
     void displayAll();
@@ -59,6 +60,10 @@ public:
     // The same for the outdated entries, whose reference value changed since the earlier
     // reference; without one nothing is listed and the status bar says why.
     void showOutdated();
+    // The same for the entries with words the dictionary does not know, leaving out those the
+    // same as the reference's value (untranslated, so in another language); while no dictionary
+    // checks the document nothing is listed and the status bar says why.
+    void showSpelling();
 
     // The workbench's filter: narrows the listing shown to the entries whose key, value or
     // reference value holds `filterText` (folded as by Search); the empty text narrows nothing.
@@ -99,6 +104,7 @@ private:
     Requesters &requesters;
     Reference &reference;
     DocumentKeys &documentKeys;
+    Spelling &spelling;
     QString lastSearchText;
     EntryTest listingTest; // none while the whole table is listed
     QString foldedFilter;

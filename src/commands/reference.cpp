@@ -9,6 +9,7 @@
 #include "interfacetext.h"
 #include "otherlanguages.h"
 #include "requesters.h"
+#include "spelling.h"
 #include "table/stringtable.h"
 #include "tablefilereader.h"
 #include "tools/keyindex.h"
@@ -81,9 +82,9 @@ QStringView findingTextKey(TranslationCheck check)
 
 Reference::Reference(EditorState &state, EditorView &view, EntryFields &fields,
                      Requesters &requesters, TableFileReader &reader, DocumentKeys &documentKeys,
-                     OtherLanguages &otherLanguages)
+                     OtherLanguages &otherLanguages, Spelling &spelling)
     : state(state), view(view), fields(fields), requesters(requesters), reader(reader),
-      documentKeys(documentKeys), otherLanguages(otherLanguages)
+      documentKeys(documentKeys), otherLanguages(otherLanguages), spelling(spelling)
 {}
 
 QString Reference::text(QStringView key) const
@@ -192,8 +193,11 @@ EntryMark Reference::markOf(const StringEntry *identity, QStringView key, QStrin
     if (!translation.isSet())
         return EntryMark::Done;
     const bool firstOfKey = documentKeys.index().find(key) == identity;
-    return entryMarkOf(translation.findingsOf(key, value, firstOfKey),
-                       referenceChanges().isOutdated(key, value));
+    TranslationChecks found = translation.findingsOf(key, value, firstOfKey);
+    // The dictionary is asked only where nothing graver marks the entry.
+    if (!found)
+        found.setFlag(TranslationCheck::Spelling, spelling.hasUnknownWords(key, value));
+    return entryMarkOf(found, referenceChanges().isOutdated(key, value));
 }
 
 EntryMark Reference::markOf(const StringEntry &entry)
@@ -203,8 +207,10 @@ EntryMark Reference::markOf(const StringEntry &entry)
 
 void Reference::showReferenceOf(const StringEntry *entry)
 {
-    if (!translation.isSet())
+    if (!translation.isSet()) {
+        fields.setFindingsText(entry ? spelling.findingText(entry->key, entry->value) : QString());
         return;
+    }
     suggestions.clear();
     otherLanguages.showKey(entry ? std::optional(entry->key) : std::nullopt);
     if (!entry) {
@@ -221,6 +227,11 @@ void Reference::showReferenceOf(const StringEntry *entry)
     for (const TranslationCheck check : translationCheckOrder()) {
         if (const QStringView key = findingTextKey(check); found.testFlag(check) && !key.isEmpty())
             words.append(text(key));
+    }
+    // A value the same as the reference's is in the reference's language, not the document's.
+    if (!found.testFlag(TranslationCheck::Untranslated)) {
+        if (QString unknown = spelling.findingText(entry->key, entry->value); !unknown.isEmpty())
+            words.append(std::move(unknown));
     }
     fields.setFindingsText(words.join(text(u"FINDING_SEPARATOR")));
     // Only an entry that needs work is offered other entries' translations.

@@ -16,6 +16,7 @@ class EditorView;
 class EntryFields;
 class OtherLanguages;
 class Requesters;
+class Spelling;
 class StringEntry;
 class TableFileReader;
 struct EditorState;
@@ -32,7 +33,8 @@ class Reference
 {
 public:
     Reference(EditorState &state, EditorView &view, EntryFields &fields, Requesters &requesters,
-              TableFileReader &reader, DocumentKeys &documentKeys, OtherLanguages &otherLanguages);
+              TableFileReader &reader, DocumentKeys &documentKeys, OtherLanguages &otherLanguages,
+              Spelling &spelling);
 
     void chooseReference();
     void dropReference();
@@ -60,9 +62,10 @@ public:
     // Suggestion `number` (from 0) of those shown for the selected entry; nullptr for none.
     const Suggestion *shownSuggestion(int number) const;
 
-    // The reference field and the findings for `entry`, or blank for nullptr; nothing without a
-    // reference. For an outdated entry the field shows what changed in the reference, word by
-    // word. A hash lookup in the reference and checks of the one entry: no walk of a table.
+    // The reference field and the findings for `entry`, or blank for nullptr; without a reference
+    // only the words the dictionary does not know. For an outdated entry the field shows what
+    // changed in the reference, word by word. A hash lookup in the reference and checks of the one
+    // entry: no walk of a table.
     void showReferenceOf(const StringEntry *entry);
 
 private:
@@ -80,6 +83,7 @@ private:
     TableFileReader &reader;
     DocumentKeys &documentKeys;
     OtherLanguages &otherLanguages;
+    Spelling &spelling;
     TranslationReference translation;
     QString name;
     // What changed in the reference, against the translation as it stood when the earlier

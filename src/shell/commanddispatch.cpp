@@ -117,6 +117,10 @@ CommandHandler menuCommandHandler(MenuCommand command)
         return runOn<&Editor::listing, &Listing::showOutdated>;
     case ShowLanguages:
         return run<&Editor::showLanguages>;
+    case ShowSpelling:
+        return runOn<&Editor::listing, &Listing::showSpelling>;
+    case ChooseSpellingLanguage:
+        return run<&Editor::chooseSpellingLanguage>;
     }
     return nullptr;
 }

@@ -47,8 +47,10 @@ enum class MenuCommand {
     DropEarlierReference,
     ShowOutdated,
     ShowLanguages,
+    ShowSpelling,
+    ChooseSpellingLanguage,
 };
-inline constexpr int menuCommandCount = int(MenuCommand::ShowLanguages) + 1;
+inline constexpr int menuCommandCount = int(MenuCommand::ChooseSpellingLanguage) + 1;
 
 // The controls of the window whose events are dispatched, with the ids they have always had.
 enum class Control {

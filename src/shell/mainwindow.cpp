@@ -15,6 +15,8 @@
 #include "markicon.h"
 #include "menudefinitions.h"
 #include "otherlanguagespanel.h"
+#include "spellinghighlighter.h"
+#include "spellingmenu.h"
 #include "table/stringtable.h"
 #include "valuefield.h"
 #include "wordchangetext.h"
@@ -24,6 +26,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -70,6 +73,7 @@ MainWindow::MainWindow(EditorState &state, Requesters *requesters)
     setWindowTitle(programName());
     setWindowIcon(applicationIcon());
     buildControls();
+    buildSpelling();
     buildMenus();
     commands->history().refreshHistoryActions();
     statusField = new QLabel(this);
@@ -129,6 +133,8 @@ MainWindow::~MainWindow()
     // The widgets outlive the commands by a little, and closing the window still lays the list
     // out: it must not ask the commands' reference for marks and texts any more.
     entryList->setModel(nullptr);
+    // Nor may the value field ask their spelling for its underlines.
+    spellingHighlighter->setDocument(nullptr);
 }
 
 QString MainWindow::text(QStringView key) const
@@ -156,13 +162,11 @@ void MainWindow::buildControls()
     const QList<QKeySequence> addKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return),
                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Enter)};
 
-    EntryListModel::WorkbenchTexts workbenchTexts{
-        {text(u"HEADER_MARK"), text(u"HEADER_KEY"), text(u"HEADER_TRANSLATION"),
-         text(u"HEADER_REFERENCE")},
-        {text(u"MARK_NEEDS_WORK"), text(u"MARK_PROBLEM"), text(u"MARK_DONE"),
-         text(u"MARK_OUTDATED")},
-        {markIcon(EntryMark::NeedsWork), markIcon(EntryMark::Problem), markIcon(EntryMark::Done),
-         markIcon(EntryMark::Outdated)}};
+    EntryListModel::WorkbenchTexts workbenchTexts{{text(u"HEADER_MARK"), text(u"HEADER_KEY"),
+                                                   text(u"HEADER_TRANSLATION"),
+                                                   text(u"HEADER_REFERENCE")},
+                                                  markWords(),
+                                                  markIcons()};
     Reference &reference = commands->reference();
     EntryListModel::WorkbenchSource workbenchSource{
         [&reference](const StringEntry *identity, QStringView key, QStringView value) {
@@ -202,12 +206,8 @@ void MainWindow::buildControls()
     referenceField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     referenceLabel->setBuddy(referenceField);
     describe(referenceField, u"NAME_REFERENCE_FIELD", u"TIP_REFERENCE_FIELD");
-    otherLanguagesPanel =
-        new OtherLanguagesPanel({{text(u"MARK_NEEDS_WORK"), text(u"MARK_PROBLEM"),
-                                  text(u"MARK_DONE"), text(u"MARK_OUTDATED")},
-                                 {markIcon(EntryMark::NeedsWork), markIcon(EntryMark::Problem),
-                                  markIcon(EntryMark::Done), markIcon(EntryMark::Outdated)}},
-                                {text(u"HEADER_LANGUAGE"), text(u"HEADER_VALUE")}, area);
+    otherLanguagesPanel = new OtherLanguagesPanel(
+        {markWords(), markIcons()}, {text(u"HEADER_LANGUAGE"), text(u"HEADER_VALUE")}, area);
     describe(otherLanguagesPanel, u"NAME_OTHER_LANGUAGES", u"TIP_OTHER_LANGUAGES");
     connect(otherLanguagesPanel, &OtherLanguagesPanel::rowActivated, this,
             [this](int row) { commands->openOtherLanguage(row); });
@@ -276,6 +276,43 @@ void MainWindow::buildControls()
     };
     addWindowKeys(modifyKeys, Control::ModifyButton);
     addWindowKeys(addKeys, Control::AddButton);
+}
+
+std::array<QString, entryMarkCount> MainWindow::markWords() const
+{
+    return {text(u"MARK_NEEDS_WORK"), text(u"MARK_PROBLEM"), text(u"MARK_DONE"),
+            text(u"MARK_OUTDATED"), text(u"MARK_SPELLING")};
+}
+
+std::array<QIcon, entryMarkCount> MainWindow::markIcons()
+{
+    return {markIcon(EntryMark::NeedsWork), markIcon(EntryMark::Problem), markIcon(EntryMark::Done),
+            markIcon(EntryMark::Outdated), markIcon(EntryMark::Spelling)};
+}
+
+void MainWindow::buildSpelling()
+{
+    // The key is the one in the key field: its words are names the program chose, not prose.
+    spellingHighlighter = new SpellingHighlighter(valueField->document(), [this](QStringView line) {
+        return commands->spelling().unknownWordsIn(line, keyField->text());
+    });
+    // Only the user's edits of the key: a command sets the key before the value, whose own change
+    // marks the value anew.
+    connect(keyField, &QLineEdit::textEdited, spellingHighlighter,
+            &QSyntaxHighlighter::rehighlight);
+    valueField->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(valueField, &QWidget::customContextMenuRequested, this, [this](QPoint position) {
+        QMenu *menu =
+            valueFieldMenu(*valueField, position, commands->spelling(), keyField->text(),
+                           {text(u"MENU_ADD_TO_WORD_LIST"), text(u"TEXT_NO_SPELLING_SUGGESTIONS")},
+                           [this](const QString &word) { commands->addToWordList(word); });
+        menu->popup(valueField->viewport()->mapToGlobal(position));
+    });
+}
+
+void MainWindow::refreshSpelling()
+{
+    spellingHighlighter->rehighlight();
 }
 
 void MainWindow::buildMenus()

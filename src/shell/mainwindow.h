@@ -6,9 +6,12 @@
 #include "commands/entryfields.h"
 #include "dialogrequesters.h"
 
+#include <QIcon>
 #include <QMainWindow>
+#include <QString>
 #include <QTimer>
 
+#include <array>
 #include <chrono>
 #include <memory>
 
@@ -25,6 +28,7 @@ class EntryListView;
 class FilterField;
 class KeyField;
 class OtherLanguagesPanel;
+class SpellingHighlighter;
 struct EditorState;
 class StringTable;
 class ValueField;
@@ -68,6 +72,7 @@ public:
     void setKeyCase(KeyCase mode) override;
     bool isKeyCaseChecked(KeyCase mark) const override;
     void setKeyCaseChecked(KeyCase mark, bool checked) override;
+    void refreshSpelling() override;
 
     void setHistoryActions(bool canUndo, const QString &undoText, bool canRedo,
                            const QString &redoText) override;
@@ -113,6 +118,11 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    // The value field's underlines of unknown words and its context menu's spelling items.
+    void buildSpelling();
+    // The marks' words and icons, in EntryMark's order.
+    std::array<QString, entryMarkCount> markWords() const;
+    static std::array<QIcon, entryMarkCount> markIcons();
     // The status bar's field for passing messages, beside the counter and the findings.
     void buildMessageField();
     // A table or text file dropped anywhere on the window opens as Open or Import would.
@@ -136,6 +146,7 @@ private:
     EntryListView *entryList = nullptr;
     KeyField *keyField = nullptr;
     ValueField *valueField = nullptr;
+    SpellingHighlighter *spellingHighlighter = nullptr;
     QLabel *referenceLabel = nullptr;
     QPlainTextEdit *referenceField = nullptr;
     QLabel *otherLanguagesLabel = nullptr;

@@ -52,6 +52,21 @@ void drawOutdated(QPainter &painter)
     painter.drawPolygon(QPolygonF({{0.2, 7.2}, {5.8, 7.6}, {3.8, 2.2}}));
 }
 
+// A word's line above a red wavy line: the dictionary does not know a word. No other mark has a
+// wave.
+void drawSpelling(QPainter &painter)
+{
+    painter.setPen(QPen(QColor(0x50, 0x50, 0x50), 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(2.5, 5.5), QPointF(13.5, 5.5));
+    QPainterPath wave;
+    wave.moveTo(1, 11);
+    for (int step = 0; step < 7; ++step)
+        wave.lineTo(1 + 2 * (step + 1), step % 2 == 0 ? 13.5 : 9.5);
+    painter.setPen(QPen(QColor(0xc6, 0x28, 0x28), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(wave);
+}
+
 } // namespace
 
 QIcon markIcon(EntryMark mark)
@@ -72,6 +87,9 @@ QIcon markIcon(EntryMark mark)
         break;
     case EntryMark::Outdated:
         drawOutdated(painter);
+        break;
+    case EntryMark::Spelling:
+        drawSpelling(painter);
         break;
     }
     painter.end();

@@ -61,6 +61,8 @@ constexpr std::array toolItems{
     MenuItemDefinition{RemoveKeysReferenceLacks, u"MENU_REMOVE_OBSOLETE"},
     MenuItemDefinition{OrderLikeReference, u"MENU_ORDER_LIKE_REFERENCE"},
     MenuItemDefinition{ShowLanguages, u"MENU_LANGUAGES", {}, true},
+    MenuItemDefinition{ShowSpelling, u"MENU_SHOW_SPELLING", {}, true},
+    MenuItemDefinition{ChooseSpellingLanguage, u"MENU_SPELLING_LANGUAGE"},
 };
 
 constexpr std::array helpItems{

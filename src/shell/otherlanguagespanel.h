@@ -21,7 +21,8 @@ class OtherLanguagesPanel : public QTreeWidget
     Q_OBJECT
 
 public:
-    // The marks' words and icons, in EntryMark's order: needs work, problem, done, outdated.
+    // The marks' words and icons, in EntryMark's order: needs work, problem, done, outdated,
+    // spelling.
     struct MarkLooks
     {
         std::array<QString, entryMarkCount> words;

@@ -2,6 +2,7 @@
 
 #include "commands/editorstate.h"
 #include "commands/interfacetext.h"
+#include "commands/systemdictionaries.h"
 #include "editorcommandline.h"
 #include "mainwindow.h"
 #include "quilletversion.h"
@@ -15,6 +16,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -76,6 +78,7 @@ int openEditor(const char *programName, const EditorCommandLine &commandLine)
     installQtTranslation(enterProgramFolder(state, QCoreApplication::applicationDirPath()));
 
     MainWindow window(state);
+    window.editor().spelling().useDictionaries(std::make_unique<SystemDictionaries>());
     showEditorWindow(window, file);
     QApplication::exec();
     return 0;

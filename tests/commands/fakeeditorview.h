@@ -47,6 +47,7 @@ public:
     void setKeyCase(KeyCase mode) override { keyCase = mode; }
     bool isKeyCaseChecked(KeyCase mark) const override;
     void setKeyCaseChecked(KeyCase mark, bool checked) override;
+    void refreshSpelling() override { ++spellingRefreshes; }
 
     void setHistoryActions(bool canUndo, const QString &undoText, bool canRedo,
                            const QString &redoText) override
@@ -129,6 +130,7 @@ public:
     QString earlierReferenceFileName;
     int filterClears = 0;
     int markRefreshes = 0;
+    int spellingRefreshes = 0;
 
     QStringList openedFiles;
     bool ended = false;

@@ -131,8 +131,8 @@ private slots:
 
         // Each mark's icon is a shape of its own.
         QList<QImage> shapes;
-        for (const EntryMark mark :
-             {EntryMark::NeedsWork, EntryMark::Problem, EntryMark::Done, EntryMark::Outdated}) {
+        for (const EntryMark mark : {EntryMark::NeedsWork, EntryMark::Problem, EntryMark::Done,
+                                     EntryMark::Outdated, EntryMark::Spelling}) {
             const QImage shape =
                 markIcon(mark).pixmap(16, 16).toImage().convertToFormat(QImage::Format_Alpha8);
             QVERIFY(!shapes.contains(shape));

@@ -115,6 +115,8 @@ private slots:
                               QStringLiteral("MENU_REMOVE_OBSOLETE"),
                               QStringLiteral("MENU_ORDER_LIKE_REFERENCE"),
                               QStringLiteral("MENU_LANGUAGES"),
+                              QStringLiteral("MENU_SHOW_SPELLING"),
+                              QStringLiteral("MENU_SPELLING_LANGUAGE"),
                               QStringLiteral("MENU_HELP"),
                               QStringLiteral("MENU_ABOUT")}));
         QCOMPARE(window->buttons()[0]->text(), QStringLiteral("ADD_ENTRY"));
@@ -134,7 +136,7 @@ private slots:
             layout.append(line);
         }
         QCOMPARE(layout, (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii|iiii|iii"),
-                                      QStringLiteral("iiii|ii|cc|i|iiii|iiii|iii|i"),
+                                      QStringLiteral("iiii|ii|cc|i|iiii|iiii|iii|i|ii"),
                                       QStringLiteral("ii")}));
         window->setKeyCaseChecked(KeyCase::Lower, true);
         QVERIFY(window->isKeyCaseChecked(KeyCase::Lower));
@@ -193,6 +195,8 @@ private slots:
                                          u"F3"_s,
                                          u"Shift+F3"_s,
                                          u"F5"_s,
+                                         QString(),
+                                         QString(),
                                          QString(),
                                          QString(),
                                          QString(),
