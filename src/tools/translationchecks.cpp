@@ -5,6 +5,7 @@
 #include "referencechanges.h"
 #include "table/carriedtexts.h"
 #include "table/stringtable.h"
+#include "textcomparisons.h"
 #include "texttraits.h"
 
 #include <QHash>
@@ -137,7 +138,7 @@ TranslationChecks translationCheckNamed(QStringView name)
 }
 
 TranslationChecks compareWithReference(QStringView value, QStringView reference,
-                                       [[maybe_unused]] const CheckSettings &settings)
+                                       const CheckSettings &settings)
 {
     if (value.isEmpty())
         return reference.isEmpty() ? TranslationChecks() : TranslationCheck::Empty;
@@ -145,7 +146,7 @@ TranslationChecks compareWithReference(QStringView value, QStringView reference,
         return TranslationCheck::Untranslated;
     const TextCounts ours = countsOf(value);
     const TextCounts theirs = countsOf(reference);
-    TranslationChecks found;
+    TranslationChecks found = compareTexts(value, reference, settings);
     found.setFlag(TranslationCheck::Placeholders,
                   (ours.mayHoldPlaceholders || theirs.mayHoldPlaceholders) &&
                       !samePlaceholders(value, reference));
