@@ -1,6 +1,7 @@
 #include "numbertokens.h"
 
 #include "markuptokens.h"
+#include "textsigns.h"
 #include "texttraits.h"
 #include "urltokens.h"
 
@@ -30,12 +31,18 @@ void addSpans(QList<Span> &spans, QStringView text, const QList<QStringView> &pa
 QList<Span> partsWithoutNumbers(QStringView text)
 {
     QList<Span> spans;
-    addSpans(spans, text, placeholdersIn(text));
-    addSpans(spans, text, urlsIn(text));
-    QList<QStringView> markup;
-    for (const MarkupToken &token : markupIn(text))
-        markup.append(token.text);
-    addSpans(spans, text, markup);
+    // Most texts with digits hold no URL and no markup, and the scans for those may be left out.
+    const TextSigns signs = signsOf(text);
+    if (countsOf(text).mayHoldPlaceholders)
+        addSpans(spans, text, placeholdersIn(text));
+    if (signs.testFlag(TextSign::UrlStart))
+        addSpans(spans, text, urlsIn(text));
+    if (signs.testFlag(TextSign::Markup)) {
+        QList<QStringView> markup;
+        for (const MarkupToken &token : markupIn(text))
+            markup.append(token.text);
+        addSpans(spans, text, markup);
+    }
     std::sort(spans.begin(), spans.end(),
               [](const Span &a, const Span &b) { return a.start < b.start; });
     return spans;
@@ -43,7 +50,7 @@ QList<Span> partsWithoutNumbers(QStringView text)
 
 bool isDigitAt(QStringView text, qsizetype at)
 {
-    return at < text.size() && text[at].isDigit();
+    return at < text.size() && isDigitUnit(text[at].unicode());
 }
 
 bool isDecimalMark(QChar unit)
@@ -68,7 +75,7 @@ bool isGroupMark(QChar unit)
 
 qsizetype digitsEnd(QStringView text, qsizetype at, qsizetype limit)
 {
-    while (at < limit && text[at].isDigit())
+    while (at < limit && isDigitUnit(text[at].unicode()))
         ++at;
     return at;
 }
@@ -181,7 +188,7 @@ QList<NumberToken> numbersIn(QStringView text)
             at = nextSkipped->end;
             continue;
         }
-        if (!text[at].isDigit()) {
+        if (!isDigitUnit(text[at].unicode())) {
             ++at;
             continue;
         }

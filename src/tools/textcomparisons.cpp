@@ -16,16 +16,16 @@ namespace Quillet {
 
 namespace {
 
-bool sameNumbers(QStringView value, QStringView reference)
+// The values of the numbers of `text`, sorted; none without a digit.
+QStringList numberValues(QStringView text, TextSigns signs)
 {
-    const auto valuesOf = [](QStringView text) {
-        QStringList values;
-        for (const NumberToken &number : numbersIn(text))
-            values.append(number.value);
-        values.sort();
+    QStringList values;
+    if (!signs.testFlag(TextSign::Digits))
         return values;
-    };
-    return valuesOf(value) == valuesOf(reference);
+    for (const NumberToken &number : numbersIn(text))
+        values.append(number.value);
+    values.sort();
+    return values;
 }
 
 // Whether each URL and e-mail address of the reference stands in the value as often.
@@ -68,7 +68,8 @@ TranslationChecks compareTexts(QStringView value, QStringView reference,
     const TextSigns both = ours | theirs;
     TranslationChecks found;
     found.setFlag(TranslationCheck::Numbers,
-                  both.testFlag(TextSign::Digits) && !sameNumbers(value, reference));
+                  both.testFlag(TextSign::Digits) &&
+                      numberValues(value, ours) != numberValues(reference, theirs));
     found.setFlag(TranslationCheck::Urls,
                   theirs.testFlag(TextSign::UrlStart) && !keepsUrls(value, reference));
     found.setFlag(TranslationCheck::Markup,

@@ -2,8 +2,6 @@
 
 #include "table/unitblock.h"
 
-#include <QChar>
-
 namespace Quillet {
 
 namespace {
@@ -17,7 +15,7 @@ bool endsWww(QStringView text, qsizetype dot)
 TextSigns signAt(QStringView text, qsizetype at)
 {
     const char16_t unit = text[at].unicode();
-    if (unit >= u'0' && unit <= u'9')
+    if (isDigitUnit(unit))
         return TextSign::Digits;
     switch (unit) {
     case u'<':
@@ -40,12 +38,6 @@ TextSigns signAt(QStringView text, qsizetype at)
     }
     if (isQuoteSign(unit))
         return TextSign::Brackets;
-    // No script has digits below U+0660, among the kana and CJK ideographs or the Hangul
-    // syllables.
-    const bool mayBeDigit =
-        unit >= 0x0660 && !(unit >= 0x3040 && unit < 0xA000) && !(unit >= 0xAC00 && unit < 0xD800);
-    if (mayBeDigit && QChar::isDigit(unit))
-        return TextSign::Digits;
     return {};
 }
 

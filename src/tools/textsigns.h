@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QFlags>
 #include <QStringView>
 
@@ -32,6 +33,18 @@ inline bool isQuoteSign(char16_t unit)
         return true; // ‘ ’ ‚ ‛ “ ” „ ‟
     return unit == 0x2039 || unit == 0x203A ||
            (unit >= 0x300C && unit <= 0x300F); // ‹ › 「 」 『 』
+}
+
+// A decimal digit of any script, as QChar::isDigit() has it, without a look-up in Unicode's
+// tables for the many units no script uses as a digit: those below U+0660 but ASCII's, the kana,
+// the CJK ideographs and the Hangul syllables.
+inline bool isDigitUnit(char16_t unit)
+{
+    if (unit < 0x0660)
+        return unit >= u'0' && unit <= u'9';
+    if ((unit >= 0x3040 && unit < 0xA000) || (unit >= 0xAC00 && unit < 0xD800))
+        return false;
+    return QChar::isDigit(unit);
 }
 
 } // namespace Quillet
