@@ -83,8 +83,16 @@ bool mayFoldAlike(QChar a, QChar b)
 {
     if (a == b || a.isSurrogate() || b.isSurrogate())
         return true;
-    if (a.unicode() < 0x80 && b.unicode() < 0x80)
+    const bool asciiA = a.unicode() < 0x80;
+    const bool asciiB = b.unicode() < 0x80;
+    if (asciiA && asciiB)
         return (a.unicode() | 0x20) == (b.unicode() | 0x20) && a.isLetter();
+    // Of the units past ASCII only the Kelvin sign and the long s fold into it, to k and s.
+    if (asciiA != asciiB) {
+        const QChar other = asciiA ? b : a;
+        if (other != u'\u212A' && other != u'\u017F')
+            return false;
+    }
     return a.toCaseFolded() == b.toCaseFolded();
 }
 
@@ -108,17 +116,16 @@ bool mayBeBoundary(QStringView text, qsizetype at)
            !joinsAsciiWord(text[at]);
 }
 
-// Whether some run of units from `wordStart` on and ending right before the gap [gap, gapEnd)
-// may be a word equal to the run of as many units right after the gap.
-bool mayRepeatAcross(QStringView text, qsizetype wordStart, qsizetype gap, qsizetype gapEnd)
+// Whether some run of units that may be a word, from `floor` on and ending right before the gap
+// [gap, gapEnd), may equal the run of as many units right after the gap.
+bool mayRepeatAcross(QStringView text, qsizetype floor, qsizetype gap, qsizetype gapEnd)
 {
     const QChar first = text[gapEnd];
-    for (qsizetype start = gap - 1; start >= wordStart; --start) {
+    for (qsizetype start = gap - 1; start >= floor && mayBeInWord(text[start]); --start) {
         const qsizetype length = gap - start;
         if (gapEnd + length > text.size())
             return false;
-        if (mayFoldAlike(text[start], first) &&
-            (start == wordStart || mayBeBoundary(text, start)) &&
+        if (mayFoldAlike(text[start], first) && mayBeBoundary(text, start) &&
             mayBeBoundary(text, gapEnd + length) &&
             mayFoldAlike(text.sliced(start, length), text.sliced(gapEnd, length)))
             return true;
@@ -167,11 +174,47 @@ bool repeatsByGrammar(QStringView word, QStringView language)
     });
 }
 
+// A letter of the Latin script in its first blocks: Unicode's word boundaries never fall between
+// two of them.
+bool isPlainLetter(QChar unit)
+{
+    const char16_t code = unit.unicode();
+    return (code >= u'a' && code <= u'z') || (code >= u'A' && code <= u'Z') ||
+           (code >= 0xC0 && code <= 0x24F && code != 0xD7 && code != 0xF7);
+}
+
+// A CJK ideograph, which is a word by itself: boundaries stand on both of its sides.
+bool isIdeograph(QChar unit)
+{
+    const char16_t code = unit.unicode();
+    return (code >= 0x3400 && code <= 0x4DBF) || (code >= 0x4E00 && code <= 0x9FFF);
+}
+
+// The words right before and right after the gap [gap, gapEnd) of `window`, where plain letters
+// alone make them up, each either filling its side of the window or ending at an ideograph; as
+// Unicode's word boundaries would cut them, without their cost. Empty where that is not so.
+std::pair<QStringView, QStringView> plainWordsAround(QStringView window, qsizetype gap,
+                                                     qsizetype gapEnd)
+{
+    qsizetype start = gap;
+    while (start > 0 && isPlainLetter(window[start - 1]))
+        --start;
+    qsizetype end = gapEnd;
+    while (end < window.size() && isPlainLetter(window[end]))
+        ++end;
+    if (start == gap || end == gapEnd || (start > 0 && !isIdeograph(window[start - 1])) ||
+        (end < window.size() && !isIdeograph(window[end])))
+        return {};
+    return {window.sliced(start, gap - start), window.sliced(gapEnd, end - gapEnd)};
+}
+
 // The words right before and right after the gap [gap, gapEnd) of `window`, cut at Unicode's word
 // boundaries; empty where a sign stands there instead. Boundaries depend on a few units around
 // them alone, so the window need not be the whole text.
 std::pair<QStringView, QStringView> wordsAround(QStringView window, qsizetype gap, qsizetype gapEnd)
 {
+    if (const auto plain = plainWordsAround(window, gap, gapEnd); !plain.first.isEmpty())
+        return plain;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Word, window.data(), window.size());
     QStringView before;
     qsizetype start = 0;
@@ -185,35 +228,55 @@ std::pair<QStringView, QStringView> wordsAround(QStringView window, qsizetype ga
     return {};
 }
 
-} // namespace
-
-QList<QStringView> repeatedWordsIn(QStringView text, QStringView language)
+// Calls `found` with each word of `text` that repeats the one before it, until it returns false.
+template <typename Found>
+void findRepeatedWords(QStringView text, QStringView language, Found found)
 {
     // Each gap with units that may be words on both sides, and the runs of such units around it;
     // only where those may be alike do the word boundaries of the runs tell.
-    QList<QStringView> repeated;
     qsizetype gapEnd = 0;
     for (qsizetype gap = nextGap(text, 0); gap < text.size(); gap = nextGap(text, gapEnd)) {
         const qsizetype lastGapEnd = gapEnd;
         gapEnd = gap + 1;
         while (gapEnd < text.size() && isGap(text[gapEnd]))
             ++gapEnd;
+        if (gapEnd == text.size() || !mayBeInWord(text[gapEnd]) ||
+            !mayRepeatAcross(text, lastGapEnd, gap, gapEnd))
+            continue;
         qsizetype wordStart = gap;
         while (wordStart > lastGapEnd && mayBeInWord(text[wordStart - 1]))
             --wordStart;
-        if (wordStart == gap || gapEnd == text.size() || !mayBeInWord(text[gapEnd]) ||
-            !mayRepeatAcross(text, wordStart, gap, gapEnd))
-            continue;
         qsizetype runEnd = gapEnd;
         while (runEnd < text.size() && mayBeInWord(text[runEnd]))
             ++runEnd;
         const auto [before, after] = wordsAround(text.sliced(wordStart, runEnd - wordStart),
                                                  gap - wordStart, gapEnd - wordStart);
         if (holdsLetter(after) && after.compare(before, Qt::CaseInsensitive) == 0 &&
-            !repeatsByGrammar(after, language))
-            repeated.append(after);
+            !repeatsByGrammar(after, language) && !found(after))
+            return;
     }
+}
+
+} // namespace
+
+QList<QStringView> repeatedWordsIn(QStringView text, QStringView language)
+{
+    QList<QStringView> repeated;
+    findRepeatedWords(text, language, [&repeated](QStringView word) {
+        repeated.append(word);
+        return true;
+    });
     return repeated;
+}
+
+bool holdsRepeatedWord(QStringView text, QStringView language)
+{
+    bool holds = false;
+    findRepeatedWords(text, language, [&holds](QStringView) {
+        holds = true;
+        return false;
+    });
+    return holds;
 }
 
 } // namespace Quillet

@@ -14,5 +14,7 @@ namespace Quillet {
 // makes (French "nous nous", "vous vous"; German "die die", "der der", "das das"; English "had
 // had", "that that") are none; for an empty or another language, none of those are either.
 QList<QStringView> repeatedWordsIn(QStringView text, QStringView language);
+// Whether `text` holds one, found as repeatedWordsIn finds them but ending at the first.
+bool holdsRepeatedWord(QStringView text, QStringView language);
 
 } // namespace Quillet

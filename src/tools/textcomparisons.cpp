@@ -80,8 +80,7 @@ TranslationChecks compareTexts(QStringView value, QStringView reference,
                                                   !bracketsBalanced(value, settings.language) &&
                                                   bracketsBalanced(reference, {}));
     found.setFlag(TranslationCheck::RepeatedWord,
-                  !repeatedWordsIn(value, settings.language).isEmpty() &&
-                      repeatedWordsIn(reference, {}).isEmpty());
+                  holdsRepeatedWord(value, settings.language) && !holdsRepeatedWord(reference, {}));
     found.setFlag(TranslationCheck::Length, tooLong(value, reference, settings));
     return found;
 }

@@ -303,6 +303,11 @@ private slots:
         QTest::newRow("no language") << u"le le"_s << u"the"_s << QString() << true;
         QTest::newRow("no language, any grammar")
             << u"vous vous"_s << u"you"_s << QString() << false;
+        QTest::newRow("ideograph after") << u"y y\u5866z"_s << u"x"_s << u"en"_s << true;
+        QTest::newRow("ideograph before the second") << u"\u5866y y"_s << u"x"_s << u"en"_s << true;
+        QTest::newRow("accented letters")
+            << u"\u00E9t\u00E9 \u00C9T\u00C9"_s << u"summer"_s << u"fr"_s << true;
+        QTest::newRow("digit joins the word") << u"a a1"_s << u"x"_s << u"en"_s << false;
         QTest::newRow("far in a long text")
             << u"Ce fichier est ouvert dans une autre fen\u00EAtre et et ne peut pas"_s
             << u"This file is open"_s << u"fr"_s << true;
