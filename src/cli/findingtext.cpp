@@ -2,8 +2,13 @@
 
 #include "entrymessages.h"
 #include "table/stringtable.h"
+#include "tools/bracketbalance.h"
+#include "tools/markuptokens.h"
 #include "tools/normalizationpairs.h"
+#include "tools/numbertokens.h"
+#include "tools/repeatedwords.h"
 #include "tools/texttraits.h"
+#include "tools/urltokens.h"
 
 #include <QStringList>
 
@@ -49,6 +54,68 @@ QString spacesOf(QStringView text)
 {
     return u"starts with "_s + quoted(leadingSpace(text)) + u" and ends with "_s +
            quoted(trailingSpace(text));
+}
+
+// The parts as written, joined by commas; "none" for no parts.
+QString listOf(const QList<QStringView> &parts)
+{
+    QStringList texts;
+    for (const QStringView part : parts)
+        texts.append(singleLineText(part));
+    return texts.isEmpty() ? u"none"_s : texts.join(u", "_s);
+}
+
+QString numberList(QStringView text)
+{
+    QList<QStringView> numbers;
+    for (const NumberToken &number : numbersIn(text))
+        numbers.append(number.text);
+    return listOf(numbers);
+}
+
+QString markupList(QStringView text)
+{
+    QList<QStringView> tokens;
+    for (const MarkupToken &token : markupIn(text))
+        tokens.append(token.text);
+    return listOf(tokens);
+}
+
+QStringList sortedForms(const QList<MarkupToken> &tokens)
+{
+    QStringList forms;
+    for (const MarkupToken &token : tokens)
+        forms.append(comparedForm(token));
+    forms.sort();
+    return forms;
+}
+
+// The tags and entities of both; where they are the same, the trouble is the translation's order.
+QString markupDetail(QStringView value, QStringView reference)
+{
+    const QString lists =
+        u"reference has "_s + markupList(reference) + u"; translation has "_s + markupList(value);
+    if (sortedForms(markupIn(value)) == sortedForms(markupIn(reference)))
+        return u"the reference's tags are balanced, the translation's are not: "_s + lists;
+    return lists;
+}
+
+// Where the first two spaces in a row of `text` stand: after which few units.
+QString doubleSpaceDetail(QStringView text)
+{
+    constexpr qsizetype shown = 20;
+    const qsizetype at = text.indexOf(u"  ");
+    const QString before = (at > shown ? u"\u2026"_s : QString()) + text.first(at).right(shown);
+    return u"the translation has two spaces in a row after "_s + quoted(before);
+}
+
+QString repeatedWordDetail(QStringView value)
+{
+    const QList<QStringView> words = repeatedWordsIn(value, {});
+    // Read without the translation's language, a repeat its grammar alone allows is not listed.
+    if (words.isEmpty())
+        return checkSummary(TranslationCheck::RepeatedWord);
+    return u"the translation repeats "_s + listOf(words);
 }
 
 // "reference has A; translation has B" for two descriptions of the same trait.
@@ -162,12 +229,22 @@ QString findingDetail(const TranslationFinding &finding)
         return u"the reference changed from "_s + quoted(*finding.earlierReference) + u" to "_s +
                quoted(reference) + u" since this was translated"_s;
     case TranslationCheck::Numbers:
+        return contrast(numberList(reference), numberList(value));
     case TranslationCheck::Urls:
+        return contrast(listOf(urlsIn(reference)), listOf(urlsIn(value)));
     case TranslationCheck::Markup:
+        return markupDetail(value, reference);
     case TranslationCheck::DoubleSpace:
+        return doubleSpaceDetail(value);
     case TranslationCheck::RepeatedWord:
+        return repeatedWordDetail(value);
     case TranslationCheck::Brackets:
+        return u"the reference's brackets and quotes are balanced, the translation's are not: "_s +
+               u"reference has "_s + quoted(bracketSignsOf(reference)) + u"; translation has "_s +
+               quoted(bracketSignsOf(value));
     case TranslationCheck::Length:
+        return contrast(QString::number(reference.size()) + u" code units"_s,
+                        QString::number(value.size()));
     case TranslationCheck::Consistency:
         return checkSummary(finding.check);
     case TranslationCheck::Spelling:

@@ -6,6 +6,7 @@
 #include "spellingwords.h"
 #include "table/carriedtexts.h"
 #include "table/stringtable.h"
+#include "textcomparisons.h"
 #include "texttraits.h"
 
 #include <QHash>
@@ -150,7 +151,7 @@ TranslationChecks translationCheckNamed(QStringView name)
 }
 
 TranslationChecks compareWithReference(QStringView value, QStringView reference,
-                                       [[maybe_unused]] const CheckSettings &settings)
+                                       const CheckSettings &settings)
 {
     if (value.isEmpty())
         return reference.isEmpty() ? TranslationChecks() : TranslationCheck::Empty;
@@ -158,7 +159,7 @@ TranslationChecks compareWithReference(QStringView value, QStringView reference,
         return TranslationCheck::Untranslated;
     const TextCounts ours = countsOf(value);
     const TextCounts theirs = countsOf(reference);
-    TranslationChecks found;
+    TranslationChecks found = compareTexts(value, reference, settings);
     found.setFlag(TranslationCheck::Placeholders,
                   (ours.mayHoldPlaceholders || theirs.mayHoldPlaceholders) &&
                       !samePlaceholders(value, reference));

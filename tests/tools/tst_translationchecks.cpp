@@ -390,6 +390,43 @@ private slots:
         QCOMPARE(lines, findings);
     }
 
+    // The language and the length limit reach the comparisons of each entry.
+    void checkTranslationWithSettings_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("maxRatio");
+        QTest::addColumn<QStringList>("findings");
+        QTest::newRow("fr, length on")
+            << u"fr"_s << 2.0
+            << QStringList{u"1 a numbers"_s, u"1 a brackets"_s, u"2 b repeated-word"_s,
+                           u"2 b length"_s, u"3 c brackets"_s};
+        // "«" is no German quote, and no length is too long without a ratio.
+        QTest::newRow("de, length off")
+            << u"de"_s << 0.0
+            << QStringList{u"1 a numbers"_s, u"1 a brackets"_s, u"2 b repeated-word"_s};
+    }
+
+    void checkTranslationWithSettings()
+    {
+        QFETCH(QString, language);
+        QFETCH(double, maxRatio);
+        QFETCH(QStringList, findings);
+        CheckSettings settings;
+        settings.language = language;
+        settings.maxRatio = maxRatio;
+        StringTable reference;
+        fillTable(reference,
+                  {{u"a"_s, u"(see 3 files)"_s}, {u"b"_s, u"Open"_s}, {u"c"_s, u"Name"_s}});
+        StringTable table;
+        fillTable(table, {{u"a"_s, u"(voir 4 fichiers"_s},
+                          {u"b"_s, u"Ouvrir le le fichier tr\u00E8s long"_s},
+                          {u"c"_s, u"\u00AB Nom"_s}});
+        const QList<TranslationFinding> found =
+            ::Quillet::checkTranslation(table, &reference, {textFileFormat, binaryFileFormat},
+                                        allTranslationChecks, nullptr, settings);
+        QCOMPARE(findingLines(found), findings);
+    }
+
     void checkTranslationPointsAtTheEntries()
     {
         StringTable reference;
