@@ -271,7 +271,8 @@ private slots:
             } else if (name == u"testsuite") {
                 suites.append(xml.attributes().value(u"name"_s).toString());
                 QCOMPARE(attributeNumber(xml, u"tests"_s), int(severities.size()));
-                QCOMPARE(attributeNumber(xml, u"skipped"_s), 2); // ending, and outdated
+                // ending; outdated, without --since; length, without --max-ratio
+                QCOMPARE(attributeNumber(xml, u"skipped"_s), 3);
             } else if (name == u"testcase") {
                 QCOMPARE(xml.attributes().value(u"classname"_s).toString(), suites.last());
                 cases[suites.last()].append(xml.attributes().value(u"name"_s).toString());
@@ -289,6 +290,7 @@ private slots:
             QCOMPARE(cases[suite].size(), severities.size());
             QVERIFY(cases[suite].contains(u"ending:skipped"_s));
             QVERIFY(cases[suite].contains(u"outdated:skipped"_s));
+            QVERIFY(cases[suite].contains(u"length:skipped"_s));
         }
         QVERIFY(cases[suites[1]].contains(u"placeholders:failure"_s));
         QVERIFY(cases[suites[1]].contains(u"access-keys:failure"_s));
