@@ -117,6 +117,8 @@ CommandHandler menuCommandHandler(MenuCommand command)
         return runOn<&Editor::listing, &Listing::showOutdated>;
     case ShowLanguages:
         return run<&Editor::showLanguages>;
+    case ChooseLengthLimit:
+        return runOn<&Editor::reference, &Reference::chooseLengthLimit>;
     }
     return nullptr;
 }

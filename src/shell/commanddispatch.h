@@ -47,8 +47,9 @@ enum class MenuCommand {
     DropEarlierReference,
     ShowOutdated,
     ShowLanguages,
+    ChooseLengthLimit,
 };
-inline constexpr int menuCommandCount = int(MenuCommand::ShowLanguages) + 1;
+inline constexpr int menuCommandCount = int(MenuCommand::ChooseLengthLimit) + 1;
 
 // The controls of the window whose events are dispatched, with the ids they have always had.
 enum class Control {

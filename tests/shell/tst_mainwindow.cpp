@@ -111,6 +111,7 @@ private slots:
                               QStringLiteral("MENU_SHOW_UNTRANSLATED"),
                               QStringLiteral("MENU_SHOW_OBSOLETE"),
                               QStringLiteral("MENU_SHOW_OUTDATED"),
+                              QStringLiteral("MENU_LENGTH_LIMIT"),
                               QStringLiteral("MENU_ADD_MISSING"),
                               QStringLiteral("MENU_REMOVE_OBSOLETE"),
                               QStringLiteral("MENU_ORDER_LIKE_REFERENCE"),
@@ -134,7 +135,7 @@ private slots:
             layout.append(line);
         }
         QCOMPARE(layout, (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii|iiii|iii"),
-                                      QStringLiteral("iiii|ii|cc|i|iiii|iiii|iii|i"),
+                                      QStringLiteral("iiii|ii|cc|i|iiii|iiiii|iii|i"),
                                       QStringLiteral("ii")}));
         window->setKeyCaseChecked(KeyCase::Lower, true);
         QVERIFY(window->isKeyCaseChecked(KeyCase::Lower));
@@ -193,6 +194,7 @@ private slots:
                                          u"F3"_s,
                                          u"Shift+F3"_s,
                                          u"F5"_s,
+                                         QString(),
                                          QString(),
                                          QString(),
                                          QString(),
