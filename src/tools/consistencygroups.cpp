@@ -3,75 +3,143 @@
 #include "keyindex.h"
 #include "table/stringtable.h"
 
-#include <QString>
+#include <QHash>
+#include <QStringView>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace Quillet {
 
 namespace {
 
-// The entries that share one text, and whether the text on the other side differs among them.
-struct Bucket
+// A text of an entry as the groups compare it: without the white space at its ends, which the
+// per-entry checks judge. It is the entry's own, read only while the groups are found, with its
+// hash.
+struct ComparedText
 {
-    QString otherText; // the first entry's
-    bool differs = false;
-    ConsistencyGroup group;
-};
+    QStringView text;
+    size_t hash;
 
-// Buckets by text, kept in the order their first entries came.
-struct Buckets
-{
-    QHash<QString, qsizetype> places;
-    QList<Bucket> list;
+    explicit ComparedText(QStringView entryText) : text(entryText.trimmed()), hash(qHash(text)) {}
 
-    void add(const QString &text, const QString &otherText, const StringEntry *entry, int number,
-             ConsistencyKind kind)
+    friend bool operator==(const ComparedText &one, const ComparedText &other)
     {
-        const auto place = places.constFind(text);
-        if (place == places.cend()) {
-            places.insert(text, list.size());
-            list.append({otherText, false, {kind, {entry}, number}});
-            return;
-        }
-        Bucket &bucket = list[*place];
-        bucket.differs = bucket.differs || bucket.otherText != otherText;
-        bucket.group.entries.append(entry);
+        return one.hash == other.hash && one.text == other.text;
     }
 };
+
+size_t qHash(const ComparedText &text, size_t seed)
+{
+    return text.hash ^ seed;
+}
+
+// The texts on one side, each with the first text it met on the other side and whether a later
+// one differed: one hash of each text, and no text copied.
+class Buckets
+{
+public:
+    Buckets(Qt::CaseSensitivity otherCase, qsizetype texts) : otherCase(otherCase)
+    {
+        places.reserve(texts);
+        list.reserve(size_t(texts));
+    }
+
+    qsizetype add(const ComparedText &text, const ComparedText &other)
+    {
+        // Places count from 1 here, so that a new text's default 0 tells it apart.
+        qsizetype &slot = places[text];
+        if (slot == 0) {
+            list.push_back({other.text, false});
+            slot = qsizetype(list.size());
+        } else if (Bucket &bucket = list[slot - 1];
+                   !bucket.differs && bucket.otherText.compare(other.text, otherCase) != 0) {
+            bucket.differs = true;
+        }
+        return slot - 1;
+    }
+
+    bool differs(qsizetype place) const { return list[place].differs; }
+
+private:
+    struct Bucket
+    {
+        QStringView otherText;
+        bool differs;
+    };
+
+    Qt::CaseSensitivity otherCase;
+    QHash<ComparedText, qsizetype> places;
+    std::vector<Bucket> list;
+};
+
+// A translated entry and the places of its texts in the buckets.
+struct Translated
+{
+    const StringEntry *entry;
+    int number;
+    qsizetype referencePlace;
+    qsizetype valuePlace;
+};
+
+// Appends the entry to the group of its bucket at `place`, opening the group at its first entry.
+void join(QList<ConsistencyGroup> &groups, std::vector<qsizetype> &groupOfPlace, qsizetype place,
+          const Translated &translated, ConsistencyKind kind)
+{
+    if (qsizetype(groupOfPlace.size()) <= place)
+        groupOfPlace.resize(place + 1, -1);
+    if (groupOfPlace[place] < 0) {
+        groupOfPlace[place] = groups.size();
+        groups.append({kind, {}, translated.number});
+    }
+    groups[groupOfPlace[place]].entries.append(translated.entry);
+}
 
 } // namespace
 
 ConsistencyGroups::ConsistencyGroups(const KeyIndex &index, const KeyIndex &referenceIndex)
 {
-    Buckets byReference; // each reference text, with the translations it has
-    Buckets byValue;     // each translation, with the reference texts it translates
+    // Each reference text with the translations it has, and each translation with the reference
+    // texts it translates, which differ only when they differ in more than case.
+    const qsizetype keys = qsizetype(index.keys().size());
+    Buckets byReference(Qt::CaseSensitive, keys);
+    Buckets byValue(Qt::CaseInsensitive, keys);
+    std::vector<Translated> translated;
+    translated.reserve(size_t(keys));
     for (const KeyIndex::FirstEntry &first : index.keys()) {
         const StringEntry *theirs = referenceIndex.find(first.key);
         const StringEntry &entry = *first.entry;
         if (!theirs || entry.value.isEmpty() || entry.value == theirs->value)
             continue;
-        const QString reference = theirs->value.simplified();
-        const QString value = entry.value.simplified();
-        byReference.add(reference, value, &entry, first.number,
-                        ConsistencyKind::TranslatedDifferently);
-        byValue.add(value, reference.toCaseFolded(), &entry, first.number,
-                    ConsistencyKind::TranslatedAlike);
+        const ComparedText reference(theirs->value);
+        const ComparedText value(entry.value);
+        translated.push_back({&entry, first.number, byReference.add(reference, value),
+                              byValue.add(value, reference)});
     }
-    for (const Buckets *buckets : {&byReference, &byValue}) {
-        for (const Bucket &bucket : buckets->list) {
-            if (!bucket.differs)
-                continue;
-            found.append(bucket.group);
-            for (const StringEntry *entry : bucket.group.entries)
-                kindsOf[entry] |= int(bucket.group.kind);
+    QList<ConsistencyGroup> different;
+    QList<ConsistencyGroup> alike;
+    std::vector<qsizetype> differentOfPlace;
+    std::vector<qsizetype> alikeOfPlace;
+    for (const Translated &entry : translated) {
+        if (byReference.differs(entry.referencePlace)) {
+            join(different, differentOfPlace, entry.referencePlace, entry,
+                 ConsistencyKind::TranslatedDifferently);
+            kindsOf[entry.entry] |= int(ConsistencyKind::TranslatedDifferently);
+        }
+        if (byValue.differs(entry.valuePlace)) {
+            join(alike, alikeOfPlace, entry.valuePlace, entry, ConsistencyKind::TranslatedAlike);
+            kindsOf[entry.entry] |= int(ConsistencyKind::TranslatedAlike);
         }
     }
-    // Each half is in order already, so this merges them.
-    std::stable_sort(found.begin(), found.end(),
-                     [](const ConsistencyGroup &one, const ConsistencyGroup &other) {
-                         return one.firstNumber < other.firstNumber;
-                     });
+    // Each is in table order already: merged, a group of one reference text comes first of two
+    // that start at one entry.
+    found.reserve(different.size() + alike.size());
+    std::merge(different.cbegin(), different.cend(), alike.cbegin(), alike.cend(),
+               std::back_inserter(found),
+               [](const ConsistencyGroup &one, const ConsistencyGroup &other) {
+                   return one.firstNumber < other.firstNumber;
+               });
 }
 
 } // namespace Quillet

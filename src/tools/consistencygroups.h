@@ -15,19 +15,21 @@ enum class ConsistencyKind { TranslatedDifferently = 0x1, TranslatedAlike = 0x2 
 struct ConsistencyGroup
 {
     ConsistencyKind kind;
-    // Two or more entries, in table order, with their positions counting from 1.
+    // Two or more entries, in table order, and the first one's position counting from 1.
     QList<const StringEntry *> entries;
     int firstNumber = 0;
 };
 
 // The translated entries of a table that disagree with one another. Only the first entry of each
 // key whose value is neither empty nor the reference's own value takes part. Texts are compared
-// with the white space at their ends dropped and each run of white space inside taken as one
-// space: the per-entry checks already report spaces, and a translation that follows its
-// reference's spacing is no other translation. Case counts in translations, since "Ouvrir" and
-// "ouvrir" are meant for different places; reference texts that differ only in case are one text
-// for the second kind, since a reference changes case for the same reason. One walk of the table
-// with hashed texts, so it takes linear time.
+// without the white space at their ends, which the per-entry checks judge, so a translation that
+// follows its reference's spacing is no other translation; inside, they are compared as they
+// stand (making runs of white space one space would take a second pass over every text, and a
+// doubled space or a line break that only one translation has is worth the look anyway). Case
+// counts in translations, since "Ouvrir" and "ouvrir" are meant for different places; reference
+// texts that differ only in case are one text for the second kind, since a reference changes
+// case for the same reason. One walk of the table with hashed texts, each read once, so it takes
+// linear time.
 class ConsistencyGroups
 {
 public:

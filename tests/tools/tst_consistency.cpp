@@ -46,10 +46,14 @@ private slots:
         QTest::newRow("one text translated one way")
             << EntryList{{u"a"_s, u"Save"_s}, {u"b"_s, u"Save"_s}}
             << EntryList{{u"a"_s, u"Enregistrer"_s}, {u"b"_s, u"Enregistrer"_s}} << QStringList();
-        QTest::newRow("white space at the ends and inside is one space")
-            << EntryList{{u"a"_s, u"Save all"_s}, {u"b"_s, u" Save  all\n"_s}}
-            << EntryList{{u"a"_s, u"Tout enregistrer"_s}, {u"b"_s, u" Tout\tenregistrer\n"_s}}
+        QTest::newRow("white space at the ends does not count")
+            << EntryList{{u"a"_s, u"Save all"_s}, {u"b"_s, u" Save all\n"_s}}
+            << EntryList{{u"a"_s, u"Tout enregistrer"_s}, {u"b"_s, u"\u00A0Tout enregistrer\n"_s}}
             << QStringList();
+        QTest::newRow("white space inside counts")
+            << EntryList{{u"a"_s, u"Save all"_s}, {u"b"_s, u"Save all"_s}}
+            << EntryList{{u"a"_s, u"Tout enregistrer"_s}, {u"b"_s, u"Tout\nenregistrer"_s}}
+            << QStringList{u"1 a differently b"_s};
         QTest::newRow("case counts in translations")
             << EntryList{{u"a"_s, u"Open"_s}, {u"b"_s, u"Open"_s}}
             << EntryList{{u"a"_s, u"Ouvrir"_s}, {u"b"_s, u"ouvrir"_s}}
