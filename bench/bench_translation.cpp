@@ -4,6 +4,8 @@
 #include "formats/textformat.h"
 #include "table/stringtable.h"
 #include "tablegenerator.h"
+#include "tools/consistencygroups.h"
+#include "tools/keyindex.h"
 #include "tools/translationchecks.h"
 
 #include <benchmark/benchmark.h>
@@ -54,5 +56,17 @@ void checkAgainstReference(benchmark::State &state)
                                                   {textFileFormat, binaryFileFormat}));
 }
 BENCHMARK(checkAgainstReference)->Unit(benchmark::kMillisecond);
+
+// The groups of translations that disagree across the table, as the editor takes them after each
+// change of the table: the key indexes are built once, as the editor keeps them.
+void consistencyGroups(benchmark::State &state)
+{
+    const TranslationPair &pair = sharedPair();
+    const KeyIndex index(pair.translation);
+    const KeyIndex referenceIndex(pair.reference);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ConsistencyGroups(index, referenceIndex));
+}
+BENCHMARK(consistencyGroups)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,9 +10,11 @@
 #include "reportformats.h"
 #include "table/stringtable.h"
 #include "toolconsole.h"
+#include "tools/languageset.h"
 #include "tools/referencechanges.h"
 #include "tools/speller.h"
 
+#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +27,7 @@ namespace {
 struct AgainstRun
 {
     TranslationChecks wanted;
+    CheckSettings checks; // the length check's limits; the language is each FILE's
     ReportFormat format = ReportFormat::Text;
     FailLevel failOn = FailLevel::Error;
 };
@@ -47,6 +50,39 @@ bool wantedChecks(const QCommandLineParser &parser, TranslationChecks &wanted, T
     // Nothing can be outdated without the reference it was translated from.
     if (!parser.isSet(sinceOption()))
         wanted &= ~TranslationChecks(TranslationCheck::Outdated);
+    // No length is too long until a ratio says how long.
+    if (!parser.isSet(maxRatioOption()))
+        wanted &= ~TranslationChecks(TranslationCheck::Length);
+    return true;
+}
+
+// Sets the length check's limits that --max-ratio and --max-extra give; false (reported) for a
+// value that is not one.
+bool lengthLimits(const QCommandLineParser &parser, CheckSettings &checks, ToolConsole &console)
+{
+    bool ok = true;
+    if (parser.isSet(maxRatioOption())) {
+        const QString value = parser.value(maxRatioOption());
+        checks.maxRatio = value.toDouble(&ok);
+        if (!ok || !std::isfinite(checks.maxRatio) || checks.maxRatio <= 0) {
+            console.report(u"--max-ratio takes a number above 0 such as 1.5, not \""_s + value +
+                           u"\""_s);
+            return false;
+        }
+    }
+    if (parser.isSet(maxExtraOption())) {
+        const QString value = parser.value(maxExtraOption());
+        if (!parser.isSet(maxRatioOption())) {
+            console.report(u"--max-extra needs --max-ratio, which turns the length check on"_s);
+            return false;
+        }
+        checks.maxExtra = value.toInt(&ok);
+        if (!ok || checks.maxExtra < 0) {
+            console.report(u"--max-extra takes a whole number of characters, 0 or more, not \""_s +
+                           value + u"\""_s);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -83,7 +119,8 @@ std::optional<FailLevel> failLevelOf(const QCommandLineParser &parser, ToolConso
 std::optional<AgainstRun> settingsOf(const QCommandLineParser &parser, ToolConsole &console)
 {
     AgainstRun settings;
-    if (!wantedChecks(parser, settings.wanted, console))
+    if (!wantedChecks(parser, settings.wanted, console) ||
+        !lengthLimits(parser, settings.checks, console))
         return std::nullopt;
     const std::optional<ReportFormat> format = formatOf(parser, console);
     const std::optional<FailLevel> failOn = failLevelOf(parser, console);
@@ -205,12 +242,14 @@ int runCheckAgainst(const QCommandLineParser &parser, ToolConsole &console)
             settings->wanted.testFlag(TranslationCheck::Spelling)
                 ? spelling.spellerFor(parser.value(againstOption()), paths[i], console)
                 : nullptr;
-        CheckSettings checkSettings;
-        checkSettings.speller = speller.get();
+        // The language is read from the names as the language-set rules read it.
+        CheckSettings checks = settings->checks;
+        checks.language = languageTagOf(parser.value(againstOption()), paths[i]);
+        checks.speller = speller.get();
         report.files.append(
             checkedFile(paths[i],
                         checkTranslation(table, &reference, {textFileFormat, binaryFileFormat},
-                                         settings->wanted, &changes, checkSettings),
+                                         settings->wanted, &changes, checks),
                         baseline ? &*baseline : nullptr));
     }
     // Spelling was looked for only where a dictionary served.

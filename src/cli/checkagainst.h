@@ -20,6 +20,9 @@ QCommandLineOption baselineOption();
 QCommandLineOption writeBaselineOption();
 QCommandLineOption sinceOption();
 QCommandLineOption sinceTranslationOption();
+// The length check's limits: --max-ratio turns it on.
+QCommandLineOption maxRatioOption();
+QCommandLineOption maxExtraOption();
 
 // The options above that mean something only with --against.
 QList<QCommandLineOption> againstOnlyOptions();

@@ -67,7 +67,8 @@ ToolCommand checkCommand()
     command.synopsis = QStringLiteral(
         "[--against REF] [--ignore CHECK[,CHECK]] [--format FORMAT] [--fail-on LEVEL] "
         "[--baseline FILE] [--write-baseline FILE] [--since OLDREF] "
-        "[--since-translation OLDFILE]... [--spelling [--lang L] [--words FILE]] FILE...");
+        "[--since-translation OLDFILE]... [--max-ratio N [--max-extra M]] "
+        "[--spelling [--lang L] [--words FILE]] FILE...");
     command.description = QStringLiteral(
         "Validates each file and prints one line per problem, as \"FILE: problem\": in a binary "
         "file, header words other than 2, 2048 and 0, a negative entry count, a file that ends "
@@ -92,8 +93,17 @@ ToolCommand checkCommand()
         "not), untranslated (the value equals REF's), missing (a key of REF the file lacks), "
         "obsolete (a key REF lacks), repeated, text-format, binary-format, normalization (a key "
         "REF holds in another Unicode normalization, as NFC against NFD: one finding naming both "
-        "forms, instead of a missing and an obsolete key) and outdated (with --since: REF's value "
-        "changed since OLDREF, but the translation did not change since OLDFILE). Each kind is an "
+        "forms, instead of a missing and an obsolete key), outdated (with --since: REF's value "
+        "changed since OLDREF, but the translation did not change since OLDFILE), numbers (the "
+        "numbers differ, whatever the digit grouping), urls (a URL or e-mail address of REF is "
+        "not there unchanged), markup (the tags and entities differ, or are unbalanced), "
+        "double-space, repeated-word, brackets (unbalanced brackets or quotes), length (with "
+        "--max-ratio: longer than N times REF's value plus M characters), consistency (across the "
+        "table: one text of REF translated in different ways, or different texts of REF "
+        "translated alike; one finding per group naming the other keys) and spelling (with "
+        "--spelling: words the dictionary of the table's language does not know). The checks "
+        "from numbers to brackets fire only where REF has no such trouble itself; the language "
+        "is the tag the FILE's name carries beside REF's. Each kind is an "
         "error or a warning, as --ignore lists them; with the "
         "default --fail-on error, the exit status is 1 when a FILE has an error that --baseline "
         "does not hold, and 2 when a table or the baseline cannot be read. Keys, values and file "

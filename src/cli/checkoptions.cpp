@@ -93,11 +93,28 @@ QCommandLineOption sinceTranslationOption()
                               u"OLDFILE"_s);
 }
 
+QCommandLineOption maxRatioOption()
+{
+    return QCommandLineOption(u"max-ratio"_s,
+                              u"With --against: report as length a translation longer than N "
+                              "times the reference's length plus --max-extra characters; without "
+                              "it, lengths are not checked."_s,
+                              u"N"_s);
+}
+
+QCommandLineOption maxExtraOption()
+{
+    return QCommandLineOption(u"max-extra"_s,
+                              u"With --max-ratio: the characters a translation may have beyond N "
+                              "times the reference's length (10 unless given)."_s,
+                              u"M"_s);
+}
+
 QList<QCommandLineOption> againstOnlyOptions()
 {
-    return {ignoreOption(), jsonResultOption(),      reportFormatOption(),
-            failOnOption(), baselineOption(),        writeBaselineOption(),
-            sinceOption(),  sinceTranslationOption()};
+    return {ignoreOption(),   jsonResultOption(),    reportFormatOption(), failOnOption(),
+            baselineOption(), writeBaselineOption(), sinceOption(),        sinceTranslationOption(),
+            maxRatioOption(), maxExtraOption()};
 }
 
 } // namespace Quillet

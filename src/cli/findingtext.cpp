@@ -124,6 +124,25 @@ QString contrast(const QString &reference, const QString &translation)
     return u"reference has "_s + reference + u"; translation has "_s + translation;
 }
 
+// The keys of the other entries of a consistency group, each quoted.
+QString keyList(const QStringList &keys)
+{
+    QStringList quotedKeys;
+    for (const QString &key : keys)
+        quotedKeys.append(quoted(key));
+    return quotedKeys.join(u", "_s);
+}
+
+QString consistencyDetail(const TranslationFinding &finding)
+{
+    // A group of different reference texts has no one reference entry.
+    if (!finding.reference)
+        return u"translation "_s + quoted(finding.entry->value) +
+               u" also translates other reference texts at "_s + keyList(finding.names);
+    return u"reference "_s + quoted(finding.reference->value) + u" is translated "_s +
+           quoted(finding.entry->value) + u" here and otherwise at "_s + keyList(finding.names);
+}
+
 } // namespace
 
 QString checkSummary(TranslationCheck check)
@@ -228,6 +247,8 @@ QString findingDetail(const TranslationFinding &finding)
     case TranslationCheck::Outdated:
         return u"the reference changed from "_s + quoted(*finding.earlierReference) + u" to "_s +
                quoted(reference) + u" since this was translated"_s;
+    case TranslationCheck::Consistency:
+        return consistencyDetail(finding);
     case TranslationCheck::Numbers:
         return contrast(numberList(reference), numberList(value));
     case TranslationCheck::Urls:
@@ -245,7 +266,6 @@ QString findingDetail(const TranslationFinding &finding)
     case TranslationCheck::Length:
         return contrast(QString::number(reference.size()) + u" code units"_s,
                         QString::number(value.size()));
-    case TranslationCheck::Consistency:
         return checkSummary(finding.check);
     case TranslationCheck::Spelling:
         return u"unknown words: "_s + singleLineText(finding.names.join(u", "_s));

@@ -16,4 +16,11 @@ const SuggestionIndex &DocumentKeys::suggestions(const ReferenceTexts &reference
     return *suggestionIndex;
 }
 
+const ConsistencyGroups &DocumentKeys::consistency(const KeyIndex &referenceIndex)
+{
+    if (!consistencyGroups)
+        consistencyGroups = std::make_unique<ConsistencyGroups>(index(), referenceIndex);
+    return *consistencyGroups;
+}
+
 } // namespace Quillet

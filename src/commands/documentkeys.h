@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/consistencygroups.h"
 #include "tools/keyindex.h"
 #include "tools/suggestionindex.h"
 
@@ -12,7 +13,8 @@ class StringTable;
 class ReferenceTexts;
 
 // What the commands look up in the document, each built when first needed after a change: the
-// first entry of each key, and the translations to suggest against the reference's texts. Every
+// first entry of each key, the translations to suggest against the reference's texts, and the
+// entries whose translations disagree across the table (so not once a keystroke). Every
 // change of the table goes through the history or a new document, and every change of the
 // reference through Reference, which forget them, so they never outlive what they point into or
 // tell of a table as it no longer is.
@@ -23,16 +25,20 @@ public:
 
     const KeyIndex &index();
     const SuggestionIndex &suggestions(const ReferenceTexts &reference);
+    // Against the reference that `referenceIndex` indexes.
+    const ConsistencyGroups &consistency(const KeyIndex &referenceIndex);
     void forget()
     {
         keys.reset();
         suggestionIndex.reset();
+        consistencyGroups.reset();
     }
 
 private:
     const StringTable &table;
     std::unique_ptr<KeyIndex> keys;
     std::unique_ptr<SuggestionIndex> suggestionIndex;
+    std::unique_ptr<ConsistencyGroups> consistencyGroups;
 };
 
 } // namespace Quillet

@@ -212,8 +212,7 @@ void Listing::showProblems()
     // The test outlives this change of the table: it asks for the document's key index each
     // time, which is built (without moving the table's cursor) only after a change.
     showListing([this](const StringEntry &entry) {
-        TranslationChecks found =
-            reference.held().findingsOf(entry, documentKeys.index().isFirst(entry));
+        TranslationChecks found = reference.findingsOf(entry);
         found.setFlag(TranslationCheck::Untranslated, false);
         return bool(found);
     });

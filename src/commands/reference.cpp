@@ -13,10 +13,14 @@
 #include "table/stringtable.h"
 #include "tablefilereader.h"
 #include "tools/keyindex.h"
+#include "tools/languageset.h"
 #include "tools/worddiff.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -78,6 +82,9 @@ QStringView findingTextKey(TranslationCheck check)
     return {};
 }
 
+// The length limits offered, as ratios of the reference's length; 0 for none.
+constexpr std::array lengthRatios{0.0, 1.5, 2.0, 3.0};
+
 } // namespace
 
 Reference::Reference(EditorState &state, EditorView &view, EntryFields &fields,
@@ -105,6 +112,7 @@ void Reference::chooseReference()
     if (!read.accepted)
         return;
     translation.set(std::move(read.table));
+    referencePath = path;
     earlierTable.compareWith(translation.referenceTable());
     referenceChanges();
     documentKeys.forget(); // the suggestions were made against the reference before
@@ -127,6 +135,7 @@ void Reference::dropReference()
     earlierTable.drop();
     documentKeys.forget();
     name.clear();
+    referencePath.clear();
     suggestions.clear();
     fields.setSuggestions(suggestions);
     fields.setReferenceText(QString());
@@ -167,6 +176,30 @@ void Reference::dropEarlierReference()
     showChangedMarks();
 }
 
+void Reference::chooseLengthLimit()
+{
+    // The numbers are written as the catalogue's language writes them.
+    const QLocale locale =
+        state.catalogueLanguage.isEmpty() ? QLocale::c() : QLocale(state.catalogueLanguage);
+    const auto limitText = [&](double ratio) {
+        return ratio == 0 ? text(u"LENGTH_LIMIT_NONE")
+                          : text(u"LENGTH_LIMIT_RATIO")
+                                .arg(locale.toString(ratio), locale.toString(checks.maxExtra));
+    };
+    RowChoice choice{{text(u"LENGTH_LIMIT_COLUMN")}, {}, {}};
+    for (const double ratio : lengthRatios) {
+        choice.rows.append({limitText(ratio)});
+        choice.rowTips.append(QString());
+    }
+    const int chosen = requesters.askRow(text(u"WINDOW_LENGTH_LIMIT"),
+                                         text(u"TEXT_LENGTH_LIMIT").arg(limitText(checks.maxRatio)),
+                                         choice, text(u"BUTTON_LENGTH_LIMIT"));
+    if (chosen < 0 || chosen >= int(lengthRatios.size()))
+        return;
+    checks.maxRatio = lengthRatios[chosen];
+    showChangedMarks();
+}
+
 void Reference::showChangedMarks()
 {
     view.refreshMarks();
@@ -193,7 +226,8 @@ EntryMark Reference::markOf(const StringEntry *identity, QStringView key, QStrin
     if (!translation.isSet())
         return EntryMark::Done;
     const bool firstOfKey = documentKeys.index().find(key) == identity;
-    TranslationChecks found = translation.findingsOf(key, value, firstOfKey);
+    TranslationChecks found = translation.findingsOf(key, value, firstOfKey, checkSettings());
+    found.setFlag(TranslationCheck::Consistency, disagrees(identity));
     // The dictionary is asked only where nothing graver marks the entry.
     if (!found)
         found.setFlag(TranslationCheck::Spelling, spelling.hasUnknownWords(key, value));
@@ -203,6 +237,52 @@ EntryMark Reference::markOf(const StringEntry *identity, QStringView key, QStrin
 EntryMark Reference::markOf(const StringEntry &entry)
 {
     return markOf(&entry, entry.key, entry.value);
+}
+
+TranslationChecks Reference::findingsOf(const StringEntry &entry)
+{
+    TranslationChecks found =
+        translation.findingsOf(entry, documentKeys.index().isFirst(entry), checkSettings());
+    found.setFlag(TranslationCheck::Consistency, disagrees(&entry));
+    return found;
+}
+
+const CheckSettings &Reference::checkSettings()
+{
+    // Asked for each entry the list marks, so the names are read again only when one changed.
+    if (checkedBase != state.documentBase || checkedPath != referencePath) {
+        checkedBase = state.documentBase;
+        checkedPath = referencePath;
+        checks.language =
+            checkedBase.isEmpty()
+                ? QString()
+                : languageTagOf(referencePath, binaryFileFormat.fileName(checkedBase));
+    }
+    return checks;
+}
+
+bool Reference::disagrees(const StringEntry *identity, std::optional<ConsistencyKind> kind)
+{
+    const ConsistencyGroups &groups = documentKeys.consistency(translation.keyIndex());
+    return kind ? groups.contains(identity, *kind) : groups.contains(identity);
+}
+
+QStringList Reference::findingWords(const StringEntry &entry, TranslationChecks found)
+{
+    QStringList words;
+    for (const TranslationCheck check : translationCheckOrder()) {
+        if (!found.testFlag(check))
+            continue;
+        if (check == TranslationCheck::Consistency) {
+            if (disagrees(&entry, ConsistencyKind::TranslatedDifferently))
+                words.append(text(u"FINDING_CONSISTENCY"));
+            if (disagrees(&entry, ConsistencyKind::TranslatedAlike))
+                words.append(text(u"FINDING_TRANSLATED_ALIKE"));
+        } else if (const QStringView key = findingTextKey(check); !key.isEmpty()) {
+            words.append(text(key));
+        }
+    }
+    return words;
 }
 
 void Reference::showReferenceOf(const StringEntry *entry)
@@ -221,13 +301,8 @@ void Reference::showReferenceOf(const StringEntry *entry)
     }
     const StringEntry *theirs = translation.entryOf(entry->key);
     showReferenceValue(*entry, theirs);
-    const TranslationChecks found =
-        translation.findingsOf(*entry, documentKeys.index().isFirst(*entry));
-    QStringList words;
-    for (const TranslationCheck check : translationCheckOrder()) {
-        if (const QStringView key = findingTextKey(check); found.testFlag(check) && !key.isEmpty())
-            words.append(text(key));
-    }
+    const TranslationChecks found = findingsOf(*entry);
+    QStringList words = findingWords(*entry, found);
     // A value the same as the reference's is in the reference's language, not the document's.
     if (!found.testFlag(TranslationCheck::Untranslated)) {
         if (QString unknown = spelling.findingText(entry->key, entry->value); !unknown.isEmpty())

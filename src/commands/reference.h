@@ -2,12 +2,15 @@
 
 #include "earlierreference.h"
 #include "entrymark.h"
+#include "tools/consistencygroups.h"
 #include "tools/suggestionindex.h"
 #include "translationreference.h"
 
 #include <QList>
 #include <QString>
 #include <QStringView>
+
+#include <optional>
 
 namespace Quillet {
 
@@ -28,7 +31,8 @@ struct EditorState;
 // it holds for the selected entry's key and the entry's findings, and the reference's tables in
 // other languages what they hold for it. Beside it the user may set the earlier reference, the
 // one the translation was made from: then an entry whose reference value changed since is
-// outdated, and the field shows what changed.
+// outdated, and the field shows what changed. The checks read the translation's language from the
+// names of the document and the reference, and take the length limit the user chose for the run.
 class Reference
 {
 public:
@@ -42,6 +46,9 @@ public:
     // is read as the reference is and compared with it, and the list's marks and the field follow.
     void chooseEarlierReference();
     void dropEarlierReference();
+    // Tools → Maximum length: no limit or one of a few, for the run; the marks and the field
+    // follow.
+    void chooseLengthLimit();
 
     bool isSet() const { return translation.isSet(); }
     // The reference table and its key index; only while one is set.
@@ -58,6 +65,9 @@ public:
     // been told is gone. Done for every entry while no reference is set.
     EntryMark markOf(const StringEntry *identity, QStringView key, QStringView value);
     EntryMark markOf(const StringEntry &entry);
+    // What the checks find in the document's `entry`, those across the table included; only while
+    // a reference is set.
+    TranslationChecks findingsOf(const StringEntry &entry);
 
     // Suggestion `number` (from 0) of those shown for the selected entry; nullptr for none.
     const Suggestion *shownSuggestion(int number) const;
@@ -75,6 +85,13 @@ private:
     void showChangedMarks();
     // The reference's value of the entry's key, with what changed since the earlier reference.
     void showReferenceValue(const StringEntry &entry, const StringEntry *theirs);
+    // The checks' settings, with the language of the document's name as it is now.
+    const CheckSettings &checkSettings();
+    // Whether the entry at `identity` is in a group of `kind` (of any kind for none), which is
+    // compared, never read.
+    bool disagrees(const StringEntry *identity, std::optional<ConsistencyKind> kind = {});
+    // The words for what the checks found in `entry`.
+    QStringList findingWords(const StringEntry &entry, TranslationChecks found);
 
     EditorState &state;
     EditorView &view;
@@ -86,6 +103,11 @@ private:
     Spelling &spelling;
     TranslationReference translation;
     QString name;
+    QString referencePath;
+    CheckSettings checks;
+    // The document's base and the reference's path when the language was read from them.
+    QString checkedBase;
+    QString checkedPath;
     // What changed in the reference, against the translation as it stood when the earlier
     // reference, the reference or the document was taken.
     const ReferenceChanges &referenceChanges();

@@ -26,19 +26,21 @@ void TranslationReference::drop()
     table.reset();
 }
 
-TranslationChecks TranslationReference::findingsOf(const StringEntry &entry, bool firstOfKey) const
+TranslationChecks TranslationReference::findingsOf(const StringEntry &entry, bool firstOfKey,
+                                                   const CheckSettings &settings) const
 {
-    return findingsOf(entry.key, entry.value, firstOfKey);
+    return findingsOf(entry.key, entry.value, firstOfKey, settings);
 }
 
 TranslationChecks TranslationReference::findingsOf(QStringView key, QStringView value,
-                                                   bool firstOfKey) const
+                                                   bool firstOfKey,
+                                                   const CheckSettings &settings) const
 {
     TranslationChecks found;
     if (!firstOfKey)
         found = TranslationCheck::RepeatedKey;
     else if (const StringEntry *theirs = entryOf(key))
-        found = compareWithReference(value, theirs->value);
+        found = compareWithReference(value, theirs->value, settings);
     else if (isSet())
         found = TranslationCheck::Obsolete;
     found.setFlag(TranslationCheck::TextFormat, !textFileFormat.carries(key, value));

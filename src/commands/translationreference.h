@@ -34,14 +34,18 @@ public:
     bool hasKey(QStringView key) const { return index.contains(key); }
     // The reference's values as the suggestions search them; empty while none is set.
     const ReferenceTexts &searchedTexts() const { return texts; }
+    // The reference's first entry of each key; of no table while none is set.
+    const KeyIndex &keyIndex() const { return index; }
 
     // What the checks find in `entry`: as the first entry of its key, how it differs from the
     // reference's entry (or that the reference lacks its key); as a later one, that it repeats the
     // key; and either way whether a file format would lose something of it. The same findings as
-    // checkTranslation() gives the entry.
-    TranslationChecks findingsOf(const StringEntry &entry, bool firstOfKey = true) const;
+    // checkTranslation() gives the entry with `settings`, but for those across the table.
+    TranslationChecks findingsOf(const StringEntry &entry, bool firstOfKey = true,
+                                 const CheckSettings &settings = {}) const;
     // The same for an entry's texts as they were when the list took them.
-    TranslationChecks findingsOf(QStringView key, QStringView value, bool firstOfKey) const;
+    TranslationChecks findingsOf(QStringView key, QStringView value, bool firstOfKey,
+                                 const CheckSettings &settings = {}) const;
 
 private:
     std::unique_ptr<StringTable> table;

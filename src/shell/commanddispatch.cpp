@@ -121,6 +121,8 @@ CommandHandler menuCommandHandler(MenuCommand command)
         return runOn<&Editor::listing, &Listing::showSpelling>;
     case ChooseSpellingLanguage:
         return run<&Editor::chooseSpellingLanguage>;
+    case ChooseLengthLimit:
+        return runOn<&Editor::reference, &Reference::chooseLengthLimit>;
     }
     return nullptr;
 }

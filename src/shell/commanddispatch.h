@@ -49,8 +49,9 @@ enum class MenuCommand {
     ShowLanguages,
     ShowSpelling,
     ChooseSpellingLanguage,
+    ChooseLengthLimit,
 };
-inline constexpr int menuCommandCount = int(MenuCommand::ChooseSpellingLanguage) + 1;
+inline constexpr int menuCommandCount = int(MenuCommand::ChooseLengthLimit) + 1;
 
 // The controls of the window whose events are dispatched, with the ids they have always had.
 enum class Control {

@@ -57,6 +57,7 @@ constexpr std::array toolItems{
     MenuItemDefinition{ShowUntranslated, u"MENU_SHOW_UNTRANSLATED"},
     MenuItemDefinition{ShowKeysReferenceLacks, u"MENU_SHOW_OBSOLETE"},
     MenuItemDefinition{ShowOutdated, u"MENU_SHOW_OUTDATED"},
+    MenuItemDefinition{ChooseLengthLimit, u"MENU_LENGTH_LIMIT"},
     MenuItemDefinition{AddKeysReferenceHas, u"MENU_ADD_MISSING", {}, true},
     MenuItemDefinition{RemoveKeysReferenceLacks, u"MENU_REMOVE_OBSOLETE"},
     MenuItemDefinition{OrderLikeReference, u"MENU_ORDER_LIKE_REFERENCE"},

@@ -1,5 +1,6 @@
 #include "translationchecks.h"
 
+#include "consistencygroups.h"
 #include "keyindex.h"
 #include "normalizationpairs.h"
 #include "referencechanges.h"
@@ -116,6 +117,18 @@ const CheckName &kindOf(TranslationCheck check)
                          [check](const CheckName &entry) { return entry.check == check; });
 }
 
+// The finding of a group, at its first entry, naming the other entries' keys.
+void addConsistency(QList<TranslationFinding> &findings, const ConsistencyGroup &group,
+                    const StringEntry *reference)
+{
+    QStringList others;
+    for (auto other = group.entries.cbegin() + 1; other != group.entries.cend(); ++other)
+        others.append((*other)->key);
+    const bool oneReferenceText = group.kind == ConsistencyKind::TranslatedDifferently;
+    findings.append({TranslationCheck::Consistency, group.entries.front(), group.firstNumber,
+                     oneReferenceText ? reference : nullptr, 0, nullptr, others});
+}
+
 } // namespace
 
 QList<TranslationCheck> translationCheckOrder()
@@ -189,6 +202,11 @@ QList<TranslationFinding> checkTranslation(const StringTable &table, const Strin
     }
     const bool formatsWanted =
         wanted & (TranslationCheck::TextFormat | TranslationCheck::BinaryFormat);
+    const ConsistencyGroups consistency =
+        reference && wanted.testFlag(TranslationCheck::Consistency)
+            ? ConsistencyGroups(ownIndex, referenceIndex)
+            : ConsistencyGroups();
+    auto nextGroup = consistency.groups().cbegin();
     int number = 0;
     qsizetype keysBothHave = 0;
     for (const StringEntry &entry : table.entries()) {
@@ -219,6 +237,10 @@ QList<TranslationFinding> checkTranslation(const StringTable &table, const Strin
                         if (found.testFlag(kind.check))
                             add(kind.check, theirs);
                     }
+                    for (; nextGroup != consistency.groups().cend() &&
+                           nextGroup->entries.front() == &entry;
+                         ++nextGroup)
+                        addConsistency(findings, *nextGroup, theirs);
                 } else if (const StringEntry *paired = otherForm.value(&entry)) {
                     add(TranslationCheck::Normalization, paired);
                 } else {

@@ -105,7 +105,9 @@ struct TranslationFinding
     const StringEntry *entry = nullptr;
     int number = 0;
     // The reference's entry of the key (for Normalization, of the same key in the other form);
-    // nullptr for Obsolete and for the checks of the translation by itself.
+    // nullptr for Obsolete, for the checks of the translation by itself, and for a Consistency
+    // group of different reference texts translated the same way (a group of one reference text
+    // translated in different ways has the reference's entry).
     const StringEntry *reference = nullptr;
     // For RepeatedKey: the position of the entry whose key is repeated.
     int firstNumber = 0;
@@ -123,9 +125,10 @@ struct TranslationFinding
 // translation's entry, neither Obsolete nor Missing. One walk of each table with hashed key
 // lookups, so it takes linear time. With `changes` (what changed in the reference since the
 // translation was made), a translated value of a changed key that did not follow the change is
-// Outdated; an empty or untranslated value is reported as such alone. With a speller in
-// `settings`, each value with words it does not know is one Spelling finding naming them; a value
-// equal to the reference's is left to Untranslated.
+// Outdated; an empty or untranslated value is reported as such alone. Consistency is one finding
+// per group of ConsistencyGroups, at the group's first entry. With a speller in `settings`, each
+// value with words it does not know is one Spelling finding naming them; a value equal to the
+// reference's is left to Untranslated.
 QList<TranslationFinding> checkTranslation(const StringTable &table, const StringTable *reference,
                                            const CheckedFormats &formats,
                                            TranslationChecks wanted = allTranslationChecks,

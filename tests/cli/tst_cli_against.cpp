@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -69,6 +70,22 @@ QString expectedOutput(const QStringList &lines, const QString &file)
     for (const QString &line : lines)
         output += u"  "_s + line + u'\n';
     return output + countsOf(lines) + u" in 1 file\n"_s;
+}
+
+// Whether the JUnit report `xml` skips the test case of the check `name`, as not checked.
+bool skipsCase(const QByteArray &xml, QStringView name)
+{
+    QXmlStreamReader reader(xml);
+    bool inCase = false;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == u"testcase")
+            inCase = reader.attributes().value(u"name"_s) == name;
+        else if (inCase && reader.name() == u"skipped")
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -156,6 +173,56 @@ private slots:
         const QJsonObject missing = findings[5].toObject();
         QCOMPARE(missing.value(u"key"_s), QJsonValue(u"d"_s));
         QVERIFY(missing.value(u"entry"_s).isNull());
+    }
+
+    // Each group is one finding at its first entry, naming the others' keys; the translation's
+    // own findings stand beside it.
+    void consistencyNamesTheOtherKeys()
+    {
+        TableFixture fixture;
+        const QString reference = fixture.write(u"en.json"_s, {{u"save"_s, u"Save"_s},
+                                                               {u"close"_s, u"Close"_s},
+                                                               {u"keep"_s, u"Save"_s},
+                                                               {u"shut"_s, u"Shut"_s},
+                                                               {u"store"_s, u"Save"_s}});
+        const QString translation = fixture.write(u"fr.json"_s, {{u"save"_s, u"Enregistrer"_s},
+                                                                 {u"close"_s, u"Fermer"_s},
+                                                                 {u"keep"_s, u"Garder"_s},
+                                                                 {u"shut"_s, u"Fermer"_s},
+                                                                 {u"store"_s, u"Enregistrer"_s}});
+        QVERIFY(!reference.isEmpty() && !translation.isEmpty());
+        const ToolRun run = runTool({u"check"_s, u"--against"_s, reference, translation});
+        QCOMPARE(QString::fromUtf8(run.out),
+                 expectedOutput({u"save: consistency: warning: reference \"Save\" is translated "
+                                 "\"Enregistrer\" here and otherwise at \"keep\", \"store\""_s,
+                                 u"close: consistency: warning: translation \"Fermer\" also "
+                                 "translates other reference texts at \"shut\""_s},
+                                translation));
+        QCOMPARE(run.exitCode, 0);
+    }
+
+    // The length check is reported as not checked until --max-ratio sets a limit.
+    void lengthIsCheckedOnlyWithARatio_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("skipped");
+        QTest::newRow("no ratio") << QStringList() << true;
+        QTest::newRow("a ratio") << QStringList{u"--max-ratio"_s, u"1.5"_s} << false;
+        QTest::newRow("a ratio and extra")
+            << QStringList{u"--max-ratio=2"_s, u"--max-extra=0"_s} << false;
+    }
+
+    void lengthIsCheckedOnlyWithARatio()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, skipped);
+        const TranslationFiles files;
+        const ToolRun run = runTool(
+            QStringList{u"check"_s, u"--against"_s, files.reference, u"--format"_s, u"junit"_s} +
+            options + QStringList{files.translation});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(skipsCase(run.out, u"length"), skipped);
+        QVERIFY(skipsCase(run.out, u"outdated"));
     }
 
     void sync_data()
@@ -266,6 +333,26 @@ private slots:
         QTest::newRow("unknown check") << QStringList{u"check"_s,    u"--against"_s, u"REF"_s,
                                                       u"--ignore"_s, u"colour"_s,    u"FILE"_s}
                                        << u"unknown check \"colour\""_s;
+        QTest::newRow("ratio not a number")
+            << QStringList{u"check"_s,       u"--against"_s, u"REF"_s,
+                           u"--max-ratio"_s, u"twice"_s,     u"FILE"_s}
+            << u"--max-ratio takes a number above 0 such as 1.5, not \"twice\""_s;
+        QTest::newRow("ratio of 0")
+            << QStringList{u"check"_s, u"--against"_s, u"REF"_s, u"--max-ratio=0"_s, u"FILE"_s}
+            << u"--max-ratio takes a number above 0"_s;
+        QTest::newRow("ratio without end")
+            << QStringList{u"check"_s, u"--against"_s, u"REF"_s, u"--max-ratio=inf"_s, u"FILE"_s}
+            << u"--max-ratio takes a number above 0"_s;
+        QTest::newRow("extra without a ratio")
+            << QStringList{u"check"_s, u"--against"_s, u"REF"_s, u"--max-extra=5"_s, u"FILE"_s}
+            << u"--max-extra needs --max-ratio"_s;
+        QTest::newRow("extra below 0")
+            << QStringList{u"check"_s,         u"--against"_s,      u"REF"_s,
+                           u"--max-ratio=2"_s, u"--max-extra=-1"_s, u"FILE"_s}
+            << u"--max-extra takes a whole number of characters, 0 or more, not \"-1\""_s;
+        QTest::newRow("ratio without a reference")
+            << QStringList{u"check"_s, u"--max-ratio=2"_s, u"FILE"_s}
+            << u"--max-ratio needs --against"_s;
         QTest::newRow("json without a reference")
             << QStringList{u"check"_s, u"--json"_s, u"FILE"_s} << u"--json needs --against"_s;
         QTest::newRow("reference missing")

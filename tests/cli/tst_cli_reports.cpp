@@ -271,8 +271,9 @@ private slots:
             } else if (name == u"testsuite") {
                 suites.append(xml.attributes().value(u"name"_s).toString());
                 QCOMPARE(attributeNumber(xml, u"tests"_s), int(severities.size()));
-                // ending, outdated, and spelling, which only --spelling asks for
-                QCOMPARE(attributeNumber(xml, u"skipped"_s), 3);
+                // ending; outdated, without --since; length, without --max-ratio; spelling,
+                // without --spelling
+                QCOMPARE(attributeNumber(xml, u"skipped"_s), 4);
             } else if (name == u"testcase") {
                 QCOMPARE(xml.attributes().value(u"classname"_s).toString(), suites.last());
                 cases[suites.last()].append(xml.attributes().value(u"name"_s).toString());
@@ -291,6 +292,7 @@ private slots:
             QVERIFY(cases[suite].contains(u"ending:skipped"_s));
             QVERIFY(cases[suite].contains(u"outdated:skipped"_s));
             QVERIFY(cases[suite].contains(u"spelling:skipped"_s));
+            QVERIFY(cases[suite].contains(u"length:skipped"_s));
         }
         QVERIFY(cases[suites[1]].contains(u"placeholders:failure"_s));
         QVERIFY(cases[suites[1]].contains(u"access-keys:failure"_s));

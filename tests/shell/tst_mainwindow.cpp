@@ -111,6 +111,7 @@ private slots:
                               QStringLiteral("MENU_SHOW_UNTRANSLATED"),
                               QStringLiteral("MENU_SHOW_OBSOLETE"),
                               QStringLiteral("MENU_SHOW_OUTDATED"),
+                              QStringLiteral("MENU_LENGTH_LIMIT"),
                               QStringLiteral("MENU_ADD_MISSING"),
                               QStringLiteral("MENU_REMOVE_OBSOLETE"),
                               QStringLiteral("MENU_ORDER_LIKE_REFERENCE"),
@@ -136,7 +137,7 @@ private slots:
             layout.append(line);
         }
         QCOMPARE(layout, (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii|iiii|iii"),
-                                      QStringLiteral("iiii|ii|cc|i|iiii|iiii|iii|i|ii"),
+                                      QStringLiteral("iiii|ii|cc|i|iiii|iiiii|iii|i|ii"),
                                       QStringLiteral("ii")}));
         window->setKeyCaseChecked(KeyCase::Lower, true);
         QVERIFY(window->isKeyCaseChecked(KeyCase::Lower));
