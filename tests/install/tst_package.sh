@@ -35,7 +35,8 @@ done
 # dpkg-shlibdeps worked out the libraries the programs link.
 depends=$(dpkg-deb -f "$package" Depends)
 for library in libc6 libqt6core6 libqt6widgets6 libhunspell-1.7-0; do
-  [[ $depends == *"$library "* ]] || fail "Depends lacks $library: $depends"
+  [[ "$depends," == *"$library "* || "$depends," == *"$library,"* ]] ||
+    fail "Depends lacks $library: $depends"
 done
 # Qt's own texts in the user's language come from Debian's Qt translations.
 [[ $(dpkg-deb -f "$package" Recommends) == *qt6-translations-l10n* ]] ||

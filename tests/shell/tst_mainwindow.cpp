@@ -215,6 +215,7 @@ private slots:
                                          QString(),
                                          QString(),
                                          QString(),
+                                         QString(),
                                          u"F1"_s,
                                          QString()}));
     }
