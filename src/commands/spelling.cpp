@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+#include <utility>
+
 namespace Quillet {
 
 namespace {
@@ -70,8 +72,26 @@ void Spelling::documentRenamed()
     const QString languageBefore = checkedLanguage;
     const QStringList wordsBefore = wordList.words();
     followName();
+    keepRunWords();
     if (dictionaries && (checkedLanguage != languageBefore || wordList.words() != wordsBefore))
         showChanges();
+}
+
+void Spelling::keepRunWords()
+{
+    const QString path = wordListPath();
+    if (path.isEmpty())
+        return;
+    // The words accepted while the table had no name go into its word list once it has one, as the
+    // status bar said they would.
+    for (const QString &word : std::exchange(runWords, {})) {
+        if (const WriteResult written = wordList.addAndSave(word, path); !written.ok) {
+            reportFailure(requesters, state.catalogueTable, u"TEXT_SAVE_ERROR",
+                          QDir::toNativeSeparators(path),
+                          writeFailureText(state.catalogueTable, written));
+            return;
+        }
+    }
 }
 
 void Spelling::followName()

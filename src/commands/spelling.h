@@ -70,6 +70,8 @@ private:
     void checkIn(const QString &tag);
     // The word list beside the document's table, and the language it is checked in.
     void followName();
+    // Writes the words accepted for the run into the word list of the table's new name.
+    void keepRunWords();
     // The paths of the document's table and of the word list beside it; "" while untitled.
     QString tablePath() const;
     QString wordListPath() const;

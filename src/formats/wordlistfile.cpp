@@ -40,9 +40,12 @@ QString WordListFile::pathFor(const QString &tablePath)
     return tablePath + wordListSuffix;
 }
 
-ReadResult WordListFile::read(const QString &path)
+namespace {
+
+// The bytes of the list at `path`; none, and success, when there is no file yet.
+ReadResult readBytes(const QString &path, QByteArray &bytes)
 {
-    QByteArray bytes;
+    bytes.clear();
     const ReadResult result = readFile(path, [&bytes](QIODevice &device) {
         // A pipe gives its data a piece at a time.
         for (QByteArray piece; bytes.size() <= wordListMaxFileSize; bytes += piece) {
@@ -56,14 +59,22 @@ ReadResult WordListFile::read(const QString &path)
                 QStringLiteral("the word list goes on past %1 bytes").arg(wordListMaxFileSize));
         return ReadResult::success();
     });
-    if (!result.ok) {
-        if (result.reason == ReadFailure::CannotOpen && result.cause == SystemCause::Missing) {
-            list.clear();
-            return ReadResult::success();
-        }
-        return result;
+    if (!result.ok && result.reason == ReadFailure::CannotOpen &&
+        result.cause == SystemCause::Missing) {
+        bytes.clear();
+        return ReadResult::success();
     }
-    list = wordsOf(bytes);
+    return result;
+}
+
+} // namespace
+
+ReadResult WordListFile::read(const QString &path)
+{
+    QByteArray bytes;
+    const ReadResult result = readBytes(path, bytes);
+    if (result.ok)
+        list = wordsOf(bytes);
     return result;
 }
 
@@ -71,11 +82,23 @@ WriteResult WordListFile::addAndSave(const QString &word, const QString &path)
 {
     if (!list.contains(word))
         list.append(word);
+    // The file is read again and the word added at its end, so that words another program wrote
+    // since it was read stay, and its lines stay as they were, bytes and all. A list that cannot
+    // be read is never replaced.
     QByteArray bytes;
-    for (const QString &each : std::as_const(list)) {
-        bytes += each.toUtf8();
-        bytes += '\n';
+    if (const ReadResult read = readBytes(path, bytes); !read.ok)
+        return WriteResult::failure(WriteFailure::CannotWrite, read.error, read.cause);
+    const QStringList onDisk = wordsOf(bytes);
+    for (const QString &each : onDisk) {
+        if (!list.contains(each))
+            list.append(each);
     }
+    if (onDisk.contains(word))
+        return WriteResult::success();
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        bytes += '\n';
+    bytes += word.toUtf8();
+    bytes += '\n';
     return writeFileAtomically(path, [&bytes](QIODevice &device) {
         return writeAll(device, bytes.constData(), bytes.size());
     });

@@ -23,7 +23,9 @@ public:
     const QStringList &words() const { return list; }
     bool contains(const QString &word) const { return list.contains(word); }
     // Adds `word` (once) and writes the list to `path` atomically, creating it when it does not
-    // exist yet. On failure the list in memory keeps the word all the same.
+    // exist yet. The file is read again first and the word added at its end: its lines stay as
+    // they are, words another program added since are kept (and join the list in memory), and a
+    // file that cannot be read is not replaced. On failure the list in memory keeps the word.
     WriteResult addAndSave(const QString &word, const QString &path);
 
 private:

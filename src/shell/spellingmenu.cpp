@@ -6,7 +6,33 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include <algorithm>
+
 namespace Quillet {
+
+namespace {
+
+// `suggestion` as it replaces `written`, the word as the value holds it: an access key's "&" in
+// the word stays before the letter of the same place, so that a suggestion never takes the
+// entry's access key away.
+QString withAccessKeyOf(QStringView written, const QString &suggestion)
+{
+    qsizetype letters = 0;
+    for (qsizetype at = 0; at < written.size(); ++at) {
+        if (written[at] != u'&') {
+            ++letters;
+        } else if (at + 1 < written.size() && written[at + 1] == u'&') {
+            ++at;
+            ++letters;
+        } else {
+            QString replacement = suggestion;
+            return replacement.insert(std::min(letters, replacement.size()), u'&');
+        }
+    }
+    return suggestion;
+}
+
+} // namespace
 
 QMenu *valueFieldMenu(QPlainTextEdit &field, QPoint position, Spelling &spelling, QStringView key,
                       const SpellingMenuTexts &texts,
@@ -29,14 +55,19 @@ QMenu *valueFieldMenu(QPlainTextEdit &field, QPoint position, Spelling &spelling
         for (const QString &suggestion : suggestions) {
             QString shown = suggestion;
             QAction *replace = new QAction(shown.replace(u'&', QStringLiteral("&&")), menu);
-            QObject::connect(replace, &QAction::triggered, &field,
-                             [&field, start, length = int(span.length), suggestion] {
-                                 QTextCursor edit(field.document());
-                                 edit.setPosition(start);
-                                 edit.setPosition(start + length, QTextCursor::KeepAnchor);
-                                 edit.insertText(suggestion);
-                                 field.setTextCursor(edit);
-                             });
+            const QString written = line.sliced(span.start, span.length);
+            QObject::connect(
+                replace, &QAction::triggered, &field,
+                [&field, start, written, replacement = withAccessKeyOf(written, suggestion)] {
+                    QTextCursor edit(field.document());
+                    edit.setPosition(start);
+                    edit.setPosition(start + int(written.size()), QTextCursor::KeepAnchor);
+                    // The word is replaced only where it still stands.
+                    if (edit.selectedText() != written)
+                        return;
+                    edit.insertText(replacement);
+                    field.setTextCursor(edit);
+                });
             menu->insertAction(first, replace);
         }
         if (suggestions.isEmpty()) {

@@ -14,19 +14,46 @@ namespace Quillet {
 
 namespace {
 
+// `text` without the "&" of its access keys ("&&" stands for one "&"): translators move an access
+// key to keep the keys of one menu apart, so "Ö&ffnen" and "&Öffnen" are one translation.
+QString withoutAccessKeys(QStringView text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] != u'&')
+            plain.append(text[at]);
+        else if (at + 1 < text.size() && text[at + 1] == u'&')
+            plain.append(text[at++]);
+    }
+    return plain;
+}
+
+// Whether two texts are the same but for their access keys; most hold no "&" and are compared as
+// they stand, without a copy.
+bool sameText(QStringView one, QStringView other, Qt::CaseSensitivity sensitivity)
+{
+    if (!one.contains(u'&') && !other.contains(u'&'))
+        return one.compare(other, sensitivity) == 0;
+    return withoutAccessKeys(one).compare(withoutAccessKeys(other), sensitivity) == 0;
+}
+
 // A text of an entry as the groups compare it: without the white space at its ends, which the
-// per-entry checks judge. It is the entry's own, read only while the groups are found, with its
-// hash.
+// per-entry checks judge, and without its access keys. It is the entry's own, read only while the
+// groups are found, with its hash.
 struct ComparedText
 {
     QStringView text;
     size_t hash;
 
-    explicit ComparedText(QStringView entryText) : text(entryText.trimmed()), hash(qHash(text)) {}
+    explicit ComparedText(QStringView entryText)
+        : text(entryText.trimmed()),
+          hash(text.contains(u'&') ? qHash(withoutAccessKeys(text)) : qHash(text))
+    {}
 
     friend bool operator==(const ComparedText &one, const ComparedText &other)
     {
-        return one.hash == other.hash && one.text == other.text;
+        return one.hash == other.hash && sameText(one.text, other.text, Qt::CaseSensitive);
     }
 };
 
@@ -54,7 +81,7 @@ public:
             list.push_back({other.text, false});
             slot = qsizetype(list.size());
         } else if (Bucket &bucket = list[slot - 1];
-                   !bucket.differs && bucket.otherText.compare(other.text, otherCase) != 0) {
+                   !bucket.differs && !sameText(bucket.otherText, other.text, otherCase)) {
             bucket.differs = true;
         }
         return slot - 1;

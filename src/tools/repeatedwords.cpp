@@ -156,8 +156,8 @@ bool repeatsByGrammar(QStringView word, QStringView language)
         QStringView word;
     };
     static constexpr Repeat repeats[] = {
-        {u"de", u"das"},  {u"de", u"der"},  {u"de", u"die"},  {u"en", u"had"},
-        {u"en", u"that"}, {u"fr", u"nous"}, {u"fr", u"vous"},
+        {u"de", u"das"}, {u"de", u"der"}, {u"de", u"die"},  {u"de", u"sie"},  {u"de", u"den"},
+        {u"de", u"dem"}, {u"en", u"had"}, {u"en", u"that"}, {u"fr", u"nous"}, {u"fr", u"vous"},
     };
     qsizetype baseEnd = language.size();
     for (const QChar separator : {u'-', u'_'}) {

@@ -274,8 +274,15 @@ QList<WordSpan> unknownWordsIn(QStringView value, QStringView key, Speller &spel
 {
     QList<WordSpan> unknown;
     forEachSpelledWord(value, key, [&](WordSpan span, QStringView word) {
-        if (!speller.knows(word.toString()))
-            unknown.append(span);
+        const QString asked = word.toString();
+        if (speller.knows(asked))
+            return;
+        // Dictionaries hold abbreviations with their point ("bzw.", "usw.", "etc."), which the
+        // word boundaries leave out of the word.
+        const qsizetype end = span.start + span.length;
+        if (end < value.size() && value[end] == u'.' && speller.knows(asked + u'.'))
+            return;
+        unknown.append(span);
     });
     return unknown;
 }

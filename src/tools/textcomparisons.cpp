@@ -28,6 +28,37 @@ QStringList numberValues(QStringView text, TextSigns signs)
     return values;
 }
 
+// The runs of digits of the numbers of `text`, as written (in ASCII digits), sorted: what is left
+// of a number when every sign in it may be one a language puts there.
+QStringList digitRuns(QStringView text)
+{
+    QStringList runs;
+    for (const NumberToken &number : numbersIn(text)) {
+        QString run;
+        for (const QChar unit : number.text) {
+            if (const int digit = unit.digitValue(); digit >= 0) {
+                run.append(QChar(u'0' + digit));
+            } else if (!run.isEmpty()) {
+                runs.append(run);
+                run.clear();
+            }
+        }
+        if (!run.isEmpty())
+            runs.append(run);
+    }
+    runs.sort();
+    return runs;
+}
+
+// Whether the numbers differ: by value, and also digit run by digit run, so that a sign one
+// language reads as a decimal point and another as a separator ("10.05 Uhr" for "10:05") is not
+// taken for another number.
+bool numbersDiffer(QStringView value, QStringView reference, TextSigns ours, TextSigns theirs)
+{
+    return numberValues(value, ours) != numberValues(reference, theirs) &&
+           digitRuns(value) != digitRuns(reference);
+}
+
 // Whether each URL and e-mail address of the reference stands in the value as often.
 bool keepsUrls(QStringView value, QStringView reference)
 {
@@ -68,8 +99,7 @@ TranslationChecks compareTexts(QStringView value, QStringView reference,
     const TextSigns both = ours | theirs;
     TranslationChecks found;
     found.setFlag(TranslationCheck::Numbers,
-                  both.testFlag(TextSign::Digits) &&
-                      numberValues(value, ours) != numberValues(reference, theirs));
+                  both.testFlag(TextSign::Digits) && numbersDiffer(value, reference, ours, theirs));
     found.setFlag(TranslationCheck::Urls,
                   theirs.testFlag(TextSign::UrlStart) && !keepsUrls(value, reference));
     found.setFlag(TranslationCheck::Markup,

@@ -22,7 +22,7 @@ bool isSchemeUnit(QChar unit)
 // A unit that ends a URL: white space, and the signs that stand around one in prose or markup.
 bool endsUrl(QChar unit)
 {
-    constexpr QStringView ends = u"<>\"'`\u00AB\u00BB\u201C\u201D\u201E";
+    constexpr QStringView ends = u"<>\"'`\u00AB\u00BB\u201C\u201D\u201E\u2018\u201A\u2039";
     return unit.isSpace() || ends.contains(unit);
 }
 

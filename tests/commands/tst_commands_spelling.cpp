@@ -330,6 +330,13 @@ private slots:
         QCOMPARE(view().statusMessages, QStringList{u"Quillet for this run."_s});
         QVERIFY(!spelling().hasUnknownWords(u"a", u"Quillet"));
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
+
+        // Once saved under a name, the table's word list keeps the word.
+        requesters().pathAnswers = {pathOf(u"app-fr"_s)};
+        QVERIFY(editor().document().saveDocumentAs());
+        WordListFile saved;
+        QVERIFY(saved.read(WordListFile::pathFor(pathOf(u"app-fr.txt.strings.bin"_s))).ok);
+        QCOMPARE(saved.words(), QStringList{u"Quillet"_s});
     }
 
     void aWordListThatCannotBeWrittenIsReported()

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -119,6 +120,37 @@ private slots:
         WordListFile again;
         QVERIFY(again.read(path).ok);
         QCOMPARE(again.words(), list.words());
+    }
+
+    // Adding a word never loses what the file holds: words written by another program since the
+    // list was read, and lines as they stand, bytes the list cannot decode included.
+    void addingKeepsTheFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(u"table.words.txt"_s);
+        WordListFile list;
+        QVERIFY(list.read(path).ok);
+        QVERIFY(list.addAndSave(u"Quillet"_s, path).ok);
+        QFile outside(path);
+        QVERIFY(outside.open(QIODevice::Append));
+        outside.write("\ncaf\xE9\nNimbus");
+        outside.close();
+        QVERIFY(list.addAndSave(u"Zephyr"_s, path).ok);
+        QCOMPARE(readWholeFile(path), "Quillet\n\ncaf\xE9\nNimbus\nZephyr\n"_ba);
+        QVERIFY(list.contains(u"Nimbus"_s));
+    }
+
+    void unreadableListIsNotReplaced()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(u"table.words.txt"_s);
+        QVERIFY(QDir(dir.path()).mkdir(u"table.words.txt"_s));
+        WordListFile list;
+        QVERIFY(!list.addAndSave(u"Quillet"_s, path).ok);
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(list.contains(u"Quillet"_s));
     }
 
     void failedSaveKeepsTheWord()

@@ -165,6 +165,18 @@ private slots:
         menu->close();
     }
 
+    // The entry's access key stays where it was in the word a suggestion replaces.
+    void aSuggestionKeepsTheAccessKey()
+    {
+        openFrench({{u"k"_s, u"le fi&chieer"_s}});
+        window->clickItem(0);
+        QPointer<QMenu> menu = contextMenuAt(5);
+        QVERIFY(menu);
+        actionNamed(*menu, u"fichier"_s)->trigger();
+        menu->close();
+        QCOMPARE(window->valueField()->text(), u"le fi&chier"_s);
+    }
+
     void addingToTheWordListWritesItAndClearsTheUnderline()
     {
         openFrench({{u"k"_s, u"Quillet"_s}});

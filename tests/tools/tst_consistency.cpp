@@ -54,6 +54,13 @@ private slots:
             << EntryList{{u"a"_s, u"Save all"_s}, {u"b"_s, u"Save all"_s}}
             << EntryList{{u"a"_s, u"Tout enregistrer"_s}, {u"b"_s, u"Tout\nenregistrer"_s}}
             << QStringList{u"1 a differently b"_s};
+        QTest::newRow("access keys moved do not count")
+            << EntryList{{u"a"_s, u"&Open"_s}, {u"b"_s, u"&Open"_s}}
+            << EntryList{{u"a"_s, u"\u00D6&ffnen"_s}, {u"b"_s, u"&\u00D6ffnen"_s}} << QStringList();
+        QTest::newRow("a doubled ampersand is a sign")
+            << EntryList{{u"a"_s, u"Tom and Jerry"_s}, {u"b"_s, u"Tom and Jerry"_s}}
+            << EntryList{{u"a"_s, u"Tom && Jerry"_s}, {u"b"_s, u"Tom Jerry"_s}}
+            << QStringList{u"1 a differently b"_s};
         QTest::newRow("case counts in translations")
             << EntryList{{u"a"_s, u"Open"_s}, {u"b"_s, u"Open"_s}}
             << EntryList{{u"a"_s, u"Ouvrir"_s}, {u"b"_s, u"ouvrir"_s}}

@@ -123,6 +123,16 @@ private slots:
         QCOMPARE(speller.asked, wordsAt(value, spelledWordsIn(value, key)));
     }
 
+    // A dictionary keeps an abbreviation with its point, as the text has it; without the point,
+    // or with another word, it stays unknown.
+    void abbreviationsAreAskedWithTheirPoint()
+    {
+        FakeSpeller speller({u"Datei"_s, u"Ordner"_s, u"bzw."_s});
+        const QString value = u"Datei bzw. Ordner, bzw Ordner, inkl. Datei"_s;
+        QCOMPARE(wordsAt(value, unknownWordsIn(value, {}, speller)),
+                 (QStringList{u"bzw"_s, u"inkl"_s}));
+    }
+
     void acceptedWordsAreKnown()
     {
         FakeSpeller speller({u"the"_s});

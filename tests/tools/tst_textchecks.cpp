@@ -123,6 +123,9 @@ private slots:
         QTest::newRow("placeholders' digits")
             << u"Fichier %2 sur %1"_s << u"File %1 of %2"_s << u"fr"_s << false;
         QTest::newRow("entity's digits") << u"a&#160;b"_s << u"x&#160;y"_s << u"fr"_s << false;
+        QTest::newRow("de time with a point")
+            << u"um 10.05 Uhr"_s << u"at 10:05"_s << u"de"_s << false;
+        QTest::newRow("de time changed") << u"um 10.06 Uhr"_s << u"at 10:05"_s << u"de"_s << true;
         QTest::newRow("date in another order")
             << u"05.01.2024"_s << u"01/05/2024"_s << u"de"_s << false;
         QTest::newRow("version changed")
@@ -176,6 +179,12 @@ private slots:
                                      << u"Write to info@example.com"_s << u"fr"_s << false;
         QTest::newRow("e-mail changed") << u"\u00C9crivez \u00E0 info@exemple.fr"_s
                                         << u"Write to info@example.com"_s << u"fr"_s << true;
+        QTest::newRow("in German single quotes")
+            << u"Siehe \u201Ahttps://example.org/help\u2018"_s
+            << u"See \u2018https://example.org/help\u2019"_s << u"de"_s << false;
+        QTest::newRow("in Swiss single quotes")
+            << u"Siehe \u2039https://example.org/help\u203A"_s << u"See https://example.org/help"_s
+            << u"de-CH"_s << false;
         QTest::newRow("in brackets") << u"(voir https://example.com)"_s
                                      << u"(see https://example.com)"_s << u"fr"_s << false;
         QTest::newRow("brackets of its own changed")
@@ -299,6 +308,8 @@ private slots:
         QTest::newRow("fr grammar") << u"Nous nous levons"_s << u"We get up"_s << u"fr"_s << false;
         QTest::newRow("de grammar")
             << u"Frauen, die die Welt"_s << u"Women who"_s << u"de"_s << false;
+        QTest::newRow("de polite form")
+            << u"Möchten Sie sie löschen?"_s << u"Delete them?"_s << u"de"_s << false;
         QTest::newRow("fr grammar is not de") << u"nous nous"_s << u"we"_s << u"de"_s << true;
         QTest::newRow("no language") << u"le le"_s << u"the"_s << QString() << true;
         QTest::newRow("no language, any grammar")
