@@ -1,0 +1,18 @@
+#include "csvfile.h"
+
+#include "table/exchangedocument.h"
+
+namespace Quillet {
+
+// Placeholder until the format lands.
+WriteResult writeCsv(QIODevice &, const ExchangeDocument &)
+{
+    return WriteResult::failure(WriteFailure::CannotWrite, QStringLiteral("not written yet"));
+}
+
+ReadResult readCsv(QIODevice &, ExchangeDocument &)
+{
+    return ReadResult::failure(ReadFailure::NotATable, QStringLiteral("not read yet"));
+}
+
+} // namespace Quillet

@@ -1,0 +1,18 @@
+#include "xlifffile.h"
+
+#include "table/exchangedocument.h"
+
+namespace Quillet {
+
+// Placeholder until the format lands.
+WriteResult writeXliff(QIODevice &, const ExchangeDocument &)
+{
+    return WriteResult::failure(WriteFailure::CannotWrite, QStringLiteral("not written yet"));
+}
+
+ReadResult readXliff(QIODevice &, ExchangeDocument &)
+{
+    return ReadResult::failure(ReadFailure::NotATable, QStringLiteral("not read yet"));
+}
+
+} // namespace Quillet
