@@ -14,9 +14,9 @@ namespace {
 
 QList<ToolCommand> allCommands()
 {
-    return {dumpCommand(),  convertCommand(), sortCommand(),      dedupeCommand(),
-            mergeCommand(), diffCommand(),    checkCommand(),     syncCommand(),
-            statsCommand(), merge3Command(),  installGitCommand()};
+    return {dumpCommand(),   convertCommand(), sortCommand(),      dedupeCommand(), mergeCommand(),
+            diffCommand(),   checkCommand(),   syncCommand(),      statsCommand(),  exportCommand(),
+            importCommand(), merge3Command(),  installGitCommand()};
 }
 
 QString optionNames(const QCommandLineOption &option)
@@ -137,7 +137,8 @@ QString toolHelp()
                        "terminal controls and bidirectional overrides escaped as \\u and four hex "
                        "digits (\\u001B, \\u202E)."),
         QStringLiteral("Exit status: 0 on success; 1 when diff finds differences, check finds "
-                       "problems, stats a file without a language tag or merge3 meets a conflict; "
+                       "problems, stats a file without a language tag, import skips a unit or "
+                       "merge3 meets a conflict; "
                        "2 on a usage error, an unreadable or "
                        "damaged input, or an output that could not be written.")};
     for (const QString &paragraph : paragraphs)

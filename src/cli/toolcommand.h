@@ -43,6 +43,8 @@ ToolCommand diffCommand();
 ToolCommand checkCommand();
 ToolCommand syncCommand();
 ToolCommand statsCommand();
+ToolCommand exportCommand();
+ToolCommand importCommand();
 ToolCommand merge3Command();
 ToolCommand installGitCommand();
 

@@ -44,7 +44,7 @@ private slots:
         QTest::newRow("--help") << QStringList{u"--help"_s};
         for (const QString &command :
              {u"dump"_s, u"convert"_s, u"sort"_s, u"dedupe"_s, u"merge"_s, u"diff"_s, u"check"_s,
-              u"sync"_s, u"merge3"_s, u"install-git"_s})
+              u"sync"_s, u"export"_s, u"import"_s, u"merge3"_s, u"install-git"_s})
             QTest::newRow(qPrintable(command + u" --help"_s)) << QStringList{command, u"--help"_s};
     }
 
