@@ -49,10 +49,10 @@ void appendField(QString &row, QStringView text)
 QString rowOf(const std::array<QStringView, 4> &fields)
 {
     QString row;
-    for (const QStringView field : fields) {
-        if (!row.isEmpty())
+    for (std::size_t column = 0; column < fields.size(); ++column) {
+        if (column > 0)
             row += u',';
-        appendField(row, field);
+        appendField(row, fields[column]);
     }
     row += QStringLiteral("\r\n");
     return row;
@@ -117,6 +117,7 @@ public:
         QString field;
         bool quoted = false;
         bool wasQuoted = false;
+        int quoteLine = lineNumber;
         while (position < text.size()) {
             const QChar unit = text[position++];
             if (quoted) {
@@ -134,6 +135,7 @@ public:
                 field += unit;
             } else if (unit == u'"' && field.isEmpty() && !wasQuoted) {
                 quoted = wasQuoted = true;
+                quoteLine = lineNumber;
                 continue;
             } else if (unit == separator) {
                 if (const ReadResult added = add(fields, field); !added.ok)
@@ -157,7 +159,7 @@ public:
                     QStringLiteral("a field longer than %1 characters").arg(readerMaxTextLength));
         }
         if (quoted)
-            return failedAt(ReadFailure::NotATable, lineNumber,
+            return failedAt(ReadFailure::NotATable, quoteLine,
                             QStringLiteral("a quoted field is not closed before the end"));
         return add(fields, field);
     }
