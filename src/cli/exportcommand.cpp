@@ -1,4 +1,5 @@
 #include "commandfiles.h"
+#include "findingtext.h"
 #include "formats/binaryformat.h"
 #include "formats/exchangeformat.h"
 #include "formats/textformat.h"
@@ -44,6 +45,13 @@ ExportLanguages languagesOf(const QString &referencePath, const QString &path)
     const LanguageSet set = languageSetOf(referencePath, {path});
     return {set.referenceLanguage,
             set.members.isEmpty() ? QString() : set.members.first().language};
+}
+
+// "check: severity: detail", a finding as check --against reports it after the key.
+QString noteOf(const TranslationFinding &finding)
+{
+    return translationCheckName(finding.check) + u": "_s + severityName(severityOf(finding.check)) +
+           u": "_s + findingDetail(finding);
 }
 
 // "N entries: N needs-work, N problem, N done", what went out.
@@ -114,12 +122,11 @@ ToolCommand exportCommand()
             console.report(paths[1], u"has no language tag beside "_s + paths[0] +
                                          u"; the exported file names no target language"_s);
         // The checks run as check --against runs them by default: no length limit, no spelling,
-        // nothing outdated.
-        CheckSettings settings;
-        settings.language = languages.target;
+        // nothing outdated. Each finding is a note as the text report words it.
+        ExportRequest request{*choice, languages.source, languages.target, {}, noteOf};
+        request.settings.language = languages.target;
         const ExchangeDocument document =
-            exchangeDocumentOf(table, reference, *choice, {textFileFormat, binaryFileFormat},
-                               settings, languages.source, languages.target);
+            exchangeDocumentOf(table, reference, {textFileFormat, binaryFileFormat}, request);
         const WriteResult result =
             writeExchangeFile(output, document,
                               parser.isSet(forceOption()) ? ReplacePolicy::ReplaceAnyway

@@ -60,6 +60,9 @@ QString itemReport(const ImportItem &item)
         return u"skipped: the source changed since the export: the file has \""_s + item.source +
                u"\", the reference \""_s + item.reference +
                u"\" (--accept-changed-source applies it)"_s;
+    case ImportOutcome::NotInReference:
+        return u"skipped: the reference no longer has the key (--accept-changed-source applies "
+               "it)"_s;
     case ImportOutcome::NotInTable:
         return u"skipped: not in the table (--add-missing adds it)"_s;
     case ImportOutcome::RepeatedKey:
@@ -71,8 +74,8 @@ QString itemReport(const ImportItem &item)
 // The units that could not be applied: the translator's work they hold did not reach the table.
 int skippedCount(const ImportPlan &plan)
 {
-    return plan.count(ImportOutcome::SourceChanged) + plan.count(ImportOutcome::NotInTable) +
-           plan.count(ImportOutcome::RepeatedKey);
+    return plan.count(ImportOutcome::SourceChanged) + plan.count(ImportOutcome::NotInReference) +
+           plan.count(ImportOutcome::NotInTable) + plan.count(ImportOutcome::RepeatedKey);
 }
 
 void reportPlan(const QString &incoming, const ImportPlan &plan, ToolConsole &console)

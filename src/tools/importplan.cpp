@@ -35,11 +35,12 @@ ImportOutcome outcomeOf(const ExchangeUnit &unit, const StringEntry *entry,
         if (unit.source != referenceEntry->value)
             return ImportOutcome::SourceChanged;
     }
-    if (!entry)
-        return options.addMissing && !unit.translation.isEmpty() ? ImportOutcome::Added
-                                                                 : ImportOutcome::NotInTable;
+    // A key the table lacks that comes back untranslated brings nothing to add: it is as empty
+    // as a translation left empty, not a key the table should have.
     if (unit.translation.isEmpty())
-        return entry->value.isEmpty() ? ImportOutcome::Unchanged : ImportOutcome::Empty;
+        return entry && entry->value.isEmpty() ? ImportOutcome::Unchanged : ImportOutcome::Empty;
+    if (!entry)
+        return options.addMissing ? ImportOutcome::Added : ImportOutcome::NotInTable;
     return unit.translation == entry->value ? ImportOutcome::Unchanged : ImportOutcome::Applied;
 }
 

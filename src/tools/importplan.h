@@ -14,7 +14,7 @@ enum class ImportOutcome {
     Applied,        // the translation takes the incoming text
     Added,          // the table lacked the key and gains it (only when asked)
     Unchanged,      // the incoming text is the translation already
-    Empty,          // the incoming translation is empty and never overwrites one
+    Empty,          // the incoming translation is empty: it never overwrites one nor adds a key
     SourceChanged,  // the incoming source is not the reference's value now
     NotInReference, // the reference no longer has the key, so the source cannot be compared
     NotInTable,     // the table lacks the key (and was not asked to add it)
@@ -28,7 +28,7 @@ struct ImportOptions
 };
 
 // One incoming unit and what becomes of it. `entryIndex` is the position in the table of the
-// entry it changes (the first of its key), -1 for a unit that changes none or is added.
+// entry of its key (the first), which an applied unit changes; -1 where the table lacks the key.
 struct ImportItem
 {
     ImportOutcome outcome;

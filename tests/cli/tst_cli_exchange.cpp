@@ -216,7 +216,8 @@ private slots:
                      u"--add-missing"_s, u"-o"_s, fixture.path(u"r.txt.strings.bin"_s)});
         QVERIFY2(run.exitCode == 0, run.err.constData());
         QCOMPARE(fixture.readBinary(u"r.txt.strings.bin"_s), withChanges(translation, changes));
-        QVERIFY2(run.err.contains(diagnosticAbout(out) + "e: added\n"), run.err.constData());
+        QVERIFY2(run.err.contains(QByteArray(diagnosticAbout(out) + "e: added\n")),
+                 run.err.constData());
         QVERIFY2(run.err.contains("applied 2, added 1, unchanged 4, empty 0, skipped 0"),
                  run.err.constData());
         // The table imported from is left as it was.

@@ -12,14 +12,17 @@ using namespace Quillet;
 namespace {
 
 ExchangeDocument exported(const EntryList &translation, const EntryList &reference,
-                          ExportChoice choice, const CheckSettings &settings = {})
+                          ExportChoice choice, const QString &language = u"fr"_s)
 {
     StringTable table;
     fillTable(table, translation);
     StringTable referenceTable;
     fillTable(referenceTable, reference);
-    return exchangeDocumentOf(table, referenceTable, choice, {textFileFormat, binaryFileFormat},
-                              settings, u"en"_s, u"fr"_s);
+    ExportRequest request{choice, u"en"_s, u"fr"_s, {}, [](const TranslationFinding &finding) {
+                              return translationCheckName(finding.check).toString();
+                          }};
+    request.settings.language = language;
+    return exchangeDocumentOf(table, referenceTable, {textFileFormat, binaryFileFormat}, request);
 }
 
 // Each unit as "KEY|status|source|translation".
@@ -38,7 +41,7 @@ QStringList unitsOf(const ExchangeDocument &document)
 const EntryList reference{{u"a"_s, u"Open %1"_s},     {u"b"_s, u"Close"_s}, {u"c"_s, u"Save"_s},
                           {u"b"_s, u"Close again"_s}, {u"d"_s, u"Quit"_s},  {u"e"_s, u"Help"_s}};
 const EntryList translation{{u"z"_s, u"Zut"_s},
-                            {u"e"_s, u""_s},
+                            {u"d"_s, u""_s},
                             {u"b"_s, u"Fermer"_s},
                             {u"c"_s, u"Save"_s},
                             {u"a"_s, u"Ouvrir"_s}};
@@ -134,20 +137,16 @@ private slots:
         QCOMPARE(document.targetLanguage, u"fr"_s);
     }
 
-    // The findings travel as notes, worded as the tool's report words them; a unit that is done
-    // carries none.
+    // The findings of each key travel with it as notes, in the words the caller gives them; a
+    // unit that is done carries none.
     void notes()
     {
         const ExchangeDocument document = exported(translation, reference, ExportChoice::All);
         QCOMPARE(document.units.size(), 5);
-        const QString problem = document.units[0].notes.join(u'\n');
-        QVERIFY2(problem.contains(u"placeholders"_s) && problem.contains(u"%1"_s),
-                 qPrintable(problem));
-        QVERIFY2(document.units[1].notes.isEmpty(),
-                 qPrintable(document.units[1].notes.join(u'\n')));
-        QVERIFY(document.units[2].notes.join(u'\n').contains(u"untranslated"_s));
-        QVERIFY(document.units[3].notes.join(u'\n').contains(u"empty"_s));
-        QVERIFY(document.units[4].notes.join(u'\n').contains(u"missing"_s));
+        const QList<QStringList> notes{
+            {u"placeholders"_s}, {}, {u"untranslated"_s}, {u"empty"_s}, {u"missing"_s}};
+        for (qsizetype i = 0; i < notes.size(); ++i)
+            QCOMPARE(document.units[i].notes, notes[i]);
     }
 
     // The language decides which quotes are the translation's own: German ones balance in German
@@ -164,11 +163,9 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, status);
-        CheckSettings settings;
-        settings.language = language;
         const ExchangeDocument document =
             exported({{u"q"_s, u"Das Wort „%1“"_s}}, {{u"q"_s, u"The word \"%1\""_s}},
-                     ExportChoice::All, settings);
+                     ExportChoice::All, language);
         QCOMPARE(document.units.size(), 1);
         QCOMPARE(exchangeStatusName(document.units[0].status), status);
     }

@@ -42,6 +42,8 @@ QString outcomeName(ImportOutcome outcome)
         return u"empty"_s;
     case ImportOutcome::SourceChanged:
         return u"source-changed"_s;
+    case ImportOutcome::NotInReference:
+        return u"not-in-reference"_s;
     case ImportOutcome::NotInTable:
         return u"not-in-table"_s;
     case ImportOutcome::RepeatedKey:
@@ -52,8 +54,8 @@ QString outcomeName(ImportOutcome outcome)
 
 const ImportOutcome everyOutcome[] = {ImportOutcome::Applied,       ImportOutcome::Added,
                                       ImportOutcome::Unchanged,     ImportOutcome::Empty,
-                                      ImportOutcome::SourceChanged, ImportOutcome::NotInTable,
-                                      ImportOutcome::RepeatedKey};
+                                      ImportOutcome::SourceChanged, ImportOutcome::NotInReference,
+                                      ImportOutcome::NotInTable,    ImportOutcome::RepeatedKey};
 
 // The reference and the translation most cases start from: "a" translated, "b" empty, "c" left
 // as the reference has it, "d" missing.
@@ -123,12 +125,31 @@ private slots:
             << table << reference << true << IncomingList{{u"d"_s, u"Quit"_s, u"Quitter"_s}}
             << false << false << QStringList{u"not-in-table"_s} << QList<int>{-1} << table;
         *row("keys matched in their case")
-            << table << reference << true << IncomingList{{u"A"_s, u"Open"_s, u"Ouvrir…"_s}}
+            << table << reference << false << IncomingList{{u"A"_s, u"Open"_s, u"Ouvrir…"_s}}
             << false << false << QStringList{u"not-in-table"_s} << QList<int>{-1} << table;
         *row("a missing key added at the end")
             << table << reference << true << IncomingList{{u"d"_s, u"Quit"_s, u"Quitter"_s}}
             << false << true << QStringList{u"added"_s} << QList<int>{-1}
             << EntryList{{u"a"_s, u"Ouvrir"_s},
+                         {u"b"_s, u""_s},
+                         {u"c"_s, u"Save"_s},
+                         {u"d"_s, u"Quitter"_s}};
+        *row("a missing key left empty is not added")
+            << table << reference << true << IncomingList{{u"d"_s, u"Quit"_s, u""_s}} << false
+            << true << QStringList{u"empty"_s} << QList<int>{-1} << table;
+        *row("a missing key left empty is not missed")
+            << table << reference << true << IncomingList{{u"d"_s, u"Quit"_s, u""_s}} << false
+            << false << QStringList{u"empty"_s} << QList<int>{-1} << table;
+        *row("a key the reference no longer has")
+            << table << EntryList{{u"b"_s, u"Close"_s}} << true
+            << IncomingList{{u"a"_s, u"Open"_s, u"Ouvrir…"_s}, {u"d"_s, u"Quit"_s, u"Quitter"_s}}
+            << false << true << QStringList{u"not-in-reference"_s, u"not-in-reference"_s}
+            << QList<int>{0, -1} << table;
+        *row("a key the reference no longer has, accepted")
+            << table << EntryList{{u"b"_s, u"Close"_s}} << true
+            << IncomingList{{u"a"_s, u"Open"_s, u"Ouvrir…"_s}, {u"d"_s, u"Quit"_s, u"Quitter"_s}}
+            << true << true << QStringList{u"applied"_s, u"added"_s} << QList<int>{0, -1}
+            << EntryList{{u"a"_s, u"Ouvrir…"_s},
                          {u"b"_s, u""_s},
                          {u"c"_s, u"Save"_s},
                          {u"d"_s, u"Quitter"_s}};
@@ -138,7 +159,7 @@ private slots:
         *row("a key repeated in the file: the first counts")
             << table << reference << true
             << IncomingList{{u"b"_s, u"Close"_s, u"Fermer"_s}, {u"b"_s, u"Close"_s, u"Clore"_s}}
-            << false << false << QStringList{u"applied"_s, u"repeated-key"_s} << QList<int>{1, -1}
+            << false << false << QStringList{u"applied"_s, u"repeated-key"_s} << QList<int>{1, 1}
             << EntryList{{u"a"_s, u"Ouvrir"_s}, {u"b"_s, u"Fermer"_s}, {u"c"_s, u"Save"_s}};
         *row("a missing key repeated in the file is added once")
             << table << reference << true
@@ -178,9 +199,9 @@ private slots:
                                                           {u"c"_s, u"Save"_s, u"Sauver"_s},
                                                           {u"b"_s, u"Close"_s, u"Fermer"_s}}
             << false << false
-            << QStringList{u"applied"_s,      u"empty"_s,        u"source-changed"_s,
-                           u"not-in-table"_s, u"repeated-key"_s, u"repeated-key"_s}
-            << QList<int>{2, 0, 1, -1, -1, -1}
+            << QStringList{u"applied"_s,          u"empty"_s,        u"source-changed"_s,
+                           u"not-in-reference"_s, u"repeated-key"_s, u"repeated-key"_s}
+            << QList<int>{2, 0, 1, -1, 2, 1}
             << EntryList{{u"a"_s, u"Ouvrir"_s}, {u"b"_s, u""_s}, {u"c"_s, u"Enregistrer"_s}};
         *row("an empty file") << table << reference << true << IncomingList{} << false << false
                               << QStringList{} << QList<int>{} << table;
