@@ -24,6 +24,7 @@
 #include <QDir>
 
 #include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
