@@ -15,9 +15,7 @@ using namespace Quillet;
 
 namespace {
 
-// The max table as the reference, and a translation of it: the same keys in the opposite order,
-// nine values in ten changed (one in three of those with a placeholder, an access key and a
-// colon the reference lacks), the rest left as the reference has them.
+// The max table as the reference, and its translation as generateTranslation makes it.
 struct TranslationPair
 {
     StringTable reference;
@@ -26,19 +24,7 @@ struct TranslationPair
     TranslationPair()
     {
         generateTable(reference, maxTable);
-        int index = 0;
-        for (const StringEntry &entry : reference.entries()) {
-            translation.rewind(); // each entry goes to the front: the opposite order
-            StringEntry *copy = translation.insertAfterCursor();
-            copy->key = entry.key;
-            if (index % 10 == 0)
-                copy->value = entry.value;
-            else if (index % 3 == 0)
-                copy->value = u"&%1 "_s + entry.value + u":"_s;
-            else
-                copy->value = entry.value + u" (fr)"_s;
-            ++index;
-        }
+        generateTranslation(translation, reference);
     }
 };
 

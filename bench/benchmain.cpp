@@ -59,6 +59,16 @@ const std::vector<Goal> goals = {
     {"suggestLongAmongSentences", nullptr, 5},
     {"spellMaxTable", nullptr, 2000, true},
     {"spellLongestValueWarm", nullptr, 2},
+    {"writeExchangeFile/xliff", "writeJson", 3},
+    {"writeExchangeFile/po", "writeJson", 3},
+    {"writeExchangeFile/csv", "writeJson", 3},
+    {"writeExchangeFile/xlsx", "writeJson", 3},
+    {"readExchangeFile/xliff", "readJson", 3},
+    {"readExchangeFile/po", "readJson", 3},
+    {"readExchangeFile/csv", "readJson", 3},
+    {"readExchangeFile/xlsx", "readJson", 3},
+    {"exportDocument", "writeJson", 0},
+    {"importPlan", "readJson", 0},
 };
 
 // Figures a case reports as a counter, each held to a ceiling in the counter's own unit.
@@ -104,7 +114,7 @@ void printCounterSummary(const std::map<std::string, double> &counters)
         const auto found = counters.find(std::string(goal.name) + '/' + goal.counter);
         if (found == counters.end())
             continue;
-        std::printf("%-22s %10.2f%-2s %-28s %8s %6.1f%-2s  %s\n", goal.name, found->second,
+        std::printf("%-24s %10.2f%-2s %-28s %8s %6.1f%-2s  %s\n", goal.name, found->second,
                     goal.unit, goal.counter, "-", goal.limit, goal.unit,
                     found->second <= goal.limit ? "yes" : "NO");
     }
@@ -115,7 +125,7 @@ void printSummary(std::map<std::string, double> times,
 {
     if (times.count("startupEmpty") && times.count("readBinary"))
         times["startupEmptyPlusReadBinary"] = times["startupEmpty"] + times["readBinary"];
-    std::printf("\n%-22s %10s  %-30s %10s %8s %8s  %s\n", "case", "ms", "baseline", "ms", "ratio",
+    std::printf("\n%-24s %10s  %-30s %10s %8s %8s  %s\n", "case", "ms", "baseline", "ms", "ratio",
                 "goal", "met");
     for (const Goal &goal : goals) {
         const std::map<std::string, double> &judged = goal.cpu ? cpuTimes : times;
@@ -124,7 +134,7 @@ void printSummary(std::map<std::string, double> times,
             continue;
         const double time = found->second;
         if (!goal.baseline) {
-            std::printf("%-22s %10.2f  %-30s %10s %8s %6.0fms%s  %s\n", goal.name, time, "-", "-",
+            std::printf("%-24s %10.2f  %-30s %10s %8s %6.0fms%s  %s\n", goal.name, time, "-", "-",
                         "-", goal.limit, goal.cpu ? " CPU" : "", time <= goal.limit ? "yes" : "NO");
             continue;
         }
@@ -133,11 +143,11 @@ void printSummary(std::map<std::string, double> times,
             continue;
         const double ratio = time / base->second;
         if (goal.limit > 0)
-            std::printf("%-22s %10.2f  %-30s %10.2f %8.2f %7.1fx  %s\n", goal.name, time,
+            std::printf("%-24s %10.2f  %-30s %10.2f %8.2f %7.1fx  %s\n", goal.name, time,
                         goal.baseline, base->second, ratio, goal.limit,
                         ratio <= goal.limit ? "yes" : "NO");
         else
-            std::printf("%-22s %10.2f  %-30s %10.2f %8.2f %8s  %s\n", goal.name, time,
+            std::printf("%-24s %10.2f  %-30s %10.2f %8.2f %8s  %s\n", goal.name, time,
                         goal.baseline, base->second, ratio, "-", "-");
     }
 }

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <random>
 
+using namespace Qt::StringLiterals;
+
 namespace Quillet {
 
 namespace {
@@ -82,7 +84,9 @@ public:
             else
                 text += QStringLiteral("\U0001F600"); // a surrogate pair
         }
-        text.truncate(400);
+        // Cut at 400 code units, but never between the halves of a pair: a real text has none
+        // alone, and UTF-8, which the exchange formats are written in, cannot carry one.
+        text.truncate(text.size() > 400 && text[399].isHighSurrogate() ? 399 : 400);
         return text;
     }
 
@@ -106,6 +110,23 @@ void generateTable(StringTable &table, const TableShape &shape)
         entry->key =
             i < shape.distinctKeys ? keys[i] : keys[maker.between(0, shape.distinctKeys - 1)];
         entry->value = maker.value();
+    }
+}
+
+void generateTranslation(StringTable &translation, const StringTable &reference)
+{
+    int index = 0;
+    for (const StringEntry &entry : reference.entries()) {
+        translation.rewind(); // each entry goes to the front: the opposite order
+        StringEntry *copy = translation.insertAfterCursor();
+        copy->key = entry.key;
+        if (index % 10 == 0)
+            copy->value = entry.value;
+        else if (index % 3 == 0)
+            copy->value = u"&%1 "_s + entry.value + u":"_s;
+        else
+            copy->value = entry.value + u" (fr)"_s;
+        ++index;
     }
 }
 

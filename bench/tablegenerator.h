@@ -28,4 +28,9 @@ inline constexpr TableShape maxNamespacedTable{32767, 32767, 4, KeyStyle::Namesp
 
 void generateTable(StringTable &table, const TableShape &shape);
 
+// A translation of `reference`: the same keys in the opposite order, nine values in ten changed
+// (one in three of those with a placeholder, an access key and a colon the reference lacks), the
+// rest left as the reference has them.
+void generateTranslation(StringTable &translation, const StringTable &reference);
+
 } // namespace Quillet
