@@ -60,7 +60,9 @@ Editor::Editor(EditorState &state, EditorView &view, EntryFields &fields, Reques
       documentFiles(state, view, requesters, reader, documentKeys, tableHistory, entryListing,
                     documentSpelling),
       referenceSyncCommands(state, view, requesters, referenceTable, documentKeys, tableHistory,
-                            entryListing)
+                            entryListing),
+      translationExchange(state, view, requesters, referenceTable, documentSpelling, tableHistory,
+                          entryListing)
 {}
 
 QString Editor::text(QStringView key) const

@@ -14,6 +14,7 @@
 #include "spelling.h"
 #include "tablefilereader.h"
 #include "tools/sortentries.h"
+#include "translationexchange.h"
 
 #include <QString>
 #include <QStringView>
@@ -23,7 +24,8 @@ namespace Quillet {
 // The editor's commands, wired together. Each family of commands has a collaborator of its own:
 // the document (files in and out, and the watch on the document's file), the listing (what the
 // entry list shows), the reference (the table a translation is compared with) and the commands
-// that bring the document up to date with it, and the history (undo and redo). The Editor makes
+// that bring the document up to date with it, the exchange with translators' tools, and the
+// history (undo and redo). The Editor makes
 // them, hands each the others it needs, and runs itself the commands that edit entries in the
 // list, the table tools and Help. Every command works on the program-wide state and reaches the
 // window only through EditorView, EntryFields and Requesters; each runs to completion.
@@ -39,6 +41,7 @@ public:
     OtherLanguages &otherLanguages() { return otherLanguageTables; }
     History &history() { return tableHistory; }
     Spelling &spelling() { return documentSpelling; }
+    TranslationExchange &translations() { return translationExchange; }
 
     // Entry editing, on the entry the selected item refers to.
     void selectEntry();
@@ -105,6 +108,7 @@ private:
     History tableHistory;
     Document documentFiles;
     ReferenceSyncCommands referenceSyncCommands;
+    TranslationExchange translationExchange;
 };
 
 } // namespace Quillet

@@ -28,8 +28,9 @@ namespace Quillet {
 
 namespace {
 
-// The catalogue key of the words for a finding the status bar shows; empty for a missing key,
-// which has no entry to select.
+// The catalogue key of the words for a finding. The status bar never shows a missing key, which
+// has no entry to select, nor a key in another Unicode form, which only a check of the whole
+// table finds; an export for translation does.
 QStringView findingTextKey(TranslationCheck check)
 {
     switch (check) {
@@ -76,10 +77,11 @@ QStringView findingTextKey(TranslationCheck check)
     case TranslationCheck::Spelling:
         return u"FINDING_SPELLING";
     case TranslationCheck::Missing:
-    case TranslationCheck::Normalization: // found by the tool's check of a whole table alone
+        return u"FINDING_MISSING";
+    case TranslationCheck::Normalization:
         break;
     }
-    return {};
+    return u"FINDING_NORMALIZATION";
 }
 
 // The length limits offered, as ratios of the reference's length; 0 for none.
@@ -247,6 +249,15 @@ TranslationChecks Reference::findingsOf(const StringEntry &entry)
     return found;
 }
 
+QString Reference::findingNote(const TranslationFinding &finding) const
+{
+    // A group of one reference text translated in different ways has the reference's entry; one
+    // of different reference texts translated alike has none.
+    if (finding.check == TranslationCheck::Consistency)
+        return text(finding.reference ? u"FINDING_CONSISTENCY" : u"FINDING_TRANSLATED_ALIKE");
+    return text(findingTextKey(finding.check));
+}
+
 const CheckSettings &Reference::checkSettings()
 {
     // Asked for each entry the list marks, so the names are read again only when one changed.
@@ -278,8 +289,8 @@ QStringList Reference::findingWords(const StringEntry &entry, TranslationChecks 
                 words.append(text(u"FINDING_CONSISTENCY"));
             if (disagrees(&entry, ConsistencyKind::TranslatedAlike))
                 words.append(text(u"FINDING_TRANSLATED_ALIKE"));
-        } else if (const QStringView key = findingTextKey(check); !key.isEmpty()) {
-            words.append(text(key));
+        } else {
+            words.append(text(findingTextKey(check)));
         }
     }
     return words;

@@ -53,8 +53,11 @@ public:
     bool isSet() const { return translation.isSet(); }
     // The reference table and its key index; only while one is set.
     const TranslationReference &held() const { return translation; }
-    // The reference file's name without its folder; empty while none is set.
+    // The reference file's name without its folder, and its whole path; empty while none is set.
     const QString &fileName() const { return name; }
+    const QString &path() const { return referencePath; }
+    // The checks' settings, with the language of the document's name as it is now.
+    const CheckSettings &checkSettings();
     const EarlierReference &earlier() const { return earlierTable; }
     // Whether the reference's value of the entry's key changed since the earlier reference, and
     // the entry is so outdated; false while either reference is not set.
@@ -68,6 +71,8 @@ public:
     // What the checks find in the document's `entry`, those across the table included; only while
     // a reference is set.
     TranslationChecks findingsOf(const StringEntry &entry);
+    // The words for one finding of a check of the whole table, as the status bar gives them.
+    QString findingNote(const TranslationFinding &finding) const;
 
     // Suggestion `number` (from 0) of those shown for the selected entry; nullptr for none.
     const Suggestion *shownSuggestion(int number) const;
@@ -85,8 +90,6 @@ private:
     void showChangedMarks();
     // The reference's value of the entry's key, with what changed since the earlier reference.
     void showReferenceValue(const StringEntry &entry, const StringEntry *theirs);
-    // The checks' settings, with the language of the document's name as it is now.
-    const CheckSettings &checkSettings();
     // Whether the entry at `identity` is in a group of `kind` (of any kind for none), which is
     // compared, never read.
     bool disagrees(const StringEntry *identity, std::optional<ConsistencyKind> kind = {});

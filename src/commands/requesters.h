@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace Quillet {
 
 // The user's answer to a Yes/No/Cancel prompt; Escape and the prompt's close box give Cancel.
@@ -58,6 +60,14 @@ public:
     // counting from 0; -1 when the user closed the table.
     virtual int askRow(const QString &title, const QString &text, const RowChoice &choice,
                        const QString &chooseText) = 0;
+    // A report to act on: `text` over the table of `rows` (left out when it has no rows), a check
+    // box for each of `options`, all unticked, a button worded `proceedText` (the default) and
+    // Cancel, which Escape and the close box give too. When the user chose to go on, whether each
+    // option was ticked, in order; none when the user cancelled.
+    virtual std::optional<QList<bool>> askToProceedWith(const QString &title, const QString &text,
+                                                        const RowChoice &rows,
+                                                        const QStringList &options,
+                                                        const QString &proceedText) = 0;
 };
 
 } // namespace Quillet

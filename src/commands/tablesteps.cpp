@@ -146,4 +146,30 @@ StringEntry *TableOrderStep::apply()
     return focus;
 }
 
+TableValuesStep::TableValuesStep(StringTable &table, const QString &name,
+                                 QList<StringEntry *> before, QList<ReplacedValue> replaced,
+                                 StringEntry *focus)
+    : TableOrderStep(table, name, std::move(before), {}, focus), replaced(std::move(replaced))
+{}
+
+StringEntry *TableValuesStep::revert()
+{
+    // The entries whose values changed were in the table before as after, so the order may go
+    // back either before or after the values do.
+    exchangeValues();
+    return TableOrderStep::revert();
+}
+
+StringEntry *TableValuesStep::apply()
+{
+    exchangeValues();
+    return TableOrderStep::apply();
+}
+
+void TableValuesStep::exchangeValues()
+{
+    for (ReplacedValue &replacedValue : replaced)
+        std::swap(replacedValue.entry->value, replacedValue.value);
+}
+
 } // namespace Quillet

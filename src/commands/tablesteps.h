@@ -123,4 +123,28 @@ private:
     StringEntry *focus;
 };
 
+// Import of translations: the values some entries had before, besides the whole order before and
+// after, which holds the entries added at the end.
+class TableValuesStep : public TableOrderStep
+{
+public:
+    struct ReplacedValue
+    {
+        StringEntry *entry;
+        QString value; // the value the entry had before the change
+    };
+
+    TableValuesStep(StringTable &table, const QString &name, QList<StringEntry *> before,
+                    QList<ReplacedValue> replaced, StringEntry *focus);
+
+protected:
+    StringEntry *revert() override;
+    StringEntry *apply() override;
+
+private:
+    void exchangeValues();
+
+    QList<ReplacedValue> replaced;
+};
+
 } // namespace Quillet

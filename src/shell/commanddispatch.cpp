@@ -123,6 +123,10 @@ CommandHandler menuCommandHandler(MenuCommand command)
         return run<&Editor::chooseSpellingLanguage>;
     case ChooseLengthLimit:
         return runOn<&Editor::reference, &Reference::chooseLengthLimit>;
+    case ExportForTranslation:
+        return runOn<&Editor::translations, &TranslationExchange::exportForTranslation>;
+    case ImportTranslations:
+        return runOn<&Editor::translations, &TranslationExchange::importTranslations>;
     }
     return nullptr;
 }

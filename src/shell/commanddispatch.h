@@ -50,8 +50,10 @@ enum class MenuCommand {
     ShowSpelling,
     ChooseSpellingLanguage,
     ChooseLengthLimit,
+    ExportForTranslation,
+    ImportTranslations,
 };
-inline constexpr int menuCommandCount = int(MenuCommand::ChooseLengthLimit) + 1;
+inline constexpr int menuCommandCount = int(MenuCommand::ImportTranslations) + 1;
 
 // The controls of the window whose events are dispatched, with the ids they have always had.
 enum class Control {

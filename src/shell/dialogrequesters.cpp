@@ -2,6 +2,7 @@
 
 #include "filerequester.h"
 #include "questionbox.h"
+#include "reportdialog.h"
 #include "rowchoicedialog.h"
 #include "searchrequester.h"
 
@@ -110,6 +111,16 @@ PromptAnswer DialogRequesters::askChoice(const QString &title, const QString &te
     QuestionBox box(&window, title, text, yesText, noText, texts);
     box.exec();
     return box.answer();
+}
+
+std::optional<QList<bool>>
+DialogRequesters::askToProceedWith(const QString &title, const QString &text, const RowChoice &rows,
+                                   const QStringList &options, const QString &proceedText)
+{
+    ReportDialog dialog(&window, title, text, rows, options, proceedText, texts.cancel);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.ticked();
 }
 
 } // namespace Quillet

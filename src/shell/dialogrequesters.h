@@ -36,6 +36,9 @@ public:
                            const QString &noText) override;
     int askRow(const QString &title, const QString &text, const RowChoice &choice,
                const QString &chooseText) override;
+    std::optional<QList<bool>> askToProceedWith(const QString &title, const QString &text,
+                                                const RowChoice &rows, const QStringList &options,
+                                                const QString &proceedText) override;
 
     // Shows, in order, the messages that came while the window was hidden; for the window to call
     // once it is on screen.

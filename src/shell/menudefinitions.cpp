@@ -16,6 +16,8 @@ constexpr std::array fileItems{
     MenuItemDefinition{SaveAs, u"MENU_SAVE_AS"},
     MenuItemDefinition{Import, u"MENU_IMPORT", Qt::CTRL | Qt::Key_I, true},
     MenuItemDefinition{Export, u"MENU_EXPORT", Qt::CTRL | Qt::Key_E},
+    MenuItemDefinition{ExportForTranslation, u"MENU_EXPORT_TRANSLATION"},
+    MenuItemDefinition{ImportTranslations, u"MENU_IMPORT_TRANSLATIONS"},
     MenuItemDefinition{Merge, u"MENU_FUSION"},
     MenuItemDefinition{Quit, u"MENU_QUIT", Qt::CTRL | Qt::Key_Q, true},
 };
@@ -85,7 +87,7 @@ constexpr std::array referenceCommands{
     OrderLikeReference,     StoreAndNext,        NextNeedingWork,
     PreviousNeedingWork,    CopyReference,       UseSuggestion1,
     UseSuggestion2,         UseSuggestion3,      ChooseEarlierReference,
-    ShowOutdated,           ShowLanguages};
+    ShowOutdated,           ShowLanguages,       ExportForTranslation};
 
 constexpr bool everyCommandInOneItem()
 {

@@ -135,6 +135,14 @@ private slots:
                 << language << QStringList{u"BUTTON_EXPORT_ANYWAY"_s, u"BUTTON_CANCEL"_s} << false;
             QTest::addRow("%s: table of languages", qPrintable(language))
                 << language << QStringList{u"BUTTON_OPEN"_s, u"BUTTON_CLOSE"_s} << false;
+            QTest::addRow("%s: entries to export for translation", qPrintable(language))
+                << language << QStringList{u"BUTTON_EXPORT_TRANSLATION"_s, u"BUTTON_CLOSE"_s}
+                << false;
+            QTest::addRow("%s: report of an import of translations", qPrintable(language))
+                << language
+                << QStringList{u"BUTTON_APPLY_IMPORT"_s, u"OPTION_ACCEPT_CHANGED_SOURCE"_s,
+                               u"OPTION_ADD_MISSING_KEYS"_s, u"BUTTON_CANCEL"_s}
+                << false;
             QTest::addRow("%s: open requester", qPrintable(language))
                 << language << fileRequester + QStringList{u"BUTTON_OPEN"_s} << false;
             QTest::addRow("%s: save requester", qPrintable(language))
@@ -191,7 +199,10 @@ private slots:
             {u"TEXT_LOSSY_EXPORT"_s, {u"%1"_s}},
             {u"TEXT_ADD_MISSING"_s, {u"%1"_s}},
             {u"TEXT_ADD_MISSING_TOO_MANY"_s, {u"%1"_s}},
-            {u"TEXT_DROP_SEVERAL"_s, {u"%1"_s}}};
+            {u"TEXT_DROP_SEVERAL"_s, {u"%1"_s}},
+            {u"STATUS_EXPORTED_TRANSLATION"_s, {u"%1"_s}},
+            {u"TEXT_IMPORT_REPORT"_s, {u"%1"_s, u"%2"_s, u"%3"_s}},
+            {u"STATUS_TRANSLATIONS_IMPORTED"_s, {u"%1"_s}}};
         const QHash<QString, QString> texts = textsOf(language);
         QStringList faults;
         for (const auto &[key, places] : counted) {

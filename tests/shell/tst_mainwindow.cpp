@@ -83,6 +83,8 @@ private slots:
                               QStringLiteral("MENU_SAVE_AS"),
                               QStringLiteral("MENU_IMPORT"),
                               QStringLiteral("MENU_EXPORT"),
+                              QStringLiteral("MENU_EXPORT_TRANSLATION"),
+                              QStringLiteral("MENU_IMPORT_TRANSLATIONS"),
                               QStringLiteral("MENU_FUSION"),
                               QStringLiteral("MENU_QUIT"),
                               QStringLiteral("MENU_UNDO"),
@@ -136,7 +138,7 @@ private slots:
                                               : u"i"_s;
             layout.append(line);
         }
-        QCOMPARE(layout, (QStringList{QStringLiteral("iiii|iii|i"), QStringLiteral("ii|iiii|iii"),
+        QCOMPARE(layout, (QStringList{QStringLiteral("iiii|iiiii|i"), QStringLiteral("ii|iiii|iii"),
                                       QStringLiteral("iiii|ii|cc|i|iiii|iiiii|iii|i|ii"),
                                       QStringLiteral("ii")}));
         window->setKeyCaseChecked(KeyCase::Lower, true);
@@ -181,6 +183,8 @@ private slots:
                                          QString(),
                                          u"Ctrl+I"_s,
                                          u"Ctrl+E"_s,
+                                         QString(),
+                                         QString(),
                                          QString(),
                                          u"Ctrl+Q"_s,
                                          u"Ctrl+Z"_s,

@@ -26,7 +26,7 @@ const MenuCommand referenceCommands[] = {
     MenuCommand::NextNeedingWork,     MenuCommand::PreviousNeedingWork,
     MenuCommand::CopyReference,       MenuCommand::UseSuggestion1,
     MenuCommand::UseSuggestion2,      MenuCommand::UseSuggestion3,
-    MenuCommand::ShowLanguages};
+    MenuCommand::ShowLanguages,       MenuCommand::ExportForTranslation};
 
 } // namespace
 

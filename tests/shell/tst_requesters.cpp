@@ -1,13 +1,17 @@
 #include "modaldialogwatch.h"
 #include "requestertexts.h"
+#include "shell/dialogrequesters.h"
 #include "shell/filerequester.h"
 #include "shell/questionbox.h"
+#include "shell/reportdialog.h"
 #include "testbytes.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 using namespace Quillet;
@@ -210,6 +214,95 @@ private slots:
             QVERIFY(box.close());
         QTRY_VERIFY(!box.isVisible());
         QCOMPARE(box.answer(), answer);
+    }
+
+    void reportAnswers_data()
+    {
+        QTest::addColumn<bool>("withRows");
+        QTest::addColumn<QList<int>>("ticked");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<std::optional<QList<bool>>>("answer");
+        QTest::newRow("apply as offered")
+            << true << QList<int>{} << u"apply"_s << std::optional(QList<bool>{false, false});
+        QTest::newRow("apply with the second option")
+            << true << QList<int>{1} << u"apply"_s << std::optional(QList<bool>{false, true});
+        QTest::newRow("Enter with both, no rows")
+            << false << QList<int>{0, 1} << u"Enter"_s << std::optional(QList<bool>{true, true});
+        QTest::newRow("Cancel") << true << QList<int>{0} << u"Cancel"_s
+                                << std::optional<QList<bool>>();
+        QTest::newRow("Escape") << true << QList<int>{} << u"Escape"_s
+                                << std::optional<QList<bool>>();
+        QTest::newRow("close box")
+            << false << QList<int>{1} << u"close"_s << std::optional<QList<bool>>();
+    }
+
+    // The report of an import as the window shows it: the text, the rows passed over with a tip
+    // where one says more, the options unticked, and the answer the user gives.
+    void reportAnswers()
+    {
+        QFETCH(bool, withRows);
+        QFETCH(QList<int>, ticked);
+        QFETCH(QString, action);
+        QFETCH(std::optional<QList<bool>>, answer);
+        QWidget window;
+        DialogRequesters requesters(window, texts);
+        const RowChoice rows =
+            withRows ? RowChoice{{u"Key"_s, u"Reason"_s},
+                                 {{u"open"_s, u"changed"_s}, {u"new"_s, u"lacking"_s}},
+                                 {u"Open -> Open %1"_s, QString()}}
+                     : RowChoice{{u"Key"_s, u"Reason"_s}, {}, {}};
+        std::optional<QList<bool>> given{QList<bool>{}};
+        QStringList faults;
+        const bool came = handleModalDialog(
+            [&] {
+                given =
+                    requesters.askToProceedWith(u"Import"_s, u"To apply: 1"_s, rows,
+                                                {u"&Changed too"_s, u"&Add keys"_s}, u"A&pply"_s);
+            },
+            [&](QWidget &dialog) {
+                auto *report = qobject_cast<ReportDialog *>(&dialog);
+                if (!report) {
+                    faults.append(u"not a report: "_s + dialog.windowTitle());
+                    dialog.close();
+                    return;
+                }
+                const QTreeWidget *table = report->table();
+                if (report->windowTitle() != u"Import"_s)
+                    faults.append(u"title "_s + report->windowTitle());
+                if (table->isVisible() != withRows ||
+                    table->topLevelItemCount() != rows.rows.size())
+                    faults.append(u"rows shown wrongly"_s);
+                if (withRows && (table->topLevelItem(1)->text(1) != u"lacking"_s ||
+                                 table->topLevelItem(0)->toolTip(1) != u"Open -> Open %1"_s))
+                    faults.append(u"row texts"_s);
+                QStringList options;
+                for (QCheckBox *box : report->optionBoxes()) {
+                    options.append(box->text());
+                    if (box->isChecked())
+                        faults.append(u"ticked from the start: "_s + box->text());
+                }
+                if (options != QStringList{u"&Changed too"_s, u"&Add keys"_s})
+                    faults.append(u"options "_s + options.join(u'|'));
+                // On the box itself: the check box reaches across the dialog, past its words.
+                for (const int option : ticked) {
+                    QCheckBox *box = report->optionBoxes().value(option);
+                    QTest::mouseClick(box, Qt::LeftButton, {},
+                                      QPoint(box->height() / 2, box->height() / 2));
+                }
+                if (action == u"apply"_s)
+                    QTest::mouseClick(report->proceedButton(), Qt::LeftButton);
+                else if (action == u"Enter"_s)
+                    QTest::keyClick(report, Qt::Key_Return);
+                else if (action == u"Escape"_s)
+                    QTest::keyClick(report, Qt::Key_Escape);
+                else if (action == u"Cancel"_s)
+                    report->reject();
+                else
+                    report->close();
+            });
+        QVERIFY(came);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+        QCOMPARE(given, answer);
     }
 
     void sizeWithin_data()

@@ -98,4 +98,16 @@ int ScriptedRequesters::askRow(const QString &title, const QString &text, const 
     return rowAnswers.isEmpty() ? -1 : rowAnswers.takeFirst();
 }
 
+std::optional<QList<bool>> ScriptedRequesters::askToProceedWith(const QString &title,
+                                                                const QString &text,
+                                                                const RowChoice &rows,
+                                                                const QStringList &options,
+                                                                const QString &proceedText)
+{
+    asked.append(
+        {RequesterKind::Report, title, text, (QStringList{proceedText} + options).join(u'|')});
+    tablesShown.append(rows);
+    return reportAnswers.isEmpty() ? std::nullopt : reportAnswers.takeFirst();
+}
+
 } // namespace Quillet

@@ -9,7 +9,7 @@
 namespace Quillet {
 
 // Which of the modal requesters was asked.
-enum class RequesterKind { Open, Save, Search, YesNoCancel, YesNo, Proceed, Choice, Row };
+enum class RequesterKind { Open, Save, Search, YesNoCancel, YesNo, Proceed, Choice, Row, Report };
 
 // The commands' requesters and message boxes answered from a script and recorded, for the command
 // tests and the GUI tests alike: a test says what the user will answer and sees which requester
@@ -23,7 +23,8 @@ public:
         QString title;
         QString text;    // the default path of a file requester, the prompt of any other
         QString pattern; // the pattern of a file requester, "description|filter"; the button of
-                         // a request to proceed; the two buttons of a choice, joined by "|"
+                         // a request to proceed; the two buttons of a choice, joined by "|"; the
+                         // button of a report, then its options, joined by "|"
     };
     struct Message
     {
@@ -41,9 +42,12 @@ public:
     QList<PromptAnswer> promptAnswers;
     // The rows chosen from tables, in order; an exhausted script closes the table (-1).
     QList<int> rowAnswers;
+    // The reports answered, in order: the options ticked when going on, none for Cancel; an
+    // exhausted script cancels.
+    QList<std::optional<QList<bool>>> reportAnswers;
 
     QList<Request> asked;         // every requester asked, in order
-    QList<RowChoice> tablesShown; // the table of every row requester, in order
+    QList<RowChoice> tablesShown; // the table of every row requester and report, in order
     QList<Message> informations;
     // Every warning and error box, in order: both tell the user of something that went wrong,
     // and a test that expects neither expects this empty.
@@ -70,6 +74,9 @@ public:
                            const QString &noText) override;
     int askRow(const QString &title, const QString &text, const RowChoice &choice,
                const QString &chooseText) override;
+    std::optional<QList<bool>> askToProceedWith(const QString &title, const QString &text,
+                                                const RowChoice &rows, const QStringList &options,
+                                                const QString &proceedText) override;
 };
 
 } // namespace Quillet
