@@ -90,10 +90,14 @@ QStringList wrapped(QStringView text, qsizetype firstLineRoom)
         lines.append(rest.toString());
         start = end;
     }
-    // One line that fits beside its keyword needs no empty first line.
-    if (lines.size() == 1 && lines.first().size() + 2 <= firstLineRoom)
-        return lines;
-    lines.prepend(QString());
+    // A text of more than one line starts on the line after its keyword, with an empty string on
+    // the keyword's line, and so does one line that fits the width only on a line of its own. A
+    // line too long for either, with no space to break it at, stays beside its keyword.
+    const bool oneLineBesideKeyword =
+        lines.size() == 1 &&
+        (lines.first().size() + 2 <= firstLineRoom || lines.first().size() + 2 > wrapWidth);
+    if (!oneLineBesideKeyword)
+        lines.prepend(QString());
     return lines;
 }
 

@@ -78,6 +78,34 @@ inline QList<std::pair<const char *, QString>> awkwardTexts()
     };
 }
 
+// A pipe that never ends, held in memory: `start` once, then `repeated` without end.
+class EndlessDevice : public QIODevice
+{
+public:
+    EndlessDevice(const QByteArray &start, const QByteArray &repeated)
+        : pending(start), repeated(repeated)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        while (pending.size() < maxSize)
+            pending.append(repeated);
+        std::copy_n(pending.constData(), maxSize, data);
+        pending.remove(0, maxSize);
+        return maxSize;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray pending;
+    const QByteArray repeated;
+};
+
 } // namespace Quillet
 
 Q_DECLARE_METATYPE(Quillet::ExchangeDocument)
+Q_DECLARE_METATYPE(Quillet::ExchangeUnit)

@@ -1,5 +1,6 @@
 #include "exchangesamples.h"
 #include "formats/readbounds.h"
+#include "formats/xlifffile.h"
 #include "testbytes.h"
 
 #include <QTest>
@@ -374,6 +375,36 @@ private slots:
         QVERIFY2(read.error.contains(error), qPrintable(read.error));
         QCOMPARE(unitTexts(document), unitTexts(before));
         QCOMPARE(document.targetLanguage, before.targetLanguage);
+    }
+
+    // Input without end stops at the first bound it passes, in bounded memory.
+    void endlessInputStops_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("repeated");
+        QTest::addColumn<ReadFailure>("reason");
+        const QByteArray body = xliffAround({}).chopped(23);
+        QTest::newRow("units") << body << QByteArray("<trans-unit id=\"k\"><source/></trans-unit>")
+                               << ReadFailure::TooManyEntries;
+        QTest::newRow("notes") << body + "<trans-unit id=\"k\">" << QByteArray("<note>n</note>")
+                               << ReadFailure::TooLarge;
+        QTest::newRow("one text") << body + "<trans-unit id=\"k\"><source>" << QByteArray(4096, 'a')
+                                  << ReadFailure::TooLarge;
+        QTest::newRow("one comment")
+            << body + "<!--" << QByteArray(4096, 'c') << ReadFailure::TooLarge;
+    }
+
+    void endlessInputStops()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, repeated);
+        QFETCH(ReadFailure, reason);
+        EndlessDevice device(start, repeated);
+        ExchangeDocument document;
+        const ReadResult read = readXliff(device, document);
+        QVERIFY(!read.ok);
+        QCOMPARE(read.reason, reason);
+        QVERIFY(document.units.isEmpty());
     }
 };
 
