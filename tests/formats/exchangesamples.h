@@ -109,3 +109,4 @@ private:
 
 Q_DECLARE_METATYPE(Quillet::ExchangeDocument)
 Q_DECLARE_METATYPE(Quillet::ExchangeUnit)
+Q_DECLARE_METATYPE(Quillet::ExchangeFormat)
