@@ -328,6 +328,10 @@ private slots:
             << xliffAround("<trans-unit id=\"k\"><source>&nbsp;</source></trans-unit>")
             << ReadFailure::NotATable
             << u"line 4, column 33: not well-formed XML: entity 'nbsp' not declared"_s;
+        QTest::newRow("a reference to a character XML cannot hold")
+            << xliffAround("<trans-unit id=\"k\"><source>&#1;</source></trans-unit>")
+            << ReadFailure::NotATable
+            << u"line 4, column 31: not well-formed XML: invalid character reference"_s;
         QTest::newRow("an inline code without text")
             << xliffAround("<trans-unit id=\"k\"><source>a</source><target>b <x id=\"1\"/>"
                            "</target></trans-unit>")
