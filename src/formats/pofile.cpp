@@ -132,6 +132,17 @@ QString withoutLoneSurrogates(QString text)
     return text;
 }
 
+// A note line as a comment can hold it: no escapes work there, so a control character but the tab
+// becomes U+FFFD, as does a lone surrogate. Notes are for reading and never come back.
+QString commentText(const QString &line)
+{
+    QString text = withoutLoneSurrogates(line);
+    for (QChar &c : text)
+        if ((c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F)
+            c = QChar::ReplacementCharacter;
+    return text;
+}
+
 // A PO file is UTF-8, which has no form for a lone surrogate: rather than send a text that would
 // come back changed, the writer refuses the document and names the entry.
 WriteResult checkCarried(const ExchangeDocument &document)
@@ -195,11 +206,11 @@ void appendUnit(QString &out, const ExchangeUnit &unit)
     out.append(u'\n');
     // Notes are for the translator to read and never come back; a comment runs to the end of its
     // line, so each line of a note is a comment of its own.
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     for (const QString &note : unit.notes) {
-        for (const QString &line :
-             withoutLoneSurrogates(note).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+        for (const QString &line : note.split(lineBreak)) {
             out.append(line.isEmpty() ? QStringView(u"#.") : QStringView(u"#. "));
-            out.append(line);
+            out.append(commentText(line));
             out.append(u'\n');
         }
     }

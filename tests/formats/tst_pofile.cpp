@@ -87,13 +87,14 @@ private slots:
                               << QByteArray(
                                      "\nmsgctxt \"menu.open\"\nmsgid \"Open\"\nmsgstr \"\xC3\x96"
                                      "ffnen\"\n");
-        QTest::newRow("needs work: no translation, notes line by line")
+        QTest::newRow("needs work: no translation, notes line by line, controls replaced")
             << ExchangeUnit{u"k"_s,
                             u"Save"_s,
                             u"Save"_s,
                             ExchangeStatus::NeedsWork,
-                            {u"same as the reference"_s, u"two\nlines\r\n\nend"_s}}
-            << QByteArray("\n#. same as the reference\n#. two\n#. lines\n#.\n#. end\n"
+                            {u"same as the reference"_s, u"two\nlines\r\n\nend\u0001\t"_s}}
+            << QByteArray("\n#. same as the reference\n#. two\n#. lines\n#.\n"
+                          "#. end\xEF\xBF\xBD\t\n"
                           "msgctxt \"k\"\nmsgid \"Save\"\nmsgstr \"\"\n");
         QTest::newRow("a problem keeps its translation")
             << ExchangeUnit{u"k"_s, u"%1 files"_s, u"%2 Dateien"_s, ExchangeStatus::Problem, {}}
