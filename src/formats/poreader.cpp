@@ -71,7 +71,7 @@ private:
     enum class Field { None, Context, Id, String };
 
     QIODevice &device;
-    ExchangeDocument read_;
+    ExchangeDocument readDocument;
     qint64 bytesRead = 0;
     int lineNumber = 0;
     std::optional<ReadResult> fault;
@@ -110,7 +110,7 @@ ReadResult PoReader::read(ExchangeDocument &document)
     }
     if (fault)
         return *fault;
-    document = std::move(read_);
+    document = std::move(readDocument);
     return ReadResult::success();
 }
 
@@ -311,7 +311,7 @@ bool PoReader::finishEntry()
     if (isHeader && !readHeader(unit.translation))
         return false;
     if (!isHeader) {
-        if (read_.units.size() == readerMaxEntries) {
+        if (readDocument.units.size() == readerMaxEntries) {
             lineNumber = entryLine;
             return fail(ReadFailure::TooManyEntries,
                         QStringLiteral("more than %1 entries, the most a table holds")
@@ -320,7 +320,7 @@ bool PoReader::finishEntry()
         if (fuzzy)
             unit.translation.clear();
         unit.status = unit.translation.isEmpty() ? ExchangeStatus::NeedsWork : ExchangeStatus::Done;
-        read_.units.append(std::move(unit));
+        readDocument.units.append(std::move(unit));
     }
     field = Field::None;
     haveContext = fuzzy = false;
@@ -341,9 +341,9 @@ bool PoReader::readHeader(const QString &header)
         const QString name = line.left(colon).trimmed();
         const QString value = line.mid(colon + 1).trimmed();
         if (name.compare(u"Language", Qt::CaseInsensitive) == 0) {
-            read_.targetLanguage = QString(value).replace(u'_', u'-');
+            readDocument.targetLanguage = QString(value).replace(u'_', u'-');
         } else if (name.compare(u"X-Source-Language", Qt::CaseInsensitive) == 0) {
-            read_.sourceLanguage = QString(value).replace(u'_', u'-');
+            readDocument.sourceLanguage = QString(value).replace(u'_', u'-');
         } else if (name.compare(u"Content-Type", Qt::CaseInsensitive) == 0) {
             const qsizetype at = value.indexOf(u"charset=", 0, Qt::CaseInsensitive);
             const QString charset = at < 0 ? QString() : value.mid(at + 8).section(u';', 0, 0);
