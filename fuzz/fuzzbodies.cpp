@@ -1,12 +1,18 @@
 #include "fuzzbodies.h"
 
 #include "formats/binaryformat.h"
+#include "formats/exchangeformat.h"
 #include "formats/jsonformat.h"
+#include "formats/readbounds.h"
 #include "formats/textformat.h"
+#include "table/exchangedocument.h"
 #include "table/stringtable.h"
 
 #include <QBuffer>
 #include <QList>
+#include <QSet>
+
+#include <array>
 
 #include <cstdlib>
 
@@ -55,6 +61,77 @@ bool readFrom(const QByteArray &bytes, StringTable &table, bool append)
     const ReadResult read = readBinaryTable(*openForReading(buffer, bytes), table, append);
     require(read.ok || read.reason == ReadFailure::NegativeCount);
     return read.ok;
+}
+
+using UnitTexts = QList<std::array<QString, 3>>;
+
+UnitTexts unitTexts(const ExchangeDocument &document)
+{
+    UnitTexts texts;
+    for (const ExchangeUnit &unit : document.units)
+        texts.append({unit.key, unit.source, unit.translation});
+    return texts;
+}
+
+bool hasRepeatedKey(const ExchangeDocument &document)
+{
+    QSet<QString> keys;
+    for (const ExchangeUnit &unit : document.units)
+        keys.insert(unit.key);
+    return keys.size() != document.units.size();
+}
+
+// What a PO file carries of `document`: a translation with line breaks at the ends that differ
+// from its source's goes out fuzzy and so comes back empty.
+UnitTexts poCarried(const ExchangeDocument &document)
+{
+    UnitTexts texts = unitTexts(document);
+    for (auto &[key, source, translation] : texts)
+        if (source.startsWith(u'\n') != translation.startsWith(u'\n') ||
+            source.endsWith(u'\n') != translation.endsWith(u'\n'))
+            translation.clear();
+    return texts;
+}
+
+void fuzzExchangeReader(ExchangeFormat format, const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const ExchangeDocument before{QStringLiteral("en"),
+                                  QStringLiteral("de"),
+                                  {{QStringLiteral("k"),
+                                    QStringLiteral("s"),
+                                    QStringLiteral("t"),
+                                    ExchangeStatus::Done,
+                                    {}}}};
+    ExchangeDocument document = before;
+    QBuffer input;
+    if (const ReadResult read = readExchange(format, *openForReading(input, bytes), document);
+        !read.ok) {
+        require(!read.error.isEmpty());
+        require(read.reason == ReadFailure::NotATable || read.reason == ReadFailure::TextTooLong ||
+                read.reason == ReadFailure::TooManyEntries || read.reason == ReadFailure::TooLarge);
+        require(unitTexts(document) == unitTexts(before));
+        require(document.targetLanguage == before.targetLanguage);
+        return;
+    }
+    require(document.units.size() <= readerMaxEntries);
+    for (const auto &texts : unitTexts(document))
+        for (const QString &text : texts)
+            require(text.size() <= readerMaxTextLength);
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    // A key that comes twice is read, for the import to report; no writer repeats one.
+    if (const WriteResult write = writeExchange(format, written, document); !write.ok) {
+        require(write.reason == WriteFailure::WouldLose && hasRepeatedKey(document));
+        return;
+    }
+    ExchangeDocument again;
+    QBuffer output;
+    require(readExchange(format, *openForReading(output, written.data()), again).ok);
+    require(unitTexts(again) ==
+            (format == ExchangeFormat::Po ? poCarried(document) : unitTexts(document)));
+    require(again.sourceLanguage == document.sourceLanguage);
+    require(again.targetLanguage == document.targetLanguage);
 }
 
 } // namespace
@@ -154,6 +231,16 @@ void fuzzJsonReader(const std::uint8_t *data, std::size_t size)
     QBuffer output;
     require(readJsonTable(*openForReading(output, written.data()), again).ok);
     require(pairsOf(again) == read);
+}
+
+void fuzzXliffReader(const std::uint8_t *data, std::size_t size)
+{
+    fuzzExchangeReader(ExchangeFormat::Xliff, data, size);
+}
+
+void fuzzPoReader(const std::uint8_t *data, std::size_t size)
+{
+    fuzzExchangeReader(ExchangeFormat::Po, data, size);
 }
 
 } // namespace Quillet

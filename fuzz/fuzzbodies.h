@@ -21,6 +21,13 @@ void fuzzTextImport(const std::uint8_t *data, std::size_t size);
 // accepted one comes back unchanged through the writer.
 void fuzzJsonReader(const std::uint8_t *data, std::size_t size);
 
+// The XLIFF and PO readers into a document that holds a unit: a rejected input leaves the document
+// as it was, an accepted one is within a table's bounds and, written back, reads as the same units
+// (but for what the writer must leave out: in PO, a translation whose line breaks at the ends
+// differ from its source's goes out fuzzy and comes back as none).
+void fuzzXliffReader(const std::uint8_t *data, std::size_t size);
+void fuzzPoReader(const std::uint8_t *data, std::size_t size);
+
 // quillet-tool's commands end to end on a file in a temporary folder: the first byte picks the
 // input's format (binary, text, JSON by its value modulo 3), the rest is the file. The input is
 // converted to each format; a refused conversion writes nothing, and every written file reads back

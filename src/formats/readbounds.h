@@ -34,4 +34,26 @@ inline constexpr qint64 textReaderMaxFileSize =
 inline constexpr qint64 jsonReaderMaxFileSize =
     3 + qint64(readerMaxEntries) * (256 + 2 * readerMaxTextLength * 6);
 
+// XLIFF carries four texts per unit (the id, the resname, the source and the target); a tool may
+// write every character of them as a reference of up to eight bytes ("&#65533;"). As much again
+// is left for notes, alternatives and markup, and a mebibyte for the document around the units.
+inline constexpr qint64 xliffReaderMaxFileSize =
+    (1 << 20) + qint64(readerMaxEntries) * 2 * 4 * 8 * readerMaxTextLength;
+// The XML reader holds a whole piece of the document (a text, a comment, a tag with its
+// attributes) before it hands it on, so no piece may be longer than a start tag with two texts of
+// the longest as attributes and a third, all written as references, and a mebibyte besides.
+inline constexpr qint64 xliffReaderMaxPieceSize = (1 << 20) + 3 * 8 * readerMaxTextLength;
+// Tools add elements of their own to a unit (notes, alternative translations, inline codes), but
+// not more than 64 to every unit of the largest table; past that, the document is not one.
+inline constexpr qint64 xliffReaderMaxElements = 64 * (qint64(readerMaxEntries) + 1);
+
+// A PO line holds at most a keyword and one text, every unit of it escaped in four bytes
+// ("\001"); a comment line is held to the same length.
+inline constexpr qsizetype poReaderMaxLineLength = 32 + 4 * readerMaxTextLength;
+// A PO entry holds three texts (msgctxt, msgid, msgstr); written with every unit a line of its
+// own ("\n", quotes and line end: five bytes) they take fifteen bytes a unit. As much again is
+// left for comments and obsolete entries, and a mebibyte for the header.
+inline constexpr qint64 poReaderMaxFileSize =
+    (1 << 20) + qint64(readerMaxEntries) * 2 * 15 * readerMaxTextLength;
+
 } // namespace Quillet

@@ -44,6 +44,10 @@ private slots:
             fuzzTextImport(data, std::size_t(bytes.size()));
         else if (target == QStringLiteral("json"))
             fuzzJsonReader(data, std::size_t(bytes.size()));
+        else if (target == QStringLiteral("xliff"))
+            fuzzXliffReader(data, std::size_t(bytes.size()));
+        else if (target == QStringLiteral("po"))
+            fuzzPoReader(data, std::size_t(bytes.size()));
         else if (target == QStringLiteral("tool"))
             fuzzToolCommands(data, std::size_t(bytes.size()));
         else
