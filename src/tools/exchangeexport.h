@@ -4,6 +4,7 @@
 #include "translationchecks.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace Quillet {
@@ -20,11 +21,20 @@ std::optional<ExportChoice> exportChoiceNamed(QStringView name);
 // The document that goes out for `table`, the translation of `reference`: one unit per key of the
 // reference, in the reference's order (the first entry of a repeated key), with the reference's
 // value as the source, the translation's value (empty where the table lacks the key), its status
-// and the findings of the checks as notes, as the tool's report words them. Keys only the
-// translation has are not sent. The languages are the caller's.
+// and the findings of the checks as notes, each in the words `note` gives it (the tool's English,
+// the editor's catalogue). Keys only the translation has are not sent. The status is NeedsWork
+// for an untranslated, empty or missing translation, Problem for any other finding but spelling
+// (a word a dictionary lacks is worth a note, not a mend) and Done otherwise. The languages are
+// the caller's.
+struct ExportRequest
+{
+    ExportChoice choice = ExportChoice::All;
+    QString sourceLanguage;
+    QString targetLanguage;
+    CheckSettings settings;
+    std::function<QString(const TranslationFinding &)> note;
+};
 ExchangeDocument exchangeDocumentOf(const StringTable &table, const StringTable &reference,
-                                    ExportChoice choice, const CheckedFormats &formats,
-                                    const CheckSettings &settings, const QString &sourceLanguage,
-                                    const QString &targetLanguage);
+                                    const CheckedFormats &formats, const ExportRequest &request);
 
 } // namespace Quillet

@@ -1,27 +1,102 @@
 #include "importplan.h"
 
+#include "keyindex.h"
 #include "table/stringtable.h"
+
+#include <QSet>
+
+#include <algorithm>
 
 namespace Quillet {
 
-// Placeholder until the import lands.
-int ImportPlan::count(ImportOutcome) const
+int ImportPlan::count(ImportOutcome outcome) const
 {
-    return 0;
+    return int(std::count_if(items.cbegin(), items.cend(), [outcome](const ImportItem &item) {
+        return item.outcome == outcome;
+    }));
 }
 
 bool ImportPlan::changesTable() const
 {
-    return false;
+    return std::any_of(items.cbegin(), items.cend(), [](const ImportItem &item) {
+        return item.outcome == ImportOutcome::Applied || item.outcome == ImportOutcome::Added;
+    });
 }
 
-ImportPlan planImport(const StringTable &, const StringTable *, const ExchangeDocument &,
-                      const ImportOptions &)
+namespace {
+
+ImportOutcome outcomeOf(const ExchangeUnit &unit, const StringEntry *entry,
+                        const StringEntry *referenceEntry, bool compareSources,
+                        const ImportOptions &options)
 {
-    return {};
+    if (compareSources && !options.acceptChangedSource) {
+        if (!referenceEntry)
+            return ImportOutcome::NotInReference;
+        if (unit.source != referenceEntry->value)
+            return ImportOutcome::SourceChanged;
+    }
+    if (!entry)
+        return options.addMissing && !unit.translation.isEmpty() ? ImportOutcome::Added
+                                                                 : ImportOutcome::NotInTable;
+    if (unit.translation.isEmpty())
+        return entry->value.isEmpty() ? ImportOutcome::Unchanged : ImportOutcome::Empty;
+    return unit.translation == entry->value ? ImportOutcome::Unchanged : ImportOutcome::Applied;
 }
 
-void applyImport(StringTable &, const ImportPlan &)
-{}
+} // namespace
+
+ImportPlan planImport(const StringTable &table, const StringTable *reference,
+                      const ExchangeDocument &incoming, const ImportOptions &options)
+{
+    const KeyIndex entries(table);
+    const KeyIndex references = reference ? KeyIndex(*reference) : KeyIndex();
+    ImportPlan plan;
+    plan.sourcesCompared = reference != nullptr;
+    QSet<QStringView> seen;
+    for (const ExchangeUnit &unit : incoming.units) {
+        const StringEntry *entry = entries.find(unit.key);
+        const StringEntry *referenceEntry = references.find(unit.key);
+        ImportItem item{ImportOutcome::RepeatedKey,
+                        unit.key,
+                        unit.translation,
+                        unit.source,
+                        referenceEntry ? referenceEntry->value : QString(),
+                        entry ? entries.firstNumber(unit.key) - 1 : -1};
+        if (!seen.contains(unit.key)) {
+            seen.insert(unit.key);
+            item.outcome = outcomeOf(unit, entry, referenceEntry, plan.sourcesCompared, options);
+        }
+        if (item.outcome == ImportOutcome::Added)
+            item.entryIndex = -1;
+        plan.items.append(std::move(item));
+    }
+    return plan;
+}
+
+void applyImport(StringTable &table, const ImportPlan &plan)
+{
+    std::vector<const ImportItem *> applied;
+    for (const ImportItem &item : plan.items)
+        if (item.outcome == ImportOutcome::Applied)
+            applied.push_back(&item);
+    std::sort(applied.begin(), applied.end(), [](const ImportItem *a, const ImportItem *b) {
+        return a->entryIndex < b->entryIndex;
+    });
+    auto next = applied.cbegin();
+    int index = 0;
+    for (StringEntry *entry = table.firstEntry(); entry && next != applied.cend();
+         entry = table.entryAfter(entry), ++index)
+        for (; next != applied.cend() && (*next)->entryIndex == index; ++next)
+            entry->value = (*next)->translation;
+
+    table.setCurrent(table.lastEntry());
+    for (const ImportItem &item : plan.items) {
+        if (item.outcome != ImportOutcome::Added)
+            continue;
+        StringEntry *added = table.insertAfterCursor();
+        added->key = item.key;
+        added->value = item.translation;
+    }
+}
 
 } // namespace Quillet

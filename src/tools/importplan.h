@@ -11,13 +11,14 @@ class StringTable;
 
 // What happens to one incoming unit.
 enum class ImportOutcome {
-    Applied,       // the translation takes the incoming text
-    Added,         // the table lacked the key and gains it (only when asked)
-    Unchanged,     // the incoming text is the translation already
-    Empty,         // the incoming translation is empty and never overwrites one
-    SourceChanged, // the incoming source is not the reference's value now
-    NotInTable,    // the table lacks the key (and was not asked to add it)
-    RepeatedKey,   // an earlier unit of the file had the same key
+    Applied,        // the translation takes the incoming text
+    Added,          // the table lacked the key and gains it (only when asked)
+    Unchanged,      // the incoming text is the translation already
+    Empty,          // the incoming translation is empty and never overwrites one
+    SourceChanged,  // the incoming source is not the reference's value now
+    NotInReference, // the reference no longer has the key, so the source cannot be compared
+    NotInTable,     // the table lacks the key (and was not asked to add it)
+    RepeatedKey,    // an earlier unit of the file had the same key
 };
 
 struct ImportOptions
@@ -52,8 +53,9 @@ struct ImportPlan
 
 // Matches the incoming units to `table` by key (the first entry of each key). A unit is applied
 // only where its source equals the reference's value of the key (unless the options accept a
-// changed source); without a reference (nullptr) the sources are not compared. An empty incoming
-// translation never overwrites one.
+// changed source, which also lets through keys the reference no longer has); without a reference
+// (nullptr) the sources are not compared. An empty incoming translation never overwrites one, and
+// a key the table lacks is added only with a translation.
 ImportPlan planImport(const StringTable &table, const StringTable *reference,
                       const ExchangeDocument &incoming, const ImportOptions &options);
 
