@@ -1,6 +1,6 @@
 #include "xlsxfile.h"
 
-#include "spreadsheetcolumns.h"
+#include "exchangecolumns.h"
 #include "table/exchangedocument.h"
 #include "xlsxtext.h"
 
@@ -16,8 +16,10 @@ namespace Quillet {
 
 namespace {
 
-// The columns' widths in characters: keys are short, the texts wrap in wide columns.
-constexpr std::array<double, spreadsheetColumnCount> columnWidths{32, 60, 60, 14};
+// The columns' widths in characters, in the order of exchangeColumnNames: keys are short, the
+// texts wrap in wide columns.
+constexpr std::array<double, exchangeColumnNames.size()> columnWidths{32, 60, 60, 14};
+constexpr lxw_col_t keyColumn = 0;
 
 struct WorkbookCloser
 {
@@ -32,16 +34,17 @@ WriteResult cannotWrite(lxw_error error)
                                     QString::fromUtf8(lxw_strerror(error)));
 }
 
-// The first text of the unit that the workbook's XML cannot carry, if any.
+// A surrogate without its partner has no UTF-8, so no place in the workbook's XML: the entry is
+// refused rather than changed.
 WriteResult checkCarried(const ExchangeUnit &unit)
 {
     for (const QString *text : {&unit.key, &unit.source, &unit.translation})
-        if (hasLoneSurrogate(*text))
+        if (!text->isValidUtf16())
             return WriteResult::failure(
                 WriteFailure::WouldLose,
-                QStringLiteral("the entry \"") + unit.key +
-                    QStringLiteral("\" holds half of a surrogate pair, which a workbook cannot "
-                                   "carry; nothing written"));
+                QStringLiteral("the entry \"%1\" holds a surrogate without its partner, which a "
+                               "workbook cannot carry; nothing written")
+                    .arg(unit.key));
     return WriteResult::success();
 }
 
@@ -69,11 +72,11 @@ CellFormats addFormats(lxw_workbook *workbook)
 
 // Every text goes in as a string, never as a formula, so a text starting with "=" stays a text in
 // the workbook and needs none of the CSV's protection.
-lxw_error writeText(lxw_worksheet *sheet, lxw_row_t row, SpreadsheetColumn column,
-                    const QString &text, lxw_format *format)
+lxw_error writeText(lxw_worksheet *sheet, lxw_row_t row, lxw_col_t column, QStringView text,
+                    lxw_format *format)
 {
-    return worksheet_write_string(sheet, row, lxw_col_t(column),
-                                  escapeXlsxText(text).toUtf8().constData(), format);
+    return worksheet_write_string(sheet, row, column, escapeXlsxText(text).toUtf8().constData(),
+                                  format);
 }
 
 WriteResult textError(lxw_error error, const ExchangeUnit &unit)
@@ -90,15 +93,11 @@ WriteResult fillSheet(lxw_workbook *workbook, const ExchangeDocument &document)
 {
     lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
     const CellFormats formats = addFormats(workbook);
-    for (int column = 0; column < spreadsheetColumnCount; ++column)
-        worksheet_set_column(sheet, lxw_col_t(column), lxw_col_t(column),
-                             columnWidths[std::size_t(column)],
-                             column == int(SpreadsheetColumn::Key) ? formats.locked
-                                                                   : formats.open);
-    for (int column = 0; column < spreadsheetColumnCount; ++column) {
+    for (lxw_col_t column = 0; column < exchangeColumnNames.size(); ++column) {
+        worksheet_set_column(sheet, column, column, columnWidths[column],
+                             column == keyColumn ? formats.locked : formats.open);
         const lxw_error error =
-            writeText(sheet, 0, SpreadsheetColumn(column),
-                      spreadsheetColumnNames()[std::size_t(column)], formats.header);
+            writeText(sheet, 0, column, exchangeColumnNames[column], formats.header);
         if (error != LXW_NO_ERROR)
             return cannotWrite(error);
     }
@@ -106,16 +105,12 @@ WriteResult fillSheet(lxw_workbook *workbook, const ExchangeDocument &document)
     for (const ExchangeUnit &unit : document.units) {
         if (const WriteResult carried = checkCarried(unit); !carried.ok)
             return carried;
-        const std::array<std::pair<SpreadsheetColumn, QString>, spreadsheetColumnCount> cells{{
-            {SpreadsheetColumn::Key, unit.key},
-            {SpreadsheetColumn::Reference, unit.source},
-            {SpreadsheetColumn::Translation, unit.translation},
-            {SpreadsheetColumn::Status, exchangeStatusName(unit.status)},
-        }};
-        for (const auto &[column, text] : cells) {
-            const lxw_error error = writeText(
-                sheet, row, column, text,
-                column == SpreadsheetColumn::Key ? formats.locked : formats.open);
+        const QString status = exchangeStatusName(unit.status);
+        const std::array<QStringView, exchangeColumnNames.size()> cells{unit.key, unit.source,
+                                                                        unit.translation, status};
+        for (lxw_col_t column = 0; column < cells.size(); ++column) {
+            const lxw_error error = writeText(sheet, row, column, cells[column],
+                                              column == keyColumn ? formats.locked : formats.open);
             if (error != LXW_NO_ERROR)
                 return textError(error, unit);
         }

@@ -3,7 +3,6 @@
 #include "readbounds.h"
 #include "zipxmlmember.h"
 
-
 namespace Quillet {
 
 namespace {

@@ -68,7 +68,8 @@ ReadResult readXlsx(QIODevice &device, ExchangeDocument &document)
             !read.ok)
             return read;
     ExchangeDocument read;
-    if (const ReadResult sheet = readSheetUnits(archive, parts.firstSheet, sharedStrings, read.units);
+    if (const ReadResult sheet =
+            readSheetUnits(archive, parts.firstSheet, sharedStrings, read.units);
         !sheet.ok)
         return sheet;
     document = std::move(read);

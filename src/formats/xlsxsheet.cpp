@@ -1,17 +1,14 @@
 #include "xlsxsheet.h"
 
+#include "exchangecolumns.h"
 #include "readbounds.h"
-#include "spreadsheetcolumns.h"
 #include "table/exchangedocument.h"
-#include "table/textmatch.h"
 #include "xlsxcelltext.h"
 #include "xlsxtext.h"
 #include "zipxmlmember.h"
 
 #include <QMap>
 
-#include <algorithm>
-#include <array>
 #include <optional>
 
 namespace Quillet {
@@ -59,8 +56,7 @@ class SheetReader
 public:
     SheetReader(const QString &part, const QStringList &sharedStrings, QList<ExchangeUnit> &units)
         : part(part), sharedStrings(sharedStrings), units(units)
-    {
-    }
+    {}
 
     bool foundHeader() const { return header.has_value(); }
 
@@ -85,7 +81,7 @@ private:
     QList<ExchangeUnit> &units;
     // Before the header: every cell of the row by column; after: the named columns' cells.
     QMap<int, QString> row;
-    std::optional<std::array<int, spreadsheetColumnCount>> header;
+    std::optional<ExchangeColumns> header;
     Cell cell;
     bool inCell = false;
     int lastColumn = -1;
@@ -143,9 +139,9 @@ private:
             bool number = false;
             const int index = cell.value.trimmed().toInt(&number);
             if (!number || index < 0 || index >= sharedStrings.size())
-                return fault(xml, ReadFailure::NotATable,
-                             QStringLiteral("the cell %1 points to no shared string")
-                                 .arg(cell.reference));
+                return fault(
+                    xml, ReadFailure::NotATable,
+                    QStringLiteral("the cell %1 points to no shared string").arg(cell.reference));
             text = sharedStrings[index];
         } else if (cell.type == u"inlineStr") {
             text = cell.inlineText.text();
@@ -166,14 +162,15 @@ private:
     ReadResult endCell(const QXmlStreamReader &xml)
     {
         inCell = false;
-        const std::optional<int> column =
-            cell.reference.isEmpty() ? std::optional<int>(lastColumn + 1)
-                                     : columnOfReference(cell.reference);
+        const std::optional<int> column = cell.reference.isEmpty()
+                                              ? std::optional<int>(lastColumn + 1)
+                                              : columnOfReference(cell.reference);
         if (!column || *column >= maxColumns)
             return fault(xml, ReadFailure::NotATable,
                          QStringLiteral("\"%1\" is not a cell of a sheet").arg(cell.reference));
         lastColumn = *column;
-        if (header && std::find(header->cbegin(), header->cend(), *column) == header->cend())
+        if (header && *column != header->key && *column != header->reference &&
+            *column != header->translation)
             return ReadResult::success();
         QString text;
         if (const ReadResult read = cellText(xml, text); !read.ok)
@@ -194,26 +191,21 @@ private:
                          QStringLiteral("more than %1 rows of entries, the most a table holds")
                              .arg(readerMaxEntries));
         ExchangeUnit unit;
-        unit.key = row.value((*header)[int(SpreadsheetColumn::Key)]);
-        unit.source = row.value((*header)[int(SpreadsheetColumn::Reference)]);
-        unit.translation = row.value((*header)[int(SpreadsheetColumn::Translation)]);
+        unit.key = row.value(header->key);
+        unit.source = row.value(header->reference);
+        unit.translation = row.value(header->translation);
         units.append(std::move(unit));
         return ReadResult::success();
     }
 
     ReadResult readHeader(const QXmlStreamReader &xml)
     {
-        std::array<int, spreadsheetColumnCount> columns;
-        columns.fill(-1);
-        for (auto it = row.cbegin(); it != row.cend(); ++it) {
-            const QString name = lowerText(it.value().trimmed());
-            for (int column = 0; column < spreadsheetColumnCount; ++column)
-                if (name == spreadsheetColumnNames()[std::size_t(column)] && columns[column] < 0)
-                    columns[column] = it.key();
-        }
-        if (columns[int(SpreadsheetColumn::Key)] < 0)
-            return fault(xml, ReadFailure::NotATable,
-                         QStringLiteral("the first row names no \"key\" column"));
+        QStringList names(row.lastKey() + 1);
+        for (auto it = row.cbegin(); it != row.cend(); ++it)
+            names[it.key()] = it.value();
+        ExchangeColumns columns;
+        if (const ReadResult found = columns.find(names); !found.ok)
+            return fault(xml, found.reason, found.error);
         header = columns;
         return ReadResult::success();
     }
@@ -226,8 +218,9 @@ ReadResult readSheetUnits(QuaZip &archive, const QString &part, const QStringLis
 {
     units.clear();
     SheetReader reader(part, sharedStrings, units);
-    const ReadResult read = readZipXmlMember(archive, part, xlsxReaderMaxPartSize,
-                                             [&](QXmlStreamReader &xml) { return reader.take(xml); });
+    const ReadResult read =
+        readZipXmlMember(archive, part, xlsxReaderMaxPartSize,
+                         [&](QXmlStreamReader &xml) { return reader.take(xml); });
     if (read.ok && !reader.foundHeader())
         return ReadResult::failure(ReadFailure::NotATable,
                                    part + QStringLiteral(": the sheet is empty, so it names no "

@@ -17,8 +17,4 @@ QString escapeXlsxText(QStringView text);
 // A cell's text as read from the workbook's XML, every "_xHHHH_" replaced by its unit.
 QString unescapeXlsxText(QStringView text);
 
-// Whether `text` holds a surrogate without its partner, which UTF-8, and so the workbook's XML,
-// cannot carry.
-bool hasLoneSurrogate(QStringView text);
-
 } // namespace Quillet

@@ -85,11 +85,10 @@ bool hasZipMember(QuaZip &archive, const QString &name)
 ReadResult xmlMemberFault(const QString &name, const QXmlStreamReader &xml, ReadFailure reason,
                           const QString &what)
 {
-    return memberFault(name, reason,
-                       QStringLiteral("line %1, column %2: ")
-                               .arg(xml.lineNumber())
-                               .arg(xml.columnNumber()) +
-                           what);
+    return memberFault(
+        name, reason,
+        QStringLiteral("line %1, column %2: ").arg(xml.lineNumber()).arg(xml.columnNumber()) +
+            what);
 }
 
 ReadResult readZipXmlMember(QuaZip &archive, const QString &name, qint64 bound,
