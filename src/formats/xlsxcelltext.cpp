@@ -34,7 +34,7 @@ QString RichTextGatherer::text() const
     return unescapeXlsxText(raw);
 }
 
-ReadResult readSharedStrings(QuaZip &archive, const QString &part, QStringList &strings)
+ReadResult readSharedStrings(ZipArchive &archive, const QString &part, QStringList &strings)
 {
     strings.clear();
     RichTextGatherer item;

@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
-class QuaZip;
-
 namespace Quillet {
+
+class ZipArchive;
 
 // Gathers the text of a rich-text element (a shared string's <si> or a cell's inline <is>): its
 // plain <t>, or the <t> of each run <r> joined; the phonetic guides <rPh> that East Asian
@@ -31,6 +31,6 @@ private:
 
 // Reads the shared strings part into `strings`, in order. More strings than the largest table
 // can use end the read with TooManyEntries, a string longer than a cell can hold with TextTooLong.
-ReadResult readSharedStrings(QuaZip &archive, const QString &part, QStringList &strings);
+ReadResult readSharedStrings(ZipArchive &archive, const QString &part, QStringList &strings);
 
 } // namespace Quillet

@@ -13,7 +13,7 @@ const QString relationshipsNamespace =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 
 // The relationship id of the first <sheet> the workbook lists.
-ReadResult findFirstSheetId(QuaZip &archive, QString &id)
+ReadResult findFirstSheetId(ZipArchive &archive, QString &id)
 {
     const ReadResult read =
         readZipXmlMember(archive, workbookPart, xlsxReaderMaxIndexSize, [&](QXmlStreamReader &xml) {
@@ -38,7 +38,7 @@ QString memberOfTarget(QStringView target)
 
 } // namespace
 
-ReadResult findWorkbookParts(QuaZip &archive, WorkbookParts &parts)
+ReadResult findWorkbookParts(ZipArchive &archive, WorkbookParts &parts)
 {
     QString sheetId;
     if (const ReadResult found = findFirstSheetId(archive, sheetId); !found.ok)

@@ -5,10 +5,7 @@
 #include "xlsxcelltext.h"
 #include "xlsxparts.h"
 #include "xlsxsheet.h"
-
-#include <QBuffer>
-
-#include <quazip.h>
+#include "ziparchive.h"
 
 namespace Quillet {
 
@@ -22,8 +19,8 @@ ReadResult tooLarge()
                                    .arg(xlsxReaderMaxArchiveSize));
 }
 
-// A ZIP archive is read from its end, where its directory is, so a stream such as a pipe is first
-// read into memory, no further than the bound.
+// A ZIP archive is read from its end, where its directory is, and minizip reads it here from
+// memory, so the device, a pipe as well as a file, is read whole first, no further than the bound.
 ReadResult readIntoMemory(QIODevice &device, QByteArray &bytes)
 {
     constexpr qint64 pieceSize = qint64(1) << 20;
@@ -43,20 +40,13 @@ ReadResult readIntoMemory(QIODevice &device, QByteArray &bytes)
 
 ReadResult readXlsx(QIODevice &device, ExchangeDocument &document)
 {
-    QByteArray bytes;
-    QBuffer memory(&bytes);
-    QIODevice *source = &device;
-    if (device.isSequential()) {
-        if (const ReadResult read = readIntoMemory(device, bytes); !read.ok)
-            return read;
-        memory.open(QIODevice::ReadOnly);
-        source = &memory;
-    } else if (device.size() - device.pos() > xlsxReaderMaxArchiveSize) {
+    if (!device.isSequential() && device.size() - device.pos() > xlsxReaderMaxArchiveSize)
         return tooLarge();
-    }
-    QuaZip archive(source);
-    archive.setAutoClose(false);
-    if (!archive.open(QuaZip::mdUnzip))
+    QByteArray bytes;
+    if (const ReadResult read = readIntoMemory(device, bytes); !read.ok)
+        return read;
+    ZipArchive archive(bytes);
+    if (!archive.isOpen())
         return ReadResult::failure(ReadFailure::NotATable,
                                    QStringLiteral("not a ZIP archive, as every workbook is"));
     WorkbookParts parts;

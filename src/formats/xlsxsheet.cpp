@@ -85,6 +85,9 @@ private:
     Cell cell;
     bool inCell = false;
     int lastColumn = -1;
+    // Whether a cell of the row holds text, in a column read or not: a row whose only text is
+    // its status, or a reviewer's note, is still an entry, as in the CSV.
+    bool rowHasText = false;
 
     ReadResult fault(const QXmlStreamReader &xml, ReadFailure reason, const QString &what) const
     {
@@ -97,6 +100,7 @@ private:
         if (name == u"row") {
             row.clear();
             lastColumn = -1;
+            rowHasText = false;
         } else if (name == u"c") {
             cell = {};
             inCell = true;
@@ -169,20 +173,21 @@ private:
             return fault(xml, ReadFailure::NotATable,
                          QStringLiteral("\"%1\" is not a cell of a sheet").arg(cell.reference));
         lastColumn = *column;
-        if (header && *column != header->key && *column != header->reference &&
-            *column != header->translation)
-            return ReadResult::success();
         QString text;
         if (const ReadResult read = cellText(xml, text); !read.ok)
             return read;
-        if (!text.isEmpty())
+        if (text.isEmpty())
+            return ReadResult::success();
+        rowHasText = true;
+        if (!header || *column == header->key || *column == header->reference ||
+            *column == header->translation)
             row.insert(*column, text);
         return ReadResult::success();
     }
 
     ReadResult endRow(const QXmlStreamReader &xml)
     {
-        if (row.isEmpty())
+        if (!rowHasText)
             return ReadResult::success();
         if (!header)
             return readHeader(xml);
@@ -213,8 +218,8 @@ private:
 
 } // namespace
 
-ReadResult readSheetUnits(QuaZip &archive, const QString &part, const QStringList &sharedStrings,
-                          QList<ExchangeUnit> &units)
+ReadResult readSheetUnits(ZipArchive &archive, const QString &part,
+                          const QStringList &sharedStrings, QList<ExchangeUnit> &units)
 {
     units.clear();
     SheetReader reader(part, sharedStrings, units);

@@ -6,10 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-class QuaZip;
-
 namespace Quillet {
 
+class ZipArchive;
 struct ExchangeUnit;
 
 // Reads the units of a sheet part: its first row that is not empty names the columns as
@@ -18,7 +17,7 @@ struct ExchangeUnit;
 // string, shared or inline, its formula after "=" where it has one, or else its value as written
 // (a number's digits). More rows than a table holds end the read with TooManyEntries, a longer
 // text than a cell holds with TextTooLong.
-ReadResult readSheetUnits(QuaZip &archive, const QString &part, const QStringList &sharedStrings,
-                          QList<ExchangeUnit> &units);
+ReadResult readSheetUnits(ZipArchive &archive, const QString &part,
+                          const QStringList &sharedStrings, QList<ExchangeUnit> &units);
 
 } // namespace Quillet

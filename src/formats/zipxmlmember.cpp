@@ -1,8 +1,6 @@
 #include "zipxmlmember.h"
 
-#include <quazip.h>
-#include <quazipfile.h>
-#include <quazipfileinfo.h>
+#include "ziparchive.h"
 
 namespace Quillet {
 
@@ -75,11 +73,45 @@ struct PieceReader
     }
 };
 
+// The member open for inflating, closed however the read ends. Closing after the last piece is
+// where minizip compares the checksum.
+class OpenMember
+{
+public:
+    explicit OpenMember(unzFile archive)
+        : archive(archive), open(unzOpenCurrentFile(archive) == UNZ_OK)
+    {}
+    ~OpenMember()
+    {
+        if (open)
+            unzCloseCurrentFile(archive);
+    }
+    OpenMember(const OpenMember &) = delete;
+    OpenMember &operator=(const OpenMember &) = delete;
+
+    bool isOpen() const { return open; }
+    int read(QByteArray &piece)
+    {
+        return unzReadCurrentFile(archive, piece.data(), unsigned(piece.size()));
+    }
+    // Whether the whole member inflated to what its checksum says.
+    bool closeChecked()
+    {
+        open = false;
+        return unzCloseCurrentFile(archive) == UNZ_OK;
+    }
+
+private:
+    unzFile archive;
+    bool open;
+};
+
 } // namespace
 
-bool hasZipMember(QuaZip &archive, const QString &name)
+bool hasZipMember(ZipArchive &archive, const QString &name)
 {
-    return archive.setCurrentFile(name, QuaZip::csInsensitive);
+    constexpr int caseInsensitive = 2;
+    return unzLocateFile(archive.handle(), name.toUtf8().constData(), caseInsensitive) == UNZ_OK;
 }
 
 ReadResult xmlMemberFault(const QString &name, const QXmlStreamReader &xml, ReadFailure reason,
@@ -91,31 +123,38 @@ ReadResult xmlMemberFault(const QString &name, const QXmlStreamReader &xml, Read
             what);
 }
 
-ReadResult readZipXmlMember(QuaZip &archive, const QString &name, qint64 bound,
+ReadResult readZipXmlMember(ZipArchive &archive, const QString &name, qint64 bound,
                             const XmlTokenHandler &onToken)
 {
-    QuaZipFileInfo64 info;
-    if (!hasZipMember(archive, name) || !archive.getCurrentFileInfo(&info))
+    unz_file_info64 info{};
+    if (!hasZipMember(archive, name) || unzGetCurrentFileInfo64(archive.handle(), &info, nullptr, 0,
+                                                                nullptr, 0, nullptr, 0) != UNZ_OK)
         return memberFault(name, ReadFailure::NotATable,
                            QStringLiteral("missing from the archive, which every workbook has"));
-    if (info.uncompressedSize > quint64(bound))
+    if (info.uncompressed_size > quint64(bound))
         return tooLarge(name, bound);
-    QuaZipFile member(&archive);
-    if (!member.open(QIODevice::ReadOnly))
+    constexpr uLong encryptedFlag = 1;
+    if (info.flag & encryptedFlag)
         return memberFault(name, ReadFailure::NotATable,
-                           QStringLiteral("cannot be inflated: it is encrypted or damaged"));
-    const qint64 expected = qint64(info.uncompressedSize);
+                           QStringLiteral("cannot be inflated: it is encrypted"));
+    OpenMember member(archive.handle());
+    if (!member.isOpen())
+        return memberFault(name, ReadFailure::NotATable,
+                           QStringLiteral("cannot be inflated: it is damaged"));
+    const qint64 expected = qint64(info.uncompressed_size);
     PieceReader reader;
     QByteArray piece(pieceSize, Qt::Uninitialized);
     qint64 inflated = 0;
     while (reader.waitsForMore()) {
-        const qint64 got = member.read(piece.data(), pieceSize);
+        const int got = member.read(piece);
         if (got < 0)
             return memberFault(name, ReadFailure::NotATable,
                                QStringLiteral("cannot be inflated: it is damaged"));
         if (got == 0)
             break;
         inflated += got;
+        // minizip itself stops at the header's size; counting here keeps both bounds whatever
+        // the library does.
         if (inflated > bound)
             return tooLarge(name, bound);
         if (inflated > expected)
@@ -129,8 +168,7 @@ ReadResult readZipXmlMember(QuaZip &archive, const QString &name, qint64 bound,
     }
     if (!reader.waitsForMore())
         return xmlMemberFault(name, reader.xml, ReadFailure::NotATable, xmlErrorText(reader.xml));
-    member.close();
-    if (member.getZipError() != UNZ_OK)
+    if (!member.closeChecked())
         return memberFault(name, ReadFailure::NotATable,
                            QStringLiteral("its checksum does not match: the archive is damaged"));
     if (!reader.rootClosed)

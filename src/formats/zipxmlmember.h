@@ -7,16 +7,16 @@
 
 #include <functional>
 
-class QuaZip;
-
 namespace Quillet {
+
+class ZipArchive;
 
 // What a reader of a member's XML does with each token; a failure ends the read with it.
 using XmlTokenHandler = std::function<ReadResult(QXmlStreamReader &)>;
 
 // Whether the open archive holds a member of that name, letters in any case (as the package
 // format of Office files has it).
-bool hasZipMember(QuaZip &archive, const QString &name);
+bool hasZipMember(ZipArchive &archive, const QString &name);
 
 // Inflates the member `name` of the open archive a piece at a time into an XML reader and hands
 // each token to `onToken`, so that neither the member nor its XML is ever whole in memory. The
@@ -25,7 +25,7 @@ bool hasZipMember(QuaZip &archive, const QString &name);
 // than `bound` or than its header gives, found as the pieces come. A member that is missing,
 // encrypted or damaged (its checksum fails), or whose XML is not well-formed or declares a
 // document type (so no entity is ever defined, let alone expanded), is refused as NotATable.
-ReadResult readZipXmlMember(QuaZip &archive, const QString &name, qint64 bound,
+ReadResult readZipXmlMember(ZipArchive &archive, const QString &name, qint64 bound,
                             const XmlTokenHandler &onToken);
 
 // The failure for a fault that the reader of member `name` finds at the XML reader's position.

@@ -9,9 +9,6 @@
 #include <QBuffer>
 #include <QTest>
 
-#include <quazip.h>
-#include <quazipfile.h>
-
 using namespace Qt::StringLiterals;
 using namespace Quillet;
 
@@ -38,18 +35,6 @@ ReadResult readBytes(const QByteArray &bytes, ExchangeDocument &document)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     return readXlsx(buffer, document);
-}
-
-// The inflated member `name` of the archive in `bytes`.
-QByteArray memberOf(const QByteArray &bytes, const QString &name)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QuaZip archive(&buffer);
-    if (!archive.open(QuaZip::mdUnzip) || !archive.setCurrentFile(name))
-        return {};
-    QuaZipFile member(&archive);
-    return member.open(QIODevice::ReadOnly) ? member.readAll() : QByteArray();
 }
 
 using Rows = QList<QStringList>;
@@ -126,10 +111,10 @@ private slots:
             written({u"en"_s,
                      u"fr"_s,
                      {{u"sum"_s, u"=1+1"_s, u"=SUM(A1:A2)"_s, ExchangeStatus::Done, {}}}});
-        const QByteArray sheet = memberOf(bytes, u"xl/worksheets/sheet1.xml"_s);
+        const QByteArray sheet = zipMember(bytes, u"xl/worksheets/sheet1.xml"_s);
         QVERIFY(sheet.contains("<sheetData>"));
         QVERIFY(!sheet.contains("<f>"));
-        QVERIFY(memberOf(bytes, u"xl/sharedStrings.xml"_s).contains("=SUM(A1:A2)"));
+        QVERIFY(zipMember(bytes, u"xl/sharedStrings.xml"_s).contains("=SUM(A1:A2)"));
     }
 
     void refusesTextsItCannotCarry()
@@ -180,6 +165,10 @@ private slots:
                                               "<v>2</v></c><c t=\"str\"><v>a_x000D_b</v></c>"
                                               "</row>"))
             << Rows{{u"12.5"_s, u"=1+1"_s, u"a\rb"_s}};
+        QTest::newRow("a row whose only text is in a column not read")
+            << zipOf(workbookMembers(header + inlineRow({{"D2", u"done"_s}}) +
+                                     inlineRow({{"A3", u"k"_s}})))
+            << Rows{{QString(), QString(), QString()}, {u"k"_s, QString(), QString()}};
         QTest::newRow("empty rows and a blank first row skipped")
             << zipOf(workbookMembers("<row r=\"1\"/>" + header + "<row r=\"3\"/>" +
                                      inlineRow({{"A4", u"k"_s}})))
@@ -272,7 +261,10 @@ private slots:
         QTest::newRow("a member larger than its header says")
             << zipClaimingSize(u"xl/workbook.xml"_s,
                                "<workbook>" + QByteArray(1 << 20, ' ') + "</workbook>", 100)
-            << ReadFailure::NotATable << u"xl/workbook.xml"_s;
+            << ReadFailure::NotATable << u"xl/workbook.xml: its checksum does not match"_s;
+        QTest::newRow("encrypted members")
+            << encryptedZipOf(plain) << ReadFailure::NotATable
+            << u"xl/workbook.xml: cannot be inflated: it is encrypted"_s;
     }
 
     void refuses()

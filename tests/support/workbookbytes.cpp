@@ -1,12 +1,12 @@
 #include "workbookbytes.h"
 
-#include <QBuffer>
+#include "formats/ziparchive.h"
 
-#include <quazip.h>
-#include <quazipfile.h>
-#include <quazipnewinfo.h>
-
+#include <zip.h>
 #include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace Quillet {
 
@@ -14,27 +14,137 @@ namespace {
 
 const QByteArray mainNamespace = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
 
-bool addMember(QuaZip &archive, const QString &name, const QByteArray &data)
+// Where minizip's writing callbacks stand in the archive they make in memory; minizip seeks back
+// to finish each member's header, so a write may land inside the bytes as well as at their end.
+struct ArchiveInMemory
 {
-    QuaZipFile member(&archive);
-    return member.open(QIODevice::WriteOnly, QuaZipNewInfo(name)) &&
-           member.write(data) == data.size() && (member.close(), member.getZipError() == ZIP_OK);
+    QByteArray bytes;
+    qint64 position = 0;
+};
+
+ArchiveInMemory &memoryOf(voidpf stream)
+{
+    return *static_cast<ArchiveInMemory *>(stream);
 }
+
+voidpf openMemory(voidpf, const void *memory, int)
+{
+    return const_cast<void *>(memory);
+}
+
+uLong readMemory(voidpf, voidpf stream, void *buffer, uLong size)
+{
+    ArchiveInMemory &memory = memoryOf(stream);
+    const qint64 count = std::clamp<qint64>(memory.bytes.size() - memory.position, 0, qint64(size));
+    std::memcpy(buffer, memory.bytes.constData() + memory.position, size_t(count));
+    memory.position += count;
+    return uLong(count);
+}
+
+uLong writeMemory(voidpf, voidpf stream, const void *buffer, uLong size)
+{
+    ArchiveInMemory &memory = memoryOf(stream);
+    const qint64 end = memory.position + qint64(size);
+    if (end > memory.bytes.size())
+        memory.bytes.resize(end);
+    std::memcpy(memory.bytes.data() + memory.position, buffer, size);
+    memory.position = end;
+    return size;
+}
+
+ZPOS64_T tellMemory(voidpf, voidpf stream)
+{
+    return ZPOS64_T(memoryOf(stream).position);
+}
+
+long seekMemory(voidpf, voidpf stream, ZPOS64_T offset, int origin)
+{
+    ArchiveInMemory &memory = memoryOf(stream);
+    const qint64 base = origin == ZLIB_FILEFUNC_SEEK_CUR   ? memory.position
+                        : origin == ZLIB_FILEFUNC_SEEK_END ? memory.bytes.size()
+                                                           : 0;
+    memory.position = base + qint64(offset);
+    return 0;
+}
+
+int closeMemory(voidpf, voidpf)
+{
+    return 0;
+}
+
+int noError(voidpf, voidpf)
+{
+    return 0;
+}
+
+// A ZIP archive written into memory member by member; `finish` gives its bytes.
+class ZipWriter
+{
+public:
+    ZipWriter()
+    {
+        zlib_filefunc64_def functions{openMemory, readMemory,  writeMemory, tellMemory,
+                                      seekMemory, closeMemory, noError,     nullptr};
+        archive = zipOpen2_64(&memory, APPEND_STATUS_CREATE, nullptr, &functions);
+        if (!archive)
+            qFatal("cannot start a ZIP archive in memory");
+    }
+
+    // The member, deflated, and encrypted with `password` when one is given.
+    void add(const QString &name, const QByteArray &data, const char *password = nullptr)
+    {
+        const zip_fileinfo info{};
+        const auto crc =
+            quint32(crc32(0, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size())));
+        if (zipOpenNewFileInZip3_64(archive, name.toUtf8().constData(), &info, nullptr, 0, nullptr,
+                                    0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS,
+                                    DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, password, crc,
+                                    0) != ZIP_OK ||
+            zipWriteInFileInZip(archive, data.constData(), unsigned(data.size())) != ZIP_OK ||
+            zipCloseFileInZip(archive) != ZIP_OK)
+            qFatal("cannot add %s to a ZIP archive", qPrintable(name));
+    }
+
+    // A member of data already deflated, whose headers say what the caller wants them to.
+    void addRaw(const QString &name, const QByteArray &deflated, quint64 size, quint32 crc)
+    {
+        const zip_fileinfo info{};
+        if (zipOpenNewFileInZip2_64(archive, name.toUtf8().constData(), &info, nullptr, 0, nullptr,
+                                    0, nullptr, Z_DEFLATED, 9, 1, 0) != ZIP_OK ||
+            zipWriteInFileInZip(archive, deflated.constData(), unsigned(deflated.size())) !=
+                ZIP_OK ||
+            zipCloseFileInZipRaw64(archive, size, crc) != ZIP_OK)
+            qFatal("cannot add a raw %s to a ZIP archive", qPrintable(name));
+    }
+
+    QByteArray finish()
+    {
+        if (zipClose(archive, nullptr) != ZIP_OK)
+            qFatal("cannot close a ZIP archive in memory");
+        return memory.bytes;
+    }
+
+private:
+    ArchiveInMemory memory;
+    zipFile archive;
+};
 
 } // namespace
 
 QByteArray zipOf(const ZipMembers &members)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QuaZip archive(&buffer);
-    if (!archive.open(QuaZip::mdCreate))
-        qFatal("cannot start a ZIP archive in memory");
+    ZipWriter writer;
     for (const auto &[name, data] : members)
-        if (!addMember(archive, name, data))
-            qFatal("cannot add %s to a ZIP archive", qPrintable(name));
-    archive.close();
-    return bytes;
+        writer.add(name, data);
+    return writer.finish();
+}
+
+QByteArray encryptedZipOf(const ZipMembers &members)
+{
+    ZipWriter writer;
+    for (const auto &[name, data] : members)
+        writer.add(name, data, "secret");
+    return writer.finish();
 }
 
 QByteArray zipClaimingSize(const QString &name, const QByteArray &inflated, quint64 claimedSize)
@@ -45,19 +155,24 @@ QByteArray zipClaimingSize(const QString &name, const QByteArray &inflated, quin
     const QByteArray deflated = zlib.mid(4 + 2, zlib.size() - 4 - 2 - 4);
     const auto crc = quint32(
         crc32(0, reinterpret_cast<const Bytef *>(inflated.constData()), uInt(inflated.size())));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QuaZip archive(&buffer);
-    QuaZipFile member(&archive);
-    QuaZipNewInfo info(name);
-    info.uncompressedSize = ulong(claimedSize);
-    if (!archive.open(QuaZip::mdCreate) ||
-        !member.open(QIODevice::WriteOnly, info, nullptr, crc, Z_DEFLATED, 9, true) ||
-        member.write(deflated) != deflated.size())
-        qFatal("cannot write a raw ZIP member");
-    member.close();
-    archive.close();
-    return bytes;
+    ZipWriter writer;
+    writer.addRaw(name, deflated, claimedSize, crc);
+    return writer.finish();
+}
+
+QByteArray zipMember(const QByteArray &archive, const QString &name)
+{
+    ZipArchive zip(archive);
+    if (!zip.isOpen() || unzLocateFile(zip.handle(), name.toUtf8().constData(), 1) != UNZ_OK ||
+        unzOpenCurrentFile(zip.handle()) != UNZ_OK)
+        return {};
+    QByteArray data;
+    QByteArray piece(1 << 16, Qt::Uninitialized);
+    int got = 0;
+    while ((got = unzReadCurrentFile(zip.handle(), piece.data(), unsigned(piece.size()))) > 0)
+        data += piece.first(got);
+    const bool whole = unzCloseCurrentFile(zip.handle()) == UNZ_OK && got == 0;
+    return whole ? data : QByteArray();
 }
 
 ZipMembers workbookMembers(const QByteArray &sheetData, const QByteArray &sharedStrings,

@@ -16,9 +16,16 @@ using ZipMembers = QList<std::pair<QString, QByteArray>>;
 // A ZIP archive of `members`, deflated, in order.
 QByteArray zipOf(const ZipMembers &members);
 
+// The same, every member encrypted with a password.
+QByteArray encryptedZipOf(const ZipMembers &members);
+
 // A ZIP archive of the one member `name`, whose data inflate to `inflated` while its headers
 // claim `claimedSize` bytes: a zip bomb's way to slip past a check of the headers.
 QByteArray zipClaimingSize(const QString &name, const QByteArray &inflated, quint64 claimedSize);
+
+// The inflated member `name` of the ZIP archive in `archive`; nothing when it is missing or
+// damaged.
+QByteArray zipMember(const QByteArray &archive, const QString &name);
 
 // The members of a workbook whose first sheet is the part xl/worksheets/`sheetName` with the cells
 // `sheetData` (the XML inside <sheetData>), and with `sharedStrings` (the <si> items) when given.
