@@ -46,6 +46,10 @@ private slots:
             fuzzJsonReader(data, std::size_t(bytes.size()));
         else if (target == QStringLiteral("tool"))
             fuzzToolCommands(data, std::size_t(bytes.size()));
+        else if (target == QStringLiteral("csv"))
+            fuzzCsvReader(data, std::size_t(bytes.size()));
+        else if (target == QStringLiteral("xlsx"))
+            fuzzXlsxReader(data, std::size_t(bytes.size()));
         else
             QFAIL("no fuzz body for this folder");
     }
