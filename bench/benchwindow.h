@@ -39,6 +39,11 @@ public:
     {
         return -1;
     }
+    std::optional<QList<bool>> askToProceedWith(const QString &, const QString &, const RowChoice &,
+                                                const QStringList &, const QString &) override
+    {
+        return std::nullopt;
+    }
 
     QString openAnswer;
 };

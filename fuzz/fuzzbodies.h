@@ -34,4 +34,9 @@ void fuzzPoReader(const std::uint8_t *data, std::size_t size);
 // as the table the input holds.
 void fuzzToolCommands(const std::uint8_t *data, std::size_t size);
 
+// The CSV and the XLSX exchange readers into a non-empty document: a rejected input leaves it as it
+// was, an accepted one comes back with the same texts through the writer.
+void fuzzCsvReader(const std::uint8_t *data, std::size_t size);
+void fuzzXlsxReader(const std::uint8_t *data, std::size_t size);
+
 } // namespace Quillet

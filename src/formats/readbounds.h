@@ -56,4 +56,20 @@ inline constexpr qsizetype poReaderMaxLineLength = 32 + 4 * readerMaxTextLength;
 inline constexpr qint64 poReaderMaxFileSize =
     (1 << 20) + qint64(readerMaxEntries) * 2 * 15 * readerMaxTextLength;
 
+// An XLSX workbook's list of sheets and of their relationships is small whatever the sheets hold;
+// past this, such a part is not a workbook's.
+inline constexpr qint64 xlsxReaderMaxIndexSize = qint64(16) << 20;
+// The most the XML of a sheet, or of its shared strings, takes for the largest table: a header and
+// a row per entry, four cells to a row, each unit of a text in its longest form (a reference such
+// as "&#xFFFD;", eight bytes) and 256 bytes of markup to each cell and row. Inflating stops here.
+inline constexpr qint64 xlsxReaderMaxPartSize =
+    (qint64(readerMaxEntries) + 1) * (256 + 4 * (256 + 8 * qint64(readerMaxTextLength)));
+// Deflate makes no part more than a little larger, so the archive of the largest table stays
+// below its two large parts, their index parts and what other tools add (styles, a theme).
+inline constexpr qint64 xlsxReaderMaxArchiveSize =
+    2 * xlsxReaderMaxPartSize + 8 * xlsxReaderMaxIndexSize;
+// The distinct texts of the four columns of the largest table, and as many again for columns a
+// reviewer adds.
+inline constexpr qsizetype xlsxReaderMaxSharedStrings = 8 * (qsizetype(readerMaxEntries) + 1);
+
 } // namespace Quillet

@@ -50,6 +50,10 @@ private slots:
             fuzzPoReader(data, std::size_t(bytes.size()));
         else if (target == QStringLiteral("tool"))
             fuzzToolCommands(data, std::size_t(bytes.size()));
+        else if (target == QStringLiteral("csv"))
+            fuzzCsvReader(data, std::size_t(bytes.size()));
+        else if (target == QStringLiteral("xlsx"))
+            fuzzXlsxReader(data, std::size_t(bytes.size()));
         else
             QFAIL("no fuzz body for this folder");
     }

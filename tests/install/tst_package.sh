@@ -34,7 +34,7 @@ for field in Maintainer Section Description; do
 done
 # dpkg-shlibdeps worked out the libraries the programs link.
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libc6 libqt6core6 libqt6widgets6 libhunspell-1.7-0; do
+for library in libc6 libqt6core6 libqt6widgets6 libhunspell-1.7-0 libxlsxwriter4 libminizip1; do
   [[ "$depends," == *"$library "* || "$depends," == *"$library,"* ]] ||
     fail "Depends lacks $library: $depends"
 done

@@ -1,0 +1,9 @@
+#include "fuzzbodies.h"
+
+using namespace Quillet;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzzCsvReader(data, size);
+    return 0;
+}
