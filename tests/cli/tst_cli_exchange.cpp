@@ -73,14 +73,14 @@ bool editPo(QByteArray &bytes, const Changes &changes)
     return true;
 }
 
-// Sets the target of each key's unit, as a CAT tool would.
+// Sets the target of each key's unit, or gives it one after its source, as a CAT tool would.
 bool editXliff(QByteArray &bytes, const Changes &changes)
 {
     QString text = QString::fromUtf8(bytes);
     for (const auto &[key, value] : changes.asKeyValueRange()) {
         const QRegularExpression target(
             u"(<trans-unit[^>]* id=\""_s + QRegularExpression::escape(escapedForXml(key)) +
-                u"\"(?:(?!</trans-unit>).)*?)<target[^>]*?(?:/>|>.*?</target>)"_s,
+                u"\"(?:(?!</trans-unit>).)*?</source>)(?:\\s*<target[^>]*?(?:/>|>.*?</target>))?"_s,
             QRegularExpression::DotMatchesEverythingOption);
         if (!target.match(text).hasMatch())
             return false;

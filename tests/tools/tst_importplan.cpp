@@ -109,6 +109,9 @@ private slots:
         *row("empty over empty changes nothing")
             << table << reference << true << IncomingList{{u"b"_s, u"Close"_s, u""_s}} << false
             << false << QStringList{u"unchanged"_s} << QList<int>{1} << table;
+        *row("empty over the untranslated text changes nothing, as PO sends it back")
+            << table << reference << true << IncomingList{{u"c"_s, u"Save"_s, u""_s}} << false
+            << false << QStringList{u"unchanged"_s} << QList<int>{2} << table;
         *row("source changed since the export")
             << table << reference << true
             << IncomingList{{u"a"_s, u"Open a file"_s, u"Ouvrir un fichier"_s}} << false << false
