@@ -119,39 +119,52 @@ public:
         bool wasQuoted = false;
         int quoteLine = lineNumber;
         while (position < text.size()) {
-            const QChar unit = text[position++];
             if (quoted) {
-                if (unit == u'"') {
-                    if (position < text.size() && text[position] == u'"') {
-                        field += u'"';
-                        ++position;
-                    } else {
-                        quoted = false;
-                    }
+                // A quoted field runs to the next quote; a doubled one stands for itself.
+                qsizetype quote = text.indexOf(u'"', position);
+                if (quote < 0)
+                    quote = text.size();
+                const QStringView run = text.sliced(position, quote - position);
+                lineNumber += lineBreaksIn(run);
+                field += run;
+                position = quote + 1;
+                if (nextIs(u'"')) {
+                    field += u'"';
+                    ++position;
+                } else if (quote < text.size()) {
+                    quoted = false;
+                }
+            } else {
+                const QChar unit = text[position];
+                if (unit == u'"' && field.isEmpty() && !wasQuoted) {
+                    quoted = wasQuoted = true;
+                    quoteLine = lineNumber;
+                    ++position;
                     continue;
                 }
-                if (unit == u'\n' || (unit == u'\r' && !nextIs(u'\n')))
-                    ++lineNumber;
-                field += unit;
-            } else if (unit == u'"' && field.isEmpty() && !wasQuoted) {
-                quoted = wasQuoted = true;
-                quoteLine = lineNumber;
-                continue;
-            } else if (unit == separator) {
-                if (const ReadResult added = add(fields, field); !added.ok)
-                    return added;
-                wasQuoted = false;
-                continue;
-            } else if (unit == u'\r' || unit == u'\n') {
-                if (unit == u'\r' && nextIs(u'\n'))
+                if (unit == separator) {
                     ++position;
-                ++lineNumber;
-                return add(fields, field);
-            } else if (wasQuoted) {
-                return failedAt(ReadFailure::NotATable, lineNumber,
-                                QStringLiteral("text after the closing quote of a field"));
-            } else {
-                field += unit;
+                    if (const ReadResult added = add(fields, field); !added.ok)
+                        return added;
+                    wasQuoted = false;
+                    continue;
+                }
+                if (unit == u'\r' || unit == u'\n') {
+                    ++position;
+                    if (unit == u'\r' && nextIs(u'\n'))
+                        ++position;
+                    ++lineNumber;
+                    return add(fields, field);
+                }
+                if (wasQuoted)
+                    return failedAt(ReadFailure::NotATable, lineNumber,
+                                    QStringLiteral("text after the closing quote of a field"));
+                qsizetype end = position;
+                while (end < text.size() && text[end] != separator && text[end] != u'\r' &&
+                       text[end] != u'\n')
+                    ++end;
+                field += text.sliced(position, end - position);
+                position = end;
             }
             if (field.size() > readerMaxTextLength)
                 return failedAt(
@@ -166,6 +179,17 @@ public:
 
 private:
     bool nextIs(QChar unit) const { return position < text.size() && text[position] == unit; }
+
+    // The lines a run of a quoted field ends: at each LF, CR LF or lone CR.
+    static int lineBreaksIn(QStringView run)
+    {
+        int breaks = 0;
+        for (qsizetype i = 0; i < run.size(); ++i)
+            if (run[i] == u'\n' ||
+                (run[i] == u'\r' && (i + 1 == run.size() || run[i + 1] != u'\n')))
+                ++breaks;
+        return breaks;
+    }
 
     ReadResult add(QStringList &fields, QString &field)
     {
