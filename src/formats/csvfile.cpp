@@ -71,7 +71,7 @@ WriteResult writeCsv(QIODevice &device, const ExchangeDocument &document)
                     WriteFailure::WouldLose,
                     QStringLiteral("the entry \"%1\" holds a surrogate without its partner, which "
                                    "UTF-8 cannot carry; nothing written")
-                        .arg(unit.key.toHtmlEscaped()));
+                        .arg(unit.key));
         const QString status = exchangeStatusName(unit.status);
         out += rowOf({unit.key, unit.source, unit.translation, status}).toUtf8();
         if (out.size() >= chunkSize) {
@@ -91,6 +91,9 @@ namespace {
 // reviewer adds. Past it, the input is no exchange file of a table.
 constexpr qint64 csvReaderMaxFileSize =
     3 + (qint64(readerMaxEntries) + 1) * (4 * (3 * qint64(readerMaxTextLength) + 4) + 64);
+// Blank rows are passed over, but not endlessly: a sheet has a row per entry and its header, and
+// a reviewer's blank rows between them do not come to eight to every entry.
+constexpr qsizetype csvReaderMaxRows = 8 * (qsizetype(readerMaxEntries) + 1);
 // More columns than any sheet of ours has, even with a reviewer's own.
 constexpr int csvMaxColumns = 64;
 
@@ -268,8 +271,12 @@ ReadResult readCsv(QIODevice &device, ExchangeDocument &document)
         return found;
 
     ExchangeDocument read;
-    while (!rows.atEnd()) {
+    for (qsizetype rowCount = 1; !rows.atEnd(); ++rowCount) {
         const int line = rows.line();
+        if (rowCount > csvReaderMaxRows)
+            return failedAt(
+                ReadFailure::TooManyEntries, line,
+                QStringLiteral("more than %1 rows, blank ones included").arg(csvReaderMaxRows));
         if (const ReadResult row = rows.next(fields); !row.ok)
             return row;
         if (fields.join(QString()).isEmpty())

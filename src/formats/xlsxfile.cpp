@@ -65,6 +65,9 @@ CellFormats addFormats(lxw_workbook *workbook)
     for (lxw_format *format : {formats.header, formats.locked, formats.open}) {
         format_set_text_wrap(format);
         format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
+        // Text, so what a reviewer types ("50%", "1/2", "3-4") stays the text typed and does not
+        // turn into a number or a date.
+        format_set_num_format(format, "@");
     }
     format_set_unlocked(formats.open);
     return formats;
@@ -117,11 +120,15 @@ WriteResult fillSheet(lxw_workbook *workbook, const ExchangeDocument &document)
         ++row;
     }
     worksheet_freeze_panes(sheet, 1, 0);
+    // A filter on the header row, so a reviewer can show the entries of one status.
+    worksheet_autofilter(sheet, 0, 0, row - 1, lxw_col_t(exchangeColumnNames.size() - 1));
     // No password: the lock keeps keys from being changed by accident, not from a determined user.
-    // Columns and rows may still be resized.
+    // Columns and rows may still be resized, and the rows filtered and sorted.
     lxw_protection protection{};
     protection.format_columns = LXW_TRUE;
     protection.format_rows = LXW_TRUE;
+    protection.sort = LXW_TRUE;
+    protection.autofilter = LXW_TRUE;
     worksheet_protect(sheet, nullptr, &protection);
     return WriteResult::success();
 }

@@ -137,7 +137,10 @@ private:
 
     ReadResult cellText(const QXmlStreamReader &xml, QString &text) const
     {
-        if (!cell.formula.isEmpty()) {
+        // A formula's value is what the reviewer saw in the cell (a translation copied with "=B2"
+        // is the source's text, not "=B2"); a formula no program has computed yet, as libraries
+        // write them, has only its own text to give.
+        if (!cell.formula.isEmpty() && cell.value.isEmpty()) {
             text = u'=' + cell.formula;
         } else if (cell.type == u"s") {
             bool number = false;

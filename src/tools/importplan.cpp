@@ -29,23 +29,26 @@ ImportOutcome outcomeOf(const ExchangeUnit &unit, const StringEntry *entry,
                         const StringEntry *referenceEntry, bool compareSources,
                         const ImportOptions &options)
 {
+    // A key the table lacks that comes back untranslated brings nothing to add: it is as empty
+    // as a translation left empty, not a key the table should have. An entry that still needs
+    // work (empty, or its source's text as it stands) and comes back empty, as PO sends such
+    // entries out, stays as it was with nothing to say. Neither, nor a translation the table
+    // already has, changes anything, so whether its source changed does not matter.
+    if (unit.translation.isEmpty())
+        return entry && (entry->value.isEmpty() || entry->value == unit.source)
+                   ? ImportOutcome::Unchanged
+                   : ImportOutcome::Empty;
+    if (entry && unit.translation == entry->value)
+        return ImportOutcome::Unchanged;
     if (compareSources && !options.acceptChangedSource) {
         if (!referenceEntry)
             return ImportOutcome::NotInReference;
         if (unit.source != referenceEntry->value)
             return ImportOutcome::SourceChanged;
     }
-    // A key the table lacks that comes back untranslated brings nothing to add: it is as empty
-    // as a translation left empty, not a key the table should have. An entry that still needs
-    // work (empty, or its source's text as it stands) and comes back empty, as PO sends such
-    // entries out, stays as it was with nothing to say.
-    if (unit.translation.isEmpty())
-        return entry && (entry->value.isEmpty() || entry->value == unit.source)
-                   ? ImportOutcome::Unchanged
-                   : ImportOutcome::Empty;
     if (!entry)
         return options.addMissing ? ImportOutcome::Added : ImportOutcome::NotInTable;
-    return unit.translation == entry->value ? ImportOutcome::Unchanged : ImportOutcome::Applied;
+    return ImportOutcome::Applied;
 }
 
 } // namespace

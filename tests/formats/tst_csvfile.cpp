@@ -175,6 +175,15 @@ private slots:
         QCOMPARE(result.reason, ReadFailure::TooManyEntries);
     }
 
+    void refusesEndlessBlankRows()
+    {
+        ExchangeDocument read;
+        const ReadResult result =
+            readBytes("key,reference,translation\n"_ba + QByteArray(8 * 32768 + 1, '\n'), read);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.reason, ReadFailure::TooManyEntries);
+    }
+
     void refusesToWriteALoneSurrogate()
     {
         const ExchangeDocument document{

@@ -160,11 +160,15 @@ private slots:
                    "<si><t>\xE6\xBC\xA2\xE5\xAD\x97</t><rPh sb=\"0\" eb=\"2\"><t>kanji</t></rPh>"
                    "</si>"))
             << Rows{{u"bold plain"_s, u"漢字"_s, u"bold plain"_s}};
-        QTest::newRow("numbers, formulas and cells without references")
+        QTest::newRow("numbers, formulas by their values and cells without references")
             << zipOf(workbookMembers(header + "<row><c t=\"n\"><v>12.5</v></c><c><f>1+1</f>"
                                               "<v>2</v></c><c t=\"str\"><v>a_x000D_b</v></c>"
                                               "</row>"))
-            << Rows{{u"12.5"_s, u"=1+1"_s, u"a\rb"_s}};
+            << Rows{{u"12.5"_s, u"2"_s, u"a\rb"_s}};
+        QTest::newRow("a formula copying another cell, and one not computed yet")
+            << zipOf(workbookMembers(header + "<row><c t=\"str\"><f>B2</f><v>Nimbus</v></c>"
+                                              "<c><f>1+1</f></c></row>"))
+            << Rows{{u"Nimbus"_s, u"=1+1"_s, QString()}};
         QTest::newRow("a row whose only text is in a column not read")
             << zipOf(workbookMembers(header + inlineRow({{"D2", u"done"_s}}) +
                                      inlineRow({{"A3", u"k"_s}})))
