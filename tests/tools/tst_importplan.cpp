@@ -116,6 +116,11 @@ private slots:
             << table << reference << true
             << IncomingList{{u"a"_s, u"Open a file"_s, u"Ouvrir un fichier"_s}} << false << false
             << QStringList{u"source-changed"_s} << QList<int>{0} << table;
+        *row("source changed, but nothing new comes back")
+            << table << reference << true
+            << IncomingList{{u"a"_s, u"Open a file"_s, u"Ouvrir"_s}, {u"b"_s, u"Close it"_s, u""_s}}
+            << false << false << QStringList{u"unchanged"_s, u"unchanged"_s} << QList<int>{0, 1}
+            << table;
         *row("a changed source accepted")
             << table << reference << true
             << IncomingList{{u"a"_s, u"Open a file"_s, u"Ouvrir un fichier"_s}} << true << false
