@@ -68,6 +68,10 @@ inline constexpr qint64 xlsxReaderMaxPartSize =
 // below its two large parts, their index parts and what other tools add (styles, a theme).
 inline constexpr qint64 xlsxReaderMaxArchiveSize =
     2 * xlsxReaderMaxPartSize + 8 * xlsxReaderMaxIndexSize;
+// The longest piece of a workbook's XML (a cell's text, a tag, a comment) the XML reader is left
+// to hold whole: a text of the longest, every unit a reference such as "&#xFFFD;", and a mebibyte
+// of markup besides.
+inline constexpr qint64 xlsxReaderMaxPieceSize = (1 << 20) + 8 * qint64(readerMaxTextLength);
 // The distinct texts of the four columns of the largest table, and as many again for columns a
 // reviewer adds.
 inline constexpr qsizetype xlsxReaderMaxSharedStrings = 8 * (qsizetype(readerMaxEntries) + 1);

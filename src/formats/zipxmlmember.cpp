@@ -1,5 +1,6 @@
 #include "zipxmlmember.h"
 
+#include "readbounds.h"
 #include "ziparchive.h"
 
 namespace Quillet {
@@ -40,6 +41,7 @@ struct PieceReader
     QXmlStreamReader xml;
     int depth = 0;
     bool rootClosed = false;
+    qint64 tokens = 0; // how many were handed on
 
     // Hands the tokens parsed so far to `onToken`; stops where the XML needs more bytes.
     ReadResult handTokens(const QString &name, const XmlTokenHandler &onToken)
@@ -61,6 +63,7 @@ struct PieceReader
             default:
                 break;
             }
+            ++tokens;
             if (const ReadResult handled = onToken(xml); !handled.ok)
                 return handled;
         }
@@ -145,6 +148,7 @@ ReadResult readZipXmlMember(ZipArchive &archive, const QString &name, qint64 bou
     PieceReader reader;
     QByteArray piece(pieceSize, Qt::Uninitialized);
     qint64 inflated = 0;
+    qint64 inflatedAtLastToken = 0;
     while (reader.waitsForMore()) {
         const int got = member.read(piece);
         if (got < 0)
@@ -163,8 +167,20 @@ ReadResult readZipXmlMember(ZipArchive &archive, const QString &name, qint64 bou
                                               "gives")
                                    .arg(expected));
         reader.xml.addData(piece.first(got));
+        const qint64 tokensBefore = reader.tokens;
         if (const ReadResult handled = reader.handTokens(name, onToken); !handled.ok)
             return handled;
+        // The XML reader keeps an unfinished token whole and parses it again with every piece:
+        // one longer than any a workbook of the largest table holds would cost memory and time
+        // without end.
+        if (reader.tokens != tokensBefore)
+            inflatedAtLastToken = inflated;
+        else if (inflated - inflatedAtLastToken > xlsxReaderMaxPieceSize)
+            return memberFault(name, ReadFailure::TooLarge,
+                               QStringLiteral("a text, comment or tag goes on past %1 bytes, "
+                                              "more than any a workbook of the largest table "
+                                              "holds")
+                                   .arg(xlsxReaderMaxPieceSize));
     }
     if (!reader.waitsForMore())
         return xmlMemberFault(name, reader.xml, ReadFailure::NotATable, xmlErrorText(reader.xml));

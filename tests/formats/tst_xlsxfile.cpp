@@ -231,6 +231,13 @@ private slots:
             << zipOf(workbookMembers(
                    inlineRow({{"A1", u"id"_s}, {"B1", u"reference"_s}, {"C1", u"translation"_s}})))
             << ReadFailure::NotATable << u"no \"key\" column"_s;
+        QTest::newRow("a comment longer than any text, which deflates to little")
+            << zipOf(workbookMembers(header + "<!--" + QByteArray(2 << 20, 'c') + "-->"))
+            << ReadFailure::TooLarge << u"goes on past"_s;
+        QTest::newRow("a cell's value longer than any text")
+            << zipOf(workbookMembers(header + "<row><c><v>" + QByteArray(2 << 20, '7') +
+                                     "</v></c></row>"))
+            << ReadFailure::TooLarge << u"goes on past"_s;
         QTest::newRow("an empty sheet")
             << zipOf(workbookMembers({})) << ReadFailure::NotATable << u"empty"_s;
         QTest::newRow("a document type declaration")
